@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/CardCode.h"
+#include "game/PileId.h"
+#include "game/UndoStep.h"
+#include "platform/core/Document.h"
+
+class GameHost;
+
+// One game: the table of 18 piles, its move history and its life as a document.
+// Only the deal, MakeMove and the restore calls change the table.
+//
+// Table invariant: every storage slot at or above a pile's count holds 0.
+class CCorvaneDoc : public platform::CDocument {
+  public:
+    explicit CCorvaneDoc(GameHost& host);
+    ~CCorvaneDoc() override = default;
+    CCorvaneDoc(const CCorvaneDoc&) = delete;
+    CCorvaneDoc& operator=(const CCorvaneDoc&) = delete;
+
+    GameHost& Host() const { return m_host; }
+
+    // --- the deal ---------------------------------------------------------------------
+    // Deals from the host's requested game number, or from the clock when it is 0;
+    // plays the deal sound first when sound is on.
+    bool OnNewDocument();
+    // The deal itself: seeds, shuffles 1000 swaps, fills columns and workspaces 5 and 6,
+    // sets the game number and the title "Game #%d". The table must be empty.
+    void Deal(int32_t gameNumber);
+
+    // --- reading the table ------------------------------------------------------------
+    int PileCount(PileId pile) const;               // 0 for a pile outside 0..17
+    CardCode CardAt(PileId pile, int index) const;  // 0 outside the pile's storage
+    CardCode TopCard(PileId pile) const;            // 0 for an empty pile
+    int32_t GameNumber() const { return m_gameNumber; }
+    bool IsWon() const { return m_won != 0; }
+    bool IsAborted() const { return m_aborted != 0; }
+
+    // --- rules and moves --------------------------------------------------------------
+    // True when the move is allowed. A refusal with a reason writes its sentence into
+    // *message when given; malformed proposals are refused without one.
+    bool IsValidMove(const UndoStep& step, std::string* message = nullptr) const;
+    // Carries a step out without checking the rules, then runs the win test. Never reads
+    // or writes outside a pile's storage, whatever the step holds.
+    void MakeMove(const UndoStep& step);
+
+    // --- history ----------------------------------------------------------------------
+    void AddUndoStep(const UndoStep& step);
+    int32_t UndoCount() const { return m_undoCount; }
+    int32_t UndoIndex() const { return m_undoIndex; }
+    const std::vector<UndoStep>& UndoList() const { return m_undoList; }
+    bool CanUndo() const { return m_undoIndex != 0; }
+    bool CanRedo() const { return m_undoIndex != m_undoCount; }
+
+    // What a view does with each step of undo, redo and auto-play before it is carried
+    // out: animate it in itself. An empty function animates nothing.
+    using AnimateStep = std::function<void(const UndoStep&)>;
+
+    // One Undo: takes back the automatic steps at the end of the applied history and the
+    // player's move before them. Per step: undo sound, animate, notify the other views
+    // (the reverse as hint), carry the reverse out.
+    void UndoUnit(platform::CView* sender, const AnimateStep& animate);
+    // One Redo: the next step and every automatic step after it. Per step: redo sound,
+    // animate, notify, carry out.
+    void RedoUnit(platform::CView* sender, const AnimateStep& animate);
+    // Takes back every applied step silently, then tells every view to repaint.
+    void StartOver();
+    // Moves every card that may go home, pass after pass, when auto-play is on. Per move:
+    // auto-play sound, animate, record, carry out, notify the other views.
+    void AutoPlay(platform::CView* sender, const AnimateStep& animate);
+
+    // --- lifecycle --------------------------------------------------------------------
+    // Abort This Game: asks unless won, stores the child placement, closes the game.
+    void OnAbortGame();
+    // The player closes the game window: true when the close may go ahead.
+    bool CanCloseFrame();
+    // Whenever the game closes: counts a loss, saves the game, or does nothing; then
+    // destroys it through the host. The document is gone afterwards.
+    void OnCloseDocument();
+
+    // --- restoring a saved game (the reader fills a freshly constructed document) ------
+    // Replaces a home's or column's cards (count = cards.size()), or a workspace's card
+    // (cards holds at most one card). Storage grows as needed; slots above stay 0.
+    void RestorePile(PileId pile, const std::vector<CardCode>& cards);
+    // Replaces the history: steps as recorded, index steps applied (0 <= index <= size).
+    void RestoreHistory(std::vector<UndoStep> steps, int32_t index);
+    // Sets the game number and the title "Game #%d".
+    void RestoreGameNumber(int32_t gameNumber);
+    // Marks the game won when the table is complete; counts nothing.
+    void MarkWonIfComplete();
+
+  private:
+    bool IsComplete() const;
+    void Append(PileId pile, CardCode card);
+    void Vacate(PileId pile, int index);
+
+    GameHost& m_host;
+
+    std::array<std::vector<CardCode>, HOME_COUNT> m_home;  // 13 slots to start
+    std::array<uint16_t, HOME_COUNT> m_homeCount{};
+    std::array<uint16_t, COLUMN_COUNT> m_columnCount{};
+    std::array<std::vector<CardCode>, COLUMN_COUNT> m_column;  // 20 slots to start
+    std::array<CardCode, WORKSPACE_COUNT> m_workspace{};
+    int32_t m_undoCount = 0;
+    int32_t m_undoIndex = 0;
+    std::vector<UndoStep> m_undoList;  // holds exactly m_undoCount steps
+    int32_t m_won = 0;
+    int32_t m_gameNumber = 0;
+    int32_t m_aborted = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class MessageButtons { Ok, OkCancel };
+// NoIcon is what a caller passes when it names none: an OK-only box then shows the
+// warning icon, as every OK-only box of the program does.
+enum class MessageIcon { NoIcon, Warning, Question };
+enum class MessageResult { Ok = 1, Cancel = 2 };
+
+// The one way the program shows a message box: captioned "Corvane", owned by the active
+// window, modal.
+MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons = MessageButtons::Ok,
+                             MessageIcon icon = MessageIcon::NoIcon);
+
+// What a shown box looked like, for tests that answer boxes themselves.
+struct MessageBoxRequest {
+    std::string caption;
+    std::string text;
+    MessageButtons buttons;
+    MessageIcon icon;  // the icon actually shown (NoIcon on an OK-only box becomes Warning)
+};
+
+// Tests install an answerer: every box is then handed to it instead of being shown.
+// Pass an empty function to show real boxes again.
+using MessageBoxAnswerer = std::function<MessageResult(const MessageBoxRequest&)>;
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+constexpr const char* APPLICATION_NAME = "Corvane";
+
+}  // namespace platform

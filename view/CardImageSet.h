@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "game/CardCode.h"
+#include "platform/Surface.h"
+
+// Where the card images come from: image number -> picture, or null when it cannot be
+// loaded. The program's own source reads the built-in resources; tests make failures.
+class CardImageSource {
+  public:
+    virtual ~CardImageSource() = default;
+    virtual std::unique_ptr<platform::Surface> LoadImage(int number) = 0;
+};
+
+// The one set of pictures every game table shows: 52 faces, one back and the empty
+// workspace, all of one deck size. It also fixes the card metrics W x H.
+class CardImageSet {
+  public:
+    // localHour gives the hour (0-23) of the local time; it resolves the time-of-day back.
+    CardImageSet(CardImageSource& source, std::function<int()> localHour);
+    virtual ~CardImageSet();
+    CardImageSet(const CardImageSet&) = delete;
+    CardImageSet& operator=(const CardImageSet&) = delete;
+
+    virtual bool LoadDeck(int size);  // 0 small, 1 large
+    virtual bool SetCardBack(int back);
+    virtual int GetCardBack() const { return backSetting; }
+    virtual void ReleaseImages();
+    // Draws a card or picture code with its top-left corner at (x, y); the 12 corner
+    // pixels keep what lay beneath, so cards look rounded.
+    virtual bool DrawCard(platform::Surface& surface, CardCode code, int x, int y) const;
+    virtual int ResolveCardBack(int back) const;
+
+    const platform::Surface* ImageForCode(CardCode code) const;
+
+    int DeckSize() const { return deckSize; }
+    int CardWidth() const { return cardWidth; }    // W; 0 while nothing is loaded
+    int CardHeight() const { return cardHeight; }  // H
+
+  private:
+    CardImageSource& m_source;
+    std::function<int()> m_localHour;
+
+    int deckSize = -1;
+    int backSetting = 0;
+    std::array<std::unique_ptr<platform::Surface>, 52> faceImages;
+    std::unique_ptr<platform::Surface> backImage;
+    std::unique_ptr<platform::Surface> emptyWorkspaceImage;
+    int cardWidth = 0;
+    int cardHeight = 0;
+};
