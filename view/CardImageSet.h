@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "game/CardCode.h"
 #include "platform/Surface.h"
@@ -13,6 +14,10 @@ class CardImageSource {
   public:
     virtual ~CardImageSource() = default;
     virtual std::unique_ptr<platform::Surface> LoadImage(int number) = 0;
+    // An empty wrapper that a loaded picture is kept in; null when memory runs out.
+    virtual std::unique_ptr<platform::Surface> NewImage() {
+        return std::unique_ptr<platform::Surface>(new (std::nothrow) platform::Surface);
+    }
 };
 
 // The one set of pictures every game table shows: 52 faces, one back and the empty

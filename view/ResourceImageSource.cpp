@@ -1,0 +1,11 @@
+#include "view/ResourceImageSource.h"
+
+#include <QImage>
+#include <QString>
+
+std::unique_ptr<platform::Surface> ResourceImageSource::LoadImage(int number) {
+    const QImage image(QStringLiteral(":/cards/%1.png").arg(number));
+    if (image.isNull())
+        return nullptr;
+    return std::make_unique<platform::Surface>(image);
+}
