@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/AppRecord.h"
+#include "game/GameHost.h"
+#include "view/CardImageSet.h"
+#include "view/ViewHost.h"
+
+// Plain pictures of the card size: red and green tell the image number, blue the row, so
+// a picture drawn at the wrong place or from the wrong card shows in the pixels.
+class PlainCardSource : public CardImageSource {
+  public:
+    std::unique_ptr<platform::Surface> LoadImage(int number) override;
+    static platform::Rgb PixelOf(int number, int row);
+};
+
+// The game's side of the application: settings from one record, everything else noted.
+class TestGameHost : public GameHost {
+  public:
+    explicit TestGameHost(AppRecord& record) : m_record(record) {}
+
+    int32_t RequestedGameNumber() const override { return m_record.m_requestedGameNumber; }
+    bool SoundOn() const override { return m_record.m_sound != 0; }
+    bool AutoPlayOn() const override { return m_record.m_autoPlay != 0; }
+    uint32_t CurrentTime() const override { return 1000; }
+    void PlayGameSound(SoundId sound, bool) override { sounds.push_back(sound); }
+    void RecordWin() override { ++wins; }
+    void RecordLoss() override { ++losses; }
+    bool ConfirmAbort() override { return true; }
+    bool GetFramePlacement(const CCorvaneDoc&, platform::WindowPlacement&) override {
+        return false;
+    }
+    void WriteChildPlacement(const platform::WindowPlacement&) override {}
+    void SaveUnfinishedGame(const CCorvaneDoc&, const platform::WindowPlacement&) override {}
+    void DestroyGame(CCorvaneDoc&) override {
+        ++destroyed;
+        if (onDestroy)
+            onDestroy();
+    }
+
+    std::vector<SoundId> sounds;
+    int wins = 0;
+    int losses = 0;
+    int destroyed = 0;
+    std::function<void()> onDestroy;  // the real close deletes the game's window
+
+  private:
+    AppRecord& m_record;
+};
+
+class TestViewHost : public ViewHost {
+  public:
+    TestViewHost(AppRecord& record, const CardImageSet& images)
+        : m_record(record), m_images(images) {}
+
+    const AppRecord& Record() const override { return m_record; }
+    const CardImageSet& Images() const override { return m_images; }
+    void SetStatusText(const std::string& text) override { status = text; }
+    void PlayGameSound(SoundId sound) override { sounds.push_back(sound); }
+    platform::WindowPlacement ReadChildPlacement() override { return placement; }
+    void ApplyFramePlacement(QWidget&, const platform::WindowPlacement& applied) override {
+        appliedPlacements.push_back(applied);
+    }
+    void BeginNewGame() override { ++newGames; }
+
+    std::string status;
+    std::vector<SoundId> sounds;
+    platform::WindowPlacement placement;
+    std::vector<platform::WindowPlacement> appliedPlacements;
+    int newGames = 0;
+
+  private:
+    AppRecord& m_record;
+    const CardImageSet& m_images;
+};
+
+namespace platform {
+// Surfaces are compared whole; a failure names the sizes, not 24 bytes of a handle.
+inline void PrintTo(const Surface& surface, std::ostream* out) {
+    *out << surface.Width() << "x" << surface.Height() << " surface";
+}
+}  // namespace platform

@@ -1,0 +1,287 @@
+#include "view/CCorvaneView.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include "game/CCorvaneDoc.h"
+#include "view/CardImageSet.h"
+#include "view/HitTest.h"
+#include "view/OffscreenBuffer.h"
+#include "view/TablePainter.h"
+#include "view/ViewHost.h"
+
+namespace {
+
+constexpr const char* READY = "Ready";
+constexpr const char* NO_DESTINATION = "No destination for cards was found.";
+constexpr const char* WINNER = "We have a winner!";
+
+constexpr int AUTO_CLOSE = 1;
+constexpr int CLOSE_AND_BEGIN_NEW = 2;
+
+QPoint PointOf(const CardMetrics& metrics, PileId pile, int index) {
+    int x = 0;
+    int y = 0;
+    PilePosition(metrics, pile, index, x, y);
+    return {x, y};
+}
+
+}  // namespace
+
+CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_host(host) {
+    // The surface covers every pixel, so there is no background to erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_doc.AddView(this);
+}
+
+CCorvaneView::~CCorvaneView() {
+    m_doc.RemoveView(this);
+}
+
+CardMetrics CCorvaneView::Metrics() const {
+    const CardImageSet& images = m_host.Images();
+    return {images.CardWidth(), images.CardHeight()};
+}
+
+void CCorvaneView::OnInitialUpdate() {
+    const platform::WindowPlacement placement = m_host.ReadChildPlacement();
+    QWidget* frame = parentWidget();
+    if (frame == nullptr)
+        return;
+    m_host.ApplyFramePlacement(*frame, placement);
+    AutoPlay(false);
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CCorvaneView::OnUpdate(platform::CView* /*sender*/, long /*hintNumber*/,
+                            const platform::UpdateHint* hint) {
+    // Auto-play tells the other views only after it has carried its step out: then the
+    // cards are no longer at the source to be glided, and the whole table is repainted.
+    const auto* step = dynamic_cast<const UndoStep*>(hint);
+    if (step == nullptr || !AnimateStep(*step))
+        Invalidate();
+}
+
+void CCorvaneView::Invalidate() {
+    OnDraw(m_surface);
+    update();
+}
+
+void CCorvaneView::OnDraw(platform::Surface& target) {
+    OffscreenBuffer buffer(target, rect(), m_paintSpare);
+    platform::Surface* surface = buffer.GetSurface();
+    if (surface == nullptr)
+        return;
+    DrawTable(*surface, rect(), m_doc, m_host.Images());
+    buffer.Finish();
+}
+
+void CCorvaneView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), m_surface.Image(), r);
+}
+
+void CCorvaneView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The surface always matches the client area; the table keeps its place.
+    m_surface = platform::Surface(width(), height());
+    OnDraw(m_surface);
+}
+
+void CCorvaneView::Show(const TouchedArea& area) {
+    if (area.count == 0)
+        return;
+    QRegion region;
+    for (int i = 0; i < area.count; ++i)
+        region += area.rects[i];
+    // At once: an animation runs inside one event and must be seen step by step.
+    repaint(region);
+}
+
+void CCorvaneView::MoveImage(QPoint q) {
+    Show(MoveDragImage(dragImage, m_surface, lastPoint, q));
+}
+
+void CCorvaneView::EndImage(QPoint q) {
+    Show(EndDragImage(dragImage, m_surface, lastPoint, q));
+}
+
+void CCorvaneView::SetDragging(bool value) {
+    dragging = value;
+    m_host.DragStateChanged();
+}
+
+// --- dragging -------------------------------------------------------------------------
+
+void CCorvaneView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->position().toPoint());
+}
+
+void CCorvaneView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging)
+        MoveImage(event->position().toPoint());
+}
+
+void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(event->position().toPoint());
+}
+
+void CCorvaneView::OnLButtonDown(QPoint p) {
+    if (dragging)
+        return;
+    int pile = -1;
+    int index = -1;
+    if (!HitTest(m_doc, Metrics(), p.x(), p.y(), pile, index))
+        return;
+    // Cards never come back from a home by hand.
+    if (IsHome(pile) || m_doc.TopCard(pile) == 0)
+        return;
+    pendingStep = UndoStep(pile, index, -1, -1);
+    if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
+        return;
+    if (m_host.Record().m_sound != 0)
+        m_host.PlayGameSound(SoundId::PickUp);
+    // The press itself holds the pointer for this widget until the release.
+    lastPoint = p;
+    SetDragging(true);
+}
+
+void CCorvaneView::OnLButtonUp(QPoint p) {
+    if (!dragging)
+        return;
+    SetDragging(false);
+    EndImage(p);
+
+    bool found = false;
+    std::string message;
+    FindDestination(p, found, message);
+    message.clear();
+    if (found && m_doc.IsValidMove(pendingStep, &message))
+        DropSucceeded();
+    else
+        DropFailed(found, message);
+    lastPoint = QPoint(0, 0);
+}
+
+void CCorvaneView::FindDestination(QPoint p, bool& found, std::string& message) {
+    const CardMetrics metrics = Metrics();
+    const int x = dragImage.x;
+    const int y = dragImage.y;
+    // The corners of one card, whatever the image holds; the first allowed one wins, and
+    // otherwise the last pile hit stays the destination.
+    const QPoint corners[] = {
+        {x, y}, {x + metrics.W, y}, {x + metrics.W, y + metrics.H}, {x, y + metrics.H}};
+    for (const QPoint& corner : corners) {
+        HitTest(m_doc, metrics, corner.x(), corner.y(), pendingStep.m_toPile,
+                pendingStep.m_toIndex);
+        if (m_doc.IsValidMove(pendingStep, &message)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        found = HitTest(m_doc, metrics, p.x(), p.y(), pendingStep.m_toPile, pendingStep.m_toIndex);
+    // Cards land on top of a column or home, wherever over it they were let go.
+    if (IsColumn(pendingStep.m_toPile) || IsHome(pendingStep.m_toPile)) {
+        pendingStep.m_toIndex = m_doc.PileCount(pendingStep.m_toPile);
+        found = true;
+    }
+}
+
+void CCorvaneView::DropSucceeded() {
+    const QPoint target = PointOf(Metrics(), pendingStep.m_toPile, pendingStep.m_toIndex);
+    m_doc.AddUndoStep(pendingStep);
+    m_doc.UpdateAllViews(this, 0, &pendingStep);
+    m_doc.MakeMove(pendingStep);
+    lastPoint = QPoint(dragImage.x, dragImage.y);
+    MoveImage(target);
+    FreeDragImage(dragImage);
+    if (m_host.Record().m_sound != 0)
+        m_host.PlayGameSound(SoundId::Drop);
+    AutoPlay(true);
+    if (m_doc.IsWon()) {
+        m_host.SetStatusText(WINNER);
+        RunWonGameAction();
+    } else {
+        m_host.SetStatusText(READY);
+    }
+}
+
+void CCorvaneView::DropFailed(bool found, const std::string& message) {
+    if (!found)
+        m_host.SetStatusText(NO_DESTINATION);
+    else if (pendingStep.m_toPile == pendingStep.m_fromPile)
+        m_host.SetStatusText(READY);
+    else
+        m_host.SetStatusText(message);
+    lastPoint = QPoint(dragImage.x, dragImage.y);
+    MoveImage(QPoint(dragImage.originX, dragImage.originY));
+    FreeDragImage(dragImage);
+}
+
+void CCorvaneView::RunWonGameAction() {
+    const int action = m_host.Record().m_autoCloseAction;
+    if (action != AUTO_CLOSE && action != CLOSE_AND_BEGIN_NEW)
+        return;
+    // Closing destroys this view, which is still inside its mouse handler: close once
+    // the release has been handled. The call is dropped if the view goes first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, action] {
+            ViewHost& host = m_host;
+            m_doc.OnAbortGame();  // a won game closes without a question
+            if (action == CLOSE_AND_BEGIN_NEW)
+                host.BeginNewGame();
+        },
+        Qt::QueuedConnection);
+}
+
+// --- history and auto-play --------------------------------------------------------------
+
+void CCorvaneView::OnEditUndo() {
+    if (dragging)
+        return;
+    m_doc.UndoUnit(this, [this](const UndoStep& step) { AnimateStep(step); });
+}
+
+void CCorvaneView::OnEditRedo() {
+    if (dragging)
+        return;
+    m_doc.RedoUnit(this, [this](const UndoStep& step) { AnimateStep(step); });
+}
+
+void CCorvaneView::OnStartOver() {
+    if (dragging)
+        return;
+    m_doc.StartOver();
+}
+
+void CCorvaneView::AutoPlay(bool animate) {
+    if (animate)
+        m_doc.AutoPlay(this, [this](const UndoStep& step) { AnimateStep(step); });
+    else
+        m_doc.AutoPlay(this, {});
+}
+
+bool CCorvaneView::AnimateStep(const UndoStep& step) {
+    const int steps = m_host.Record().m_autoPlayAnim != 0 ? 10 : 1;
+    if (!BuildDragImage(m_doc, m_host.Images(), step, dragImage))
+        return false;
+    const CardMetrics metrics = Metrics();
+    const QPoint s = PointOf(metrics, step.m_fromPile, step.m_fromIndex);
+    const QPoint t = PointOf(metrics, step.m_toPile, step.m_toIndex);
+    lastPoint = s;
+    for (const QPoint& c : GlidePoints(s, t, steps))
+        MoveImage(c);
+    // The truncated steps may fall short; this lands the image exactly.
+    EndImage(t);
+    FreeDragImage(dragImage);
+    return true;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include <QPoint>
+#include <QWidget>
+
+#include "game/UndoStep.h"
+#include "platform/Surface.h"
+#include "platform/core/Document.h"
+#include "view/DragImage.h"
+#include "view/PilePosition.h"
+
+class CCorvaneDoc;
+class ViewHost;
+
+// The table of one game in its child window: paints it, lets the player drag cards with
+// the left button, and glides the moves of undo, redo, auto-play and other views.
+//
+// Owns its window surface (what the window shows, kept the size of the client area), its
+// drag image and the move being dragged. Reaches the game through its document (rules,
+// moves, history) and the application through its ViewHost (settings, images, status
+// text, sounds, placement, New Game). Attaches itself to the document on construction
+// and detaches on destruction, so it must go before its document does.
+class CCorvaneView : public QWidget, public platform::CView {
+    Q_OBJECT
+
+  public:
+    CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent = nullptr);
+    ~CCorvaneView() override;
+
+    CCorvaneDoc& GetDocument() const { return m_doc; }
+
+    // Once the game is in place: places the parent frame, runs the opening auto-play
+    // without animation and paints the table. Without a parent frame it does nothing.
+    virtual void OnInitialUpdate();
+    // An UndoStep hint is glided in this view; no hint, or a step whose cards have already
+    // left their source, repaints everything.
+    void OnUpdate(platform::CView* sender, long hintNumber,
+                  const platform::UpdateHint* hint) override;
+    // Paints the whole table onto target through an off-screen buffer.
+    virtual void OnDraw(platform::Surface& target);
+
+    // Commands the shell routes here. While a drag is under way they do nothing.
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnStartOver();
+    bool IsDragging() const { return dragging; }
+
+    // Moves every card that may go home, gliding each one when animate is set.
+    void AutoPlay(bool animate);
+    // Glides the cards of a step from its source to its destination, while they are still
+    // at the source. False when there is nothing to pick up there.
+    bool AnimateStep(const UndoStep& step);
+
+    // What the window shows.
+    const platform::Surface& WindowSurface() const { return m_surface; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    CardMetrics Metrics() const;
+    void Invalidate();
+    void Show(const TouchedArea& area);
+    void MoveImage(QPoint q);
+    void EndImage(QPoint q);
+    void OnLButtonDown(QPoint p);
+    void OnLButtonUp(QPoint p);
+    void FindDestination(QPoint p, bool& found, std::string& message);
+    void DropSucceeded();
+    void DropFailed(bool found, const std::string& message);
+    void RunWonGameAction();
+    void SetDragging(bool dragging);
+
+    CCorvaneDoc& m_doc;
+    ViewHost& m_host;
+    platform::Surface m_surface;
+    platform::Surface m_paintSpare;  // the off-screen buffer's memory between paints
+
+    bool dragging = false;
+    UndoStep pendingStep;
+    DragImage dragImage;
+    QPoint lastPoint;
+};
