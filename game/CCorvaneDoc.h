@@ -31,11 +31,13 @@ class CCorvaneDoc : public platform::CDocument {
     // plays the deal sound first when sound is on.
     bool OnNewDocument();
     // The deal itself: seeds, shuffles 1000 swaps, fills columns and workspaces 5 and 6,
-    // sets the game number and the title "Game #%d". The table must be empty.
+    // sets the game number and the title "Game #%d". Any earlier table and history are
+    // dropped first, so the deal always starts from empty piles.
     void Deal(int32_t gameNumber);
 
     // --- reading the table ------------------------------------------------------------
-    int PileCount(PileId pile) const;               // 0 for a pile outside 0..17
+    // Cards on a pile; a workspace counts 1 when it holds a card. 0 outside 0..17.
+    int PileCount(PileId pile) const;
     CardCode CardAt(PileId pile, int index) const;  // 0 outside the pile's storage
     CardCode TopCard(PileId pile) const;            // 0 for an empty pile
     int32_t GameNumber() const { return m_gameNumber; }
@@ -44,10 +46,14 @@ class CCorvaneDoc : public platform::CDocument {
 
     // --- rules and moves --------------------------------------------------------------
     // True when the move is allowed. A refusal with a reason writes its sentence into
-    // *message when given; malformed proposals are refused without one.
+    // *message when given; malformed proposals (a pile outside 0..17, a negative index, a
+    // source index beyond the pile's storage, a destination whose count could not hold
+    // the cards) are refused without one and leave *message as it was.
     bool IsValidMove(const UndoStep& step, std::string* message = nullptr) const;
     // Carries a step out without checking the rules, then runs the win test. Never reads
-    // or writes outside a pile's storage, whatever the step holds.
+    // or writes outside a pile's storage, whatever the step holds: a step whose source
+    // holds no card at its index, whose piles are the same column, or whose destination
+    // count could not hold the cards changes nothing.
     void MakeMove(const UndoStep& step);
 
     // --- history ----------------------------------------------------------------------
@@ -85,18 +91,31 @@ class CCorvaneDoc : public platform::CDocument {
     void OnCloseDocument();
 
     // --- restoring a saved game (the reader fills a freshly constructed document) ------
-    // Replaces a home's or column's cards (count = cards.size()), or a workspace's card
-    // (cards holds at most one card). Storage grows as needed; slots above stay 0.
+    // Replaces a home's or column's cards (count = cards.size(), at most MAX_PILE_COUNT
+    // taken), or a workspace's card (the first of cards, 0 when empty). Storage grows as
+    // needed; slots above stay 0. A pile outside 0..17 is ignored. Cards are taken as given.
     void RestorePile(PileId pile, const std::vector<CardCode>& cards);
-    // Replaces the history: steps as recorded, index steps applied (0 <= index <= size).
+    // Replaces the history: steps as recorded, index steps applied, clamped into
+    // 0..steps.size(). The steps are taken as given; replaying them is always safe.
     void RestoreHistory(std::vector<UndoStep> steps, int32_t index);
     // Sets the game number and the title "Game #%d".
     void RestoreGameNumber(int32_t gameNumber);
     // Marks the game won when the table is complete; counts nothing.
     void MarkWonIfComplete();
 
+    // The most cards a home or column can count.
+    static constexpr int MAX_PILE_COUNT = UINT16_MAX;
+
   private:
     bool IsComplete() const;
+    // The storage and count of a home or column; null for any other pile.
+    std::vector<CardCode>* Storage(PileId pile);
+    uint16_t* Count(PileId pile);
+    // True when a home or column can count `cards` more cards.
+    bool HasRoom(PileId pile, int cards) const;
+    void ApplyStep(const UndoStep& step);
+    void ApplyAutoStep(platform::CView* sender, const AnimateStep& animate, const UndoStep& step);
+    void ResetTable();
     void Append(PileId pile, CardCode card);
     void Vacate(PileId pile, int index);
 

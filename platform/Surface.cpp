@@ -30,10 +30,16 @@ void Surface::SetPixel(int x, int y, Rgb colour) {
 
 void Surface::FillRect(int x, int y, int width, int height, Rgb colour) {
     const QRect area = QRect(x, y, width, height).intersected(m_image.rect());
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
-        std::fill(line + area.left(), line + area.left() + area.width(), OPAQUE | colour);
-    }
+    if (area.isEmpty())
+        return;
+    // One detach check for the whole block, not one per row.
+    const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* line = reinterpret_cast<QRgb*>(m_image.bits()) + area.top() * stride + area.left();
+    // Fill one row, then copy it: the copy runs at memory speed, a plain fill loop does not.
+    std::fill(line, line + area.width(), OPAQUE | colour);
+    const size_t bytes = static_cast<size_t>(area.width()) * sizeof(QRgb);
+    for (int row = 1; row < area.height(); ++row)
+        std::memcpy(line + row * stride, line, bytes);
 }
 
 void Surface::BitBlt(int x, int y, int width, int height, const Surface& source, int srcX,
@@ -48,12 +54,14 @@ void Surface::BitBlt(int x, int y, int width, int height, const Surface& source,
     if (left >= right || top >= bottom)
         return;
     const size_t bytes = static_cast<size_t>(right - left) * sizeof(QRgb);
-    for (int row = top; row < bottom; ++row) {
-        const QRgb* from =
-            reinterpret_cast<const QRgb*>(source.m_image.constScanLine(srcY + row)) + srcX + left;
-        QRgb* to = reinterpret_cast<QRgb*>(m_image.scanLine(y + row)) + x + left;
+    const qsizetype fromStride = source.m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype toStride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // Detach the target before taking the source's bits: they may be the same image.
+    QRgb* to = reinterpret_cast<QRgb*>(m_image.bits()) + (y + top) * toStride + x + left;
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.m_image.constBits()) +
+                       (srcY + top) * fromStride + srcX + left;
+    for (int row = top; row < bottom; ++row, from += fromStride, to += toStride)
         std::memmove(to, from, bytes);
-    }
 }
 
 }  // namespace platform

@@ -94,6 +94,11 @@ void CardImageSet::ReleaseImages() {
 }
 
 bool CardImageSet::DrawCard(platform::Surface& surface, CardCode code, int x, int y) const {
+    return DrawCoveredCard(surface, code, x, y, cardHeight);
+}
+
+bool CardImageSet::DrawCoveredCard(platform::Surface& surface, CardCode code, int x, int y,
+                                   int visibleRows) const {
     const platform::Surface* image = ImageForCode(code);
     if (!image)
         return false;
@@ -119,14 +124,19 @@ bool CardImageSet::DrawCard(platform::Surface& surface, CardCode code, int x, in
         {x + 1, bottom},
         {x, bottom - 1},
     }};
+    // A covered card's bottom corners lie under the card drawn next; its top ones stay.
+    const bool whole = visibleRows >= cardHeight - 2;
+    const size_t kept = whole ? corners.size() : 6;
+    const int rows = whole ? cardHeight : visibleRows;
+
     std::array<platform::Rgb, 12> beneath{};
-    for (size_t i = 0; i < corners.size(); ++i)
+    for (size_t i = 0; i < kept; ++i)
         beneath[i] = surface.GetPixel(corners[i].x, corners[i].y);
 
-    surface.BitBlt(x, y, cardWidth, cardHeight, *image);
+    surface.BitBlt(x, y, cardWidth, rows, *image);
 
     // Corner pixels outside the surface are skipped, as the copy clips them.
-    for (size_t i = 0; i < corners.size(); ++i)
+    for (size_t i = 0; i < kept; ++i)
         surface.SetPixel(corners[i].x, corners[i].y, beneath[i]);
     return true;
 }

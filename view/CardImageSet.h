@@ -37,6 +37,10 @@ class CardImageSet {
     // Draws a card or picture code with its top-left corner at (x, y); the 12 corner
     // pixels keep what lay beneath, so cards look rounded.
     virtual bool DrawCard(platform::Surface& surface, CardCode code, int x, int y) const;
+    // The same picture as DrawCard for a card whose rows from visibleRows down will be
+    // covered by the next card drawn over it: only the rows that stay visible are copied.
+    bool DrawCoveredCard(platform::Surface& surface, CardCode code, int x, int y,
+                         int visibleRows) const;
     virtual int ResolveCardBack(int back) const;
 
     const platform::Surface* ImageForCode(CardCode code) const;

@@ -40,7 +40,14 @@ void DrawTable(platform::Surface& surface, const QRect& clientRect, const CCorva
             int y = 0;
             PilePosition(metrics, pile, index, x, y);
             visible = visible || CardVisible(metrics, clientRect, x, y);
-            if (visible)
+            if (!visible)
+                continue;
+            // Below its top two fan rows a covered card is hidden by the next one, whose
+            // top corner pixels show the two rows under its edge.
+            if (index + 1 < count)
+                images.DrawCoveredCard(surface, doc.CardAt(pile, index), x, y,
+                                       metrics.fanStep() + 2);
+            else
                 images.DrawCard(surface, doc.CardAt(pile, index), x, y);
         }
     }
