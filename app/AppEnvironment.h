@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "platform/SoundPlayer.h"
+#include "view/CardImageSet.h"
+
+// What the application takes from the world outside: the screen, the clock, the sound
+// device, the built-in pictures and sounds, the profile file and the help folders. The
+// program uses System(); tests set what they need.
+struct AppEnvironment {
+    // Width of the screen in pixels; 0 when it cannot be measured.
+    std::function<int()> screenWidth;
+    // Seconds since 1 January 1970, and the local hour 0..23.
+    std::function<uint32_t()> clock;
+    std::function<int()> localHour;
+    // The WAVE image of sound n (1..6); empty when it is missing.
+    std::function<QByteArray(int)> soundResource;
+    std::unique_ptr<platform::SoundPlayer> soundPlayer;
+    std::unique_ptr<CardImageSource> imageSource;
+    QString profilePath;
+    // Where corvane.hlp is looked for.
+    QStringList helpFolders;
+
+    static AppEnvironment System();
+};

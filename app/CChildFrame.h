@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include <QMdiSubWindow>
+
+#include "platform/core/WindowPlacement.h"
+
+class CCorvaneDoc;
+class CCorvaneView;
+
+// The child window of one game. Owns the game's document and its one view, and destroys the
+// view before the document. The player's close asks the document first; the document's own
+// close (Abort, won game, exit) destroys the window without asking.
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+  public:
+    explicit CChildFrame(std::unique_ptr<CCorvaneDoc> doc);
+    ~CChildFrame() override;
+
+    CCorvaneDoc& Document() const { return *m_doc; }
+    CCorvaneView* View() const { return m_view; }
+    // Puts the view into the window; call once.
+    void SetView(CCorvaneView* view);
+
+    // The placement the window takes when it is shown.
+    void SetPlacement(const platform::WindowPlacement& placement) { m_placement = placement; }
+    const platform::WindowPlacement& Placement() const { return m_placement; }
+
+    // The document has closed: the window goes, without asking. Takes effect at once; the
+    // memory goes when control returns to the event loop.
+    void Destroy();
+    bool IsDestroyed() const { return m_destroyed; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    std::unique_ptr<CCorvaneDoc> m_doc;
+    CCorvaneView* m_view = nullptr;
+    platform::WindowPlacement m_placement;
+    bool m_destroyed = false;
+};

@@ -1,0 +1,336 @@
+#include "app/CCorvaneApp.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QMdiArea>
+
+#include "app/CAboutDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CHowToPlayDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CNewGameByNumberDlg.h"
+#include "app/CommandIds.h"
+#include "game/CCorvaneDoc.h"
+#include "persistence/CScoreHistoryDlg.h"
+#include "persistence/Placement.h"
+#include "persistence/ProfileSections.h"
+#include "persistence/Settings.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowPlacementQt.h"
+#include "view/CCorvaneView.h"
+
+namespace {
+
+constexpr const char* HELP_FILE = "corvane.hlp";
+constexpr int HOW_TO_PLAY_CONTEXT = 100;
+constexpr int FALLBACK_CARD_BACK = 5;
+
+// Every dialog and message box of the program: light grey, black text.
+const QString DIALOG_COLOURS = QStringLiteral(
+    "QDialog, QMessageBox { background-color: rgb(192, 192, 192); color: rgb(0, 0, 0); }"
+    "QDialog QLabel, QMessageBox QLabel { color: rgb(0, 0, 0); }");
+
+}  // namespace
+
+CCorvaneApp::CCorvaneApp(AppEnvironment env)
+    : m_env(std::move(env)),
+      m_profile(m_env.profilePath),
+      m_images(*m_env.imageSource, m_env.localHour) {
+    persistence::ReadSettings(m_profile, m_record);
+}
+
+CCorvaneApp::~CCorvaneApp() {
+    // Whatever is still open goes without being saved: after a normal exit nothing is, and
+    // after a failed start-up the games of the previous exit stay in the profile.
+    m_frame.reset();
+    persistence::WriteSettings(m_profile, m_record, m_savedGames);
+}
+
+// --- start-up and shutdown -----------------------------------------------------------
+
+bool CCorvaneApp::LoadSounds() {
+    bool all = true;
+    for (int n = 1; n <= SOUND_COUNT; ++n) {
+        m_sounds[static_cast<size_t>(n - 1)] =
+            m_env.soundResource ? m_env.soundResource(n) : QByteArray();
+        all = all && !m_sounds[static_cast<size_t>(n - 1)].isEmpty();
+    }
+    return all;
+}
+
+bool CCorvaneApp::InitInstance() {
+    if (!LoadSounds() && m_record.m_sound != 0)
+        platform::ShowMessageBox("There was not enough memory to load some/all sounds");
+
+    m_record.m_deckSize = persistence::ReadDeckSize(m_profile, ScreenWidth());
+    if (!m_images.LoadDeck(m_record.m_deckSize)) {
+        platform::ShowMessageBox("Unable to initialize card deck");
+        return false;
+    }
+    if (!m_images.SetCardBack(m_record.m_cardBack)) {
+        m_record.m_cardBack = FALLBACK_CARD_BACK;
+        if (!m_images.SetCardBack(m_record.m_cardBack)) {
+            platform::ShowMessageBox("Unable to load any card backs!");
+            return false;
+        }
+    }
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        application->setStyleSheet(DIALOG_COLOURS);
+
+    m_frame = std::make_unique<CMainFrame>(*this);
+    if (!m_frame->OnCreate())
+        return false;
+    m_frame->Router().SetTargetChain([this] { return RoutingChain(); });
+    platform::SetWindowPlacement(*m_frame, m_frame->StoredPlacement(), true);
+    m_frame->repaint();
+
+    for (int32_t n = 1; n <= m_record.m_openGameCount; ++n) {
+        auto doc = std::make_unique<CCorvaneDoc>(*this);
+        CCorvaneDoc& game = *doc;
+        CChildFrame* frame = CreateGameWindow(std::move(doc));
+        frame->View()->OnInitialUpdate();
+        platform::WindowPlacement placement;
+        persistence::RestoreGame(m_profile, n, game, placement);
+        frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
+        frame->SetPlacement(placement);
+        platform::SetWindowPlacement(*frame, placement, true);
+        game.UpdateAllViews(nullptr);
+    }
+    m_savedGames.m_allReopened = true;
+    m_frame->OnActiveGameChanged();
+    return true;
+}
+
+void CCorvaneApp::ExitInstance() {
+    if (m_env.soundPlayer)
+        m_env.soundPlayer->Stop();
+    for (QByteArray& sound : m_sounds)
+        sound.clear();
+}
+
+// --- games and their windows ---------------------------------------------------------
+
+CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
+    CCorvaneDoc& game = *doc;
+    auto* frame = new CChildFrame(std::move(doc));
+    frame->SetView(new CCorvaneView(game, *this));
+    m_frame->AddGameWindow(*frame);
+    frame->hide();
+    return frame;
+}
+
+CChildFrame* CCorvaneApp::FrameOf(const CCorvaneDoc& doc) const {
+    if (!m_frame)
+        return nullptr;
+    for (CChildFrame* frame : m_frame->GameWindows()) {
+        if (&frame->Document() == &doc)
+            return frame;
+    }
+    return nullptr;
+}
+
+void CCorvaneApp::OnNewGame() {
+    if (m_record.m_openGameCount >= persistence::MAX_OPEN_GAMES) {
+        platform::ShowMessageBox("Too many open games already.  Abort some games first.");
+        return;
+    }
+    auto doc = std::make_unique<CCorvaneDoc>(*this);
+    if (doc->OnNewDocument()) {
+        CCorvaneDoc& game = *doc;
+        CChildFrame* frame = CreateGameWindow(std::move(doc));
+        frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
+        frame->View()->OnInitialUpdate();
+        platform::SetWindowPlacement(*frame, frame->Placement(), true);
+        m_frame->MdiArea().setActiveSubWindow(frame);
+        ++m_record.m_openGameCount;
+    }
+    // A requested number serves one deal, whether or not it succeeded.
+    m_record.m_requestedGameNumber = 0;
+    m_frame->OnActiveGameChanged();
+}
+
+void CCorvaneApp::OnNewGameByNumber() {
+    if (m_record.m_openGameCount >= persistence::MAX_OPEN_GAMES) {
+        platform::ShowMessageBox("Too many open games already.  Abort some games first.");
+        return;
+    }
+    CNewGameByNumberDlg dialog(m_frame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Stored bit for bit: 4294967295 deals game -1.
+    m_record.m_requestedGameNumber = static_cast<int32_t>(dialog.m_gameNumber);
+    OnNewGame();
+}
+
+void CCorvaneApp::OnShowScoreHistory() {
+    CScoreHistoryDlg dialog(m_record, m_frame.get());
+    dialog.exec();
+}
+
+void CCorvaneApp::OnAbout() {
+    CAboutDlg dialog(m_frame.get());
+    dialog.exec();
+}
+
+void CCorvaneApp::ShowHelp(HelpPage page, QWidget* owner) {
+    const QString path = platform::FindDataFile(QString::fromUtf8(HELP_FILE), m_env.helpFolders);
+    QWidget* window = owner ? owner->window() : m_frame.get();
+    const bool shown =
+        !path.isEmpty() &&
+        (page == HelpPage::Contents ? m_help.ShowContents(path, window)
+                                    : m_help.ShowTopic(path, HOW_TO_PLAY_CONTEXT, window));
+    if (shown)
+        return;
+    platform::ShowMessageBox("Missing Help File!");
+    CHowToPlayDlg dialog(m_frame.get());
+    dialog.exec();
+}
+
+void CCorvaneApp::RepaintAllGames() {
+    for (CChildFrame* frame : m_frame->GameWindows())
+        frame->Document().UpdateAllViews(nullptr);
+}
+
+int CCorvaneApp::ScreenWidth() const {
+    return m_env.screenWidth ? m_env.screenWidth() : 0;
+}
+
+// --- command routing -----------------------------------------------------------------
+
+std::vector<platform::CommandTarget*> CCorvaneApp::RoutingChain() {
+    std::vector<platform::CommandTarget*> chain;
+    CChildFrame* active = m_frame ? m_frame->ActiveGameWindow() : nullptr;
+    m_viewCommands.SetView(active ? active->View() : nullptr);
+    m_documentCommands.SetDocument(active ? &active->Document() : nullptr);
+    if (active)
+        chain = {&m_viewCommands, &m_documentCommands};
+    if (m_frame)
+        chain.push_back(m_frame.get());
+    chain.push_back(this);
+    return chain;
+}
+
+bool CCorvaneApp::HandlesCommand(int id) const {
+    switch (id) {
+        case cmd::NewGame:
+        case cmd::NewGameByNumber:
+        case cmd::ShowScoreHistory:
+        case cmd::AutoPlay:
+        case cmd::Sound:
+        case cmd::About:
+        case cmd::Exit:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CCorvaneApp::OnCommand(int id) {
+    switch (id) {
+        case cmd::NewGame:
+            OnNewGame();
+            break;
+        case cmd::NewGameByNumber:
+            OnNewGameByNumber();
+            break;
+        case cmd::ShowScoreHistory:
+            OnShowScoreHistory();
+            break;
+        case cmd::AutoPlay:
+            m_record.m_autoPlay ^= 1;
+            break;
+        case cmd::Sound:
+            m_record.m_sound ^= 1;
+            break;
+        case cmd::About:
+            OnAbout();
+            break;
+        case cmd::Exit:
+            m_frame->close();
+            break;
+        default:
+            break;
+    }
+}
+
+void CCorvaneApp::UpdateCommand(int id, platform::CommandState& state) {
+    if (id == cmd::AutoPlay)
+        state.checked = m_record.m_autoPlay != 0;
+    else if (id == cmd::Sound)
+        state.checked = m_record.m_sound != 0;
+}
+
+// --- GameHost ------------------------------------------------------------------------
+
+uint32_t CCorvaneApp::CurrentTime() const {
+    return m_env.clock ? m_env.clock() : 0;
+}
+
+void CCorvaneApp::PlayGameSound(SoundId sound, bool async) {
+    const int n = static_cast<int>(sound);
+    if (n < 1 || n > SOUND_COUNT || !m_env.soundPlayer)
+        return;
+    const QByteArray& data = m_sounds[static_cast<size_t>(n - 1)];
+    if (!data.isEmpty())
+        m_env.soundPlayer->Play(data, async);
+}
+
+bool CCorvaneApp::ConfirmAbort() {
+    return platform::ShowMessageBox("Abort this game?", platform::MessageButtons::OkCancel,
+                                    platform::MessageIcon::Question) == platform::MessageResult::Ok;
+}
+
+bool CCorvaneApp::GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) {
+    const CChildFrame* frame = FrameOf(doc);
+    return frame && platform::GetWindowPlacement(*frame, out);
+}
+
+void CCorvaneApp::WriteChildPlacement(const platform::WindowPlacement& placement) {
+    platform::ProfileTransaction transaction(m_profile);
+    persistence::WriteChildPlacement(transaction, placement);
+    transaction.Commit();
+}
+
+void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
+                                     const platform::WindowPlacement& placement) {
+    persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement);
+}
+
+void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
+    if (CChildFrame* frame = FrameOf(doc)) {
+        frame->Destroy();
+        // The window is gone at once; its memory (and the document's) when control returns.
+        if (CChildFrame* next =
+                m_frame->GameWindows().empty() ? nullptr : m_frame->GameWindows().back())
+            m_frame->MdiArea().setActiveSubWindow(next);
+    }
+    persistence::DecrementOpenGameCount(m_record);
+    if (m_frame)
+        m_frame->OnActiveGameChanged();
+}
+
+// --- ViewHost ------------------------------------------------------------------------
+
+void CCorvaneApp::SetStatusText(const std::string& text) {
+    if (m_frame)
+        m_frame->SetStatusText(QString::fromStdString(text));
+}
+
+platform::WindowPlacement CCorvaneApp::ReadChildPlacement() {
+    platform::WindowPlacement placement;
+    persistence::ReadChildPlacement(m_profile, placement);
+    return placement;
+}
+
+void CCorvaneApp::ApplyFramePlacement(QWidget& frame, const platform::WindowPlacement& placement) {
+    if (auto* child = qobject_cast<CChildFrame*>(&frame)) {
+        child->SetPlacement(placement);
+        platform::SetWindowPlacement(*child, placement, child->isVisible());
+    }
+}
+
+void CCorvaneApp::DragStateChanged() {
+    if (m_frame)
+        m_frame->Router().UpdateAll();
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QByteArray>
+#include <QPointer>
+
+#include "app/AppEnvironment.h"
+#include "app/ViewCommands.h"
+#include "game/AppRecord.h"
+#include "game/GameHost.h"
+#include "persistence/SavedGames.h"
+#include "platform/CommandRouter.h"
+#include "platform/HelpViewer.h"
+#include "platform/ProfileStore.h"
+#include "view/CardImageSet.h"
+#include "view/ViewHost.h"
+
+class CChildFrame;
+class CMainFrame;
+class QWidget;
+
+// The one application object: owns the settings and counters, the six sounds, the card image
+// set, the profile and the main window, and handles the application's commands (New Game,
+// New Game by Number, Show Score History, Auto Play, Sound, About, Exit). Games reach it as
+// their GameHost, views as their ViewHost.
+//
+// Construction reads the settings; destruction closes what is left and writes them back.
+class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTarget {
+  public:
+    explicit CCorvaneApp(AppEnvironment env);
+    ~CCorvaneApp() override;
+    CCorvaneApp(const CCorvaneApp&) = delete;
+    CCorvaneApp& operator=(const CCorvaneApp&) = delete;
+
+    // Start-up: sounds, deck, card back, colours, main window, saved games. False ends the
+    // program; at most one message has been shown then.
+    bool InitInstance();
+    // After the event loop: stops the sound and empties the sound table.
+    void ExitInstance();
+
+    // --- the application's commands --------------------------------------------------
+    void OnNewGame();
+    void OnNewGameByNumber();
+    void OnShowScoreHistory();
+    void OnAbout();
+
+    enum class HelpPage { Contents, HowToPlay };
+    // Help Contents and How To Play: the help file at its contents or at topic 100, or,
+    // when it is missing, "Missing Help File!" and then the How To Play dialog.
+    void ShowHelp(HelpPage page, QWidget* owner);
+
+    bool HandlesCommand(int id) const override;
+    void OnCommand(int id) override;
+    void UpdateCommand(int id, platform::CommandState& state) override;
+
+    // --- state ------------------------------------------------------------------------
+    AppRecord& State() { return m_record; }
+    CardImageSet& ImageSet() { return m_images; }
+    platform::ProfileStore& Profile() { return m_profile; }
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    int ScreenWidth() const;
+    // Repaints every open game, as after a change of deck or back.
+    void RepaintAllGames();
+    // The help window, once opened; for tests.
+    const platform::HelpViewer& Help() const { return m_help; }
+
+    // --- GameHost ---------------------------------------------------------------------
+    int32_t RequestedGameNumber() const override { return m_record.m_requestedGameNumber; }
+    bool SoundOn() const override { return m_record.m_sound != 0; }
+    bool AutoPlayOn() const override { return m_record.m_autoPlay != 0; }
+    uint32_t CurrentTime() const override;
+    void PlayGameSound(SoundId sound, bool async) override;
+    void RecordWin() override { m_record.RecordWin(); }
+    void RecordLoss() override { m_record.RecordLoss(); }
+    bool ConfirmAbort() override;
+    bool GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) override;
+    void WriteChildPlacement(const platform::WindowPlacement& placement) override;
+    void SaveUnfinishedGame(const CCorvaneDoc& doc,
+                            const platform::WindowPlacement& placement) override;
+    void DestroyGame(CCorvaneDoc& doc) override;
+
+    // --- ViewHost ---------------------------------------------------------------------
+    const AppRecord& Record() const override { return m_record; }
+    const CardImageSet& Images() const override { return m_images; }
+    void SetStatusText(const std::string& text) override;
+    void PlayGameSound(SoundId sound) override { PlayGameSound(sound, true); }
+    platform::WindowPlacement ReadChildPlacement() override;
+    void ApplyFramePlacement(QWidget& frame, const platform::WindowPlacement& placement) override;
+    void BeginNewGame() override { OnNewGame(); }
+    void DragStateChanged() override;
+
+  private:
+    static constexpr int SOUND_COUNT = 6;
+
+    bool LoadSounds();
+    // Makes a game window with its view around a document; the window stays hidden.
+    CChildFrame* CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc);
+    CChildFrame* FrameOf(const CCorvaneDoc& doc) const;
+    std::vector<platform::CommandTarget*> RoutingChain();
+
+    AppEnvironment m_env;
+    platform::ProfileStore m_profile;
+    AppRecord m_record;
+    CardImageSet m_images;
+    std::array<QByteArray, SOUND_COUNT> m_sounds;
+    persistence::SavedGamesGuard m_savedGames;
+    std::unique_ptr<CMainFrame> m_frame;
+    ViewCommands m_viewCommands{*this};
+    DocumentCommands m_documentCommands;
+    platform::HelpViewer m_help;
+};

@@ -1,0 +1,373 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/AppIcons.h"
+#include "app/CChildFrame.h"
+#include "app/CCorvaneApp.h"
+#include "app/CommandIds.h"
+#include "game/CCorvaneDoc.h"
+#include "persistence/Placement.h"
+#include "persistence/ProfileSections.h"
+#include "persistence/ScoreHistory.h"
+#include "platform/ProfileStore.h"
+#include "platform/WindowPlacementQt.h"
+
+namespace {
+
+const QString MAIN_TITLE = QStringLiteral("Corvane Solitaire");
+
+// The toolbar, left to right: a command with its image number, or a separator (-1).
+struct ToolbarEntry {
+    int id;
+    int image;
+};
+constexpr ToolbarEntry TOOLBAR[] = {
+    {cmd::NewGame, 0},  {0, -1}, {cmd::Undo, 1},  {cmd::Redo, 2}, {0, -1}, {cmd::Sound, 3},
+    {cmd::AutoPlay, 4}, {0, -1}, {cmd::About, 5},
+};
+
+constexpr int MINIMISED_WIDTH = 160;
+
+}  // namespace
+
+CMainFrame::CMainFrame(CCorvaneApp& app) : m_app(app) {
+    persistence::ReadPlacement(m_app.Profile(), persistence::GENERAL_SECTION, m_placement);
+}
+
+CMainFrame::~CMainFrame() {
+    // The game windows go first: their views still reach the application while they go.
+    for (CChildFrame* frame : findChildren<CChildFrame*>())
+        delete frame;
+}
+
+bool CMainFrame::OnCreate() {
+    setWindowTitle(MAIN_TITLE);
+    setWindowIcon(ProgramIcon());
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setBackground(QColor(128, 128, 128));
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { OnActiveGameChanged(); });
+
+    CreateActions();
+    m_noGameMenus = BuildMenus(NoGameMenu());
+    m_gameMenus = BuildMenus(GameMenu());
+    if (!CreateToolBar() || !CreateStatusBar())
+        return false;
+    ShowMenus(false);
+    m_router.UpdateAll();
+    return true;
+}
+
+void CMainFrame::CreateActions() {
+    for (int id : AllCommandIds())
+        m_router.AddCommand(id, QString::fromUtf8(CommandPrompt(id)), IsCheckCommand(id));
+    std::map<int, QList<QKeySequence>> keys;
+    for (const Accelerator& accelerator : Accelerators())
+        keys[accelerator.id].append(accelerator.keys);
+    for (const auto& [id, sequences] : keys)
+        m_router.SetShortcuts(id, sequences);
+    m_router.AttachShortcuts(*this);
+}
+
+std::vector<QMenu*> CMainFrame::BuildMenus(const std::vector<MenuDef>& menus) {
+    std::vector<QMenu*> built;
+    for (const MenuDef& def : menus) {
+        auto* menu = new QMenu(QString::fromUtf8(def.title), this);
+        FillMenu(*menu, def.items);
+        connect(menu, &QMenu::aboutToShow, this, [this] { m_router.UpdateAll(); });
+        // The idle text comes back when a menu closes.
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { SetStatusText(QString::fromUtf8(READY_TEXT)); });
+        if (def.title == std::string_view("&Window")) {
+            m_windowMenu = menu;
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { RebuildWindowList(*menu); });
+        }
+        built.push_back(menu);
+    }
+    return built;
+}
+
+void CMainFrame::FillMenu(QMenu& menu, const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+            case MenuItem::Separator:
+                menu.addSeparator();
+                break;
+            case MenuItem::Submenu: {
+                QMenu* submenu = menu.addMenu(QString::fromUtf8(item.text));
+                FillMenu(*submenu, item.items);
+                break;
+            }
+            case MenuItem::Command:
+                menu.addAction(m_router.Action(item.id));
+                break;
+        }
+    }
+}
+
+void CMainFrame::ShowMenus(bool gameMenu) {
+    if (m_menusShown && gameMenu == m_showsGameMenu)
+        return;
+    m_menusShown = true;
+    m_showsGameMenu = gameMenu;
+    // One action serves both menus; its text is the item's text in the menu now shown.
+    const std::vector<MenuDef>& defs = gameMenu ? GameMenu() : NoGameMenu();
+    const auto setTexts = [this](const std::vector<MenuItem>& items, const auto& self) -> void {
+        for (const MenuItem& item : items) {
+            if (item.kind == MenuItem::Command)
+                m_router.Action(item.id)->setText(QString::fromUtf8(item.text));
+            self(item.items, self);
+        }
+    };
+    for (const MenuDef& def : defs)
+        setTexts(def.items, setTexts);
+    menuBar()->clear();
+    for (QMenu* menu : gameMenu ? m_gameMenus : m_noGameMenus)
+        menuBar()->addMenu(menu);
+}
+
+bool CMainFrame::CreateToolBar() {
+    const std::vector<QPixmap> images = ToolbarImages();
+    if (images.size() != 6)
+        return false;
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolbar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(16, 15));
+    m_toolBar->toggleViewAction()->setEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    for (const ToolbarEntry& entry : TOOLBAR) {
+        if (entry.image < 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_router.Action(entry.id);
+        action->setIcon(QIcon(images[static_cast<size_t>(entry.image)]));
+        action->setIconVisibleInMenu(false);
+        m_toolBar->addAction(action);
+        // No tool tips and no status-line prompts on the buttons.
+        if (QWidget* button = m_toolBar->widgetForAction(action))
+            button->installEventFilter(this);
+    }
+    return true;
+}
+
+bool CMainFrame::CreateStatusBar() {
+    m_statusPane = new QLabel(QString::fromUtf8(READY_TEXT));
+    m_statusPane->setObjectName(QStringLiteral("statusPane"));
+    m_statusPane->setTextInteractionFlags(Qt::NoTextInteraction);
+    statusBar()->addWidget(m_statusPane, 1);
+    statusBar()->setSizeGripEnabled(true);
+    return true;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip || event->type() == QEvent::StatusTip ||
+        event->type() == QEvent::WhatsThis)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // An empty prompt empties the pane while a menu is open; once it has closed, the
+        // idle text is back.
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (tip.isEmpty() && !QApplication::activePopupWidget())
+            SetStatusText(QString::fromUtf8(READY_TEXT));
+        else
+            SetStatusText(tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::SetStatusText(const QString& text) {
+    if (m_statusPane)
+        m_statusPane->setText(text);
+}
+
+QString CMainFrame::StatusText() const {
+    return m_statusPane ? m_statusPane->text() : QString();
+}
+
+std::vector<CChildFrame*> CMainFrame::GameWindows() const {
+    std::vector<CChildFrame*> frames;
+    if (!m_mdiArea)
+        return frames;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame && !frame->IsDestroyed())
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+CChildFrame* CMainFrame::ActiveGameWindow() const {
+    if (!m_mdiArea)
+        return nullptr;
+    auto* frame = qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+    if (frame && !frame->IsDestroyed() && frame->isVisible())
+        return frame;
+    return nullptr;
+}
+
+void CMainFrame::AddGameWindow(CChildFrame& frame) {
+    m_mdiArea->addSubWindow(&frame);
+}
+
+void CMainFrame::OnActiveGameChanged() {
+    ShowMenus(ActiveGameWindow() != nullptr || !GameWindows().empty());
+    UpdateTitle();
+    m_router.UpdateAll();
+}
+
+void CMainFrame::UpdateTitle() {
+    const CChildFrame* active = ActiveGameWindow();
+    if (!active) {
+        setWindowTitle(MAIN_TITLE);
+        return;
+    }
+    setWindowTitle(MAIN_TITLE + QStringLiteral(" - ") +
+                   QString::fromStdString(active->Document().GetTitle()));
+}
+
+void CMainFrame::RebuildWindowList(QMenu& menu) {
+    for (QAction* action : m_windowListActions) {
+        menu.removeAction(action);
+        delete action;
+    }
+    m_windowListActions.clear();
+    const std::vector<CChildFrame*> frames = GameWindows();
+    if (frames.empty())
+        return;
+    m_windowListActions.push_back(menu.addSeparator());
+    const CChildFrame* active = ActiveGameWindow();
+    int number = 1;
+    for (CChildFrame* frame : frames) {
+        const QString title = QString::fromStdString(frame->Document().GetTitle());
+        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
+        action->setCheckable(true);
+        action->setChecked(frame == active);
+        action->setStatusTip(QString::fromUtf8(ACTIVATE_WINDOW_PROMPT));
+        connect(action, &QAction::triggered, this, [this, frame] {
+            if (GameWindows().end() != std::find(GameWindows().begin(), GameWindows().end(), frame))
+                m_mdiArea->setActiveSubWindow(frame);
+        });
+        m_windowListActions.push_back(action);
+    }
+}
+
+void CMainFrame::Cascade() {
+    // Each window a title bar lower and to the right of the one before, keeping its size;
+    // the active one comes last, on top.
+    std::vector<CChildFrame*> frames = GameWindows();
+    CChildFrame* active = ActiveGameWindow();
+    std::stable_partition(frames.begin(), frames.end(),
+                          [active](CChildFrame* f) { return f != active; });
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    int offset = 0;
+    for (CChildFrame* frame : frames) {
+        if (frame->isMinimized())
+            continue;
+        if (frame->isMaximized())
+            frame->showNormal();
+        frame->move(offset, offset);
+        frame->raise();
+        offset += step;
+    }
+    if (active)
+        m_mdiArea->setActiveSubWindow(active);
+}
+
+void CMainFrame::ArrangeIcons() {
+    // Lines the minimised game windows up along the bottom, left to right, row over row.
+    const QRect area = m_mdiArea->viewport()->rect();
+    int x = 0;
+    int y = area.bottom() + 1;
+    for (CChildFrame* frame : GameWindows()) {
+        if (!frame->isMinimized())
+            continue;
+        const QSize size = frame->size();
+        if (x == 0)
+            y -= size.height();
+        if (x > 0 && x + std::min(size.width(), MINIMISED_WIDTH) > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        frame->move(x, y);
+        x += size.width();
+    }
+}
+
+bool CMainFrame::HandlesCommand(int id) const {
+    switch (id) {
+        case cmd::ClearScoreHistory:
+        case cmd::HelpContents:
+        case cmd::HowToPlay:
+        case cmd::Cascade:
+        case cmd::Tile:
+        case cmd::ArrangeIcons:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::OnCommand(int id) {
+    switch (id) {
+        case cmd::ClearScoreHistory:
+            persistence::ClearScoreHistory(m_app.State());
+            break;
+        case cmd::HelpContents:
+            m_app.ShowHelp(CCorvaneApp::HelpPage::Contents, this);
+            break;
+        case cmd::HowToPlay:
+            m_app.ShowHelp(CCorvaneApp::HelpPage::HowToPlay, this);
+            break;
+        case cmd::Cascade:
+            Cascade();
+            break;
+        case cmd::Tile:
+            m_mdiArea->tileSubWindows();
+            break;
+        case cmd::ArrangeIcons:
+            ArrangeIcons();
+            break;
+        default:
+            break;
+    }
+}
+
+void CMainFrame::UpdateCommand(int id, platform::CommandState& state) {
+    if (id == cmd::Cascade || id == cmd::Tile || id == cmd::ArrangeIcons)
+        state.enabled = !GameWindows().empty();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    platform::WindowPlacement placement;
+    if (platform::GetWindowPlacement(*this, placement)) {
+        platform::ProfileTransaction transaction(m_app.Profile());
+        persistence::WritePlacement(transaction, persistence::GENERAL_SECTION, placement);
+        transaction.Commit();
+    }
+    // Every game closes without a question: an unfinished one is saved.
+    for (CChildFrame* frame : GameWindows())
+        frame->Document().OnCloseDocument();
+    event->accept();
+}

@@ -1,0 +1,19 @@
+#include <memory>
+
+#include <QApplication>
+
+#include "app/AppEnvironment.h"
+#include "app/CCorvaneApp.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // Names the data folders (share/corvane); the profile and the captions name themselves.
+    QApplication::setApplicationName(QStringLiteral("corvane"));
+
+    auto app = std::make_unique<CCorvaneApp>(AppEnvironment::System());
+    const bool started = app->InitInstance();
+    const int result = started ? QApplication::exec() : 1;
+    app->ExitInstance();
+    app.reset();
+    return result;
+}

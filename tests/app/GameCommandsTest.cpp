@@ -1,0 +1,182 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CNewGameByNumberDlg.h"
+#include "app/CommandIds.h"
+#include "game/CCorvaneDoc.h"
+#include "view/CCorvaneView.h"
+#include "view/PilePosition.h"
+
+namespace {
+
+const std::string TOO_MANY = "Too many open games already.  Abort some games first.";
+
+std::string Suit(int suit, int count) {
+    std::string text = std::to_string(count) + " ";
+    for (int rank = 1; rank <= count; ++rank)
+        text += std::to_string(suit * 4096 + rank) + " ";
+    return text;
+}
+
+// A game one move from its end: the King of Spades alone in the first column. With history,
+// that very move recorded and taken back, ready for Redo.
+std::string NearlyWonGame(int n, bool withHistory) {
+    std::string text = "[GAME" + std::to_string(n) + "]\nHOME0=" + Suit(1, 13) +
+                       "\nHOME1=" + Suit(2, 13) + "\nHOME2=" + Suit(3, 13) +
+                       "\nHOME3=" + Suit(4, 12) + "\nPLAY8=1 16397 \nGAME_NUMBER=77\n";
+    if (withHistory)
+        text += "UNDO_COUNT=1\nUNDO_INDEX=0\nUNDO_STEP0=8 0 3 12 0\n";
+    return text;
+}
+
+class GameCommandsTest : public AppFixture {
+  protected:
+    // Answers the New Game by Number dialog with text, then OK.
+    void TypeGameNumber(const QString& text) {
+        OnNextDialog([text](QWidget& dialog) {
+            auto& byNumber = dynamic_cast<CNewGameByNumberDlg&>(dialog);
+            byNumber.NumberBox()->setText(text);
+            byNumber.OkButton()->click();
+        });
+    }
+
+    QString ActiveTitle() const {
+        return QString::fromStdString(ActiveGame()->Document().GetTitle());
+    }
+
+    void Drag(CCorvaneView& view, PileId from, int fromIndex, PileId to, int toIndex) {
+        const CardMetrics metrics{app->Images().CardWidth(), app->Images().CardHeight()};
+        int x = 0, y = 0, tx = 0, ty = 0;
+        PilePosition(metrics, from, fromIndex, x, y);
+        PilePosition(metrics, to, toIndex, tx, ty);
+        const QPoint grab(x + 10, y + 10);
+        const QPoint drop(tx + 10, ty + 10);
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, grab);
+        QTest::mouseMove(&view, (grab + drop) / 2);
+        QTest::mouseMove(&view, drop);
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, drop);
+    }
+};
+
+TEST_F(GameCommandsTest, TenGamesAtMostForBothNewGameCommands) {
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 10; ++i)
+        Run(cmd::NewGame);
+    ASSERT_EQ(Games().size(), 10u);
+    EXPECT_TRUE(messages.empty());
+
+    Run(cmd::NewGame);
+    bool dialogShown = false;
+    OnNextDialog([&dialogShown](QWidget& dialog) {
+        dialogShown = true;
+        dialog.close();
+    });
+    ActivateMainWindow();
+    QTest::keyClick(app->MainFrame(), Qt::Key_G, Qt::ControlModifier);
+    Settle();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(messages, (std::vector<std::string>{TOO_MANY, TOO_MANY}));
+    EXPECT_EQ(Games().size(), 10u);
+    EXPECT_EQ(app->State().m_openGameCount, 10);
+
+    messages.clear();
+    Run(cmd::AbortGame);  // "Abort this game?" answered OK
+    Settle();
+    EXPECT_EQ(messages, std::vector<std::string>{"Abort this game?"});
+    EXPECT_EQ(app->State().m_openGameCount, 9);
+    EXPECT_EQ(Games().size(), 9u);
+    EXPECT_EQ(app->State().m_gamesLost, 1);
+    Run(cmd::NewGame);
+    EXPECT_EQ(Games().size(), 10u);
+}
+
+TEST_F(GameCommandsTest, AbortAnsweredCancelKeepsTheGame) {
+    ASSERT_TRUE(Start());
+    Run(cmd::NewGame);
+    answers = {platform::MessageResult::Cancel};
+    Run(cmd::AbortGame);
+    Settle();
+    EXPECT_EQ(Games().size(), 1u);
+    EXPECT_EQ(app->State().m_openGameCount, 1);
+    EXPECT_EQ(app->State().m_gamesLost, 0);
+}
+
+TEST_F(GameCommandsTest, RequestedNumberServesExactlyOneDeal) {
+    ASSERT_TRUE(Start());
+    TypeGameNumber(QStringLiteral("  1234  "));
+    Run(cmd::NewGameByNumber);
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_EQ(ActiveTitle(), "Game #1234");
+    EXPECT_EQ(ActiveGame()->windowTitle(), "Game #1234");
+    EXPECT_EQ(app->MainFrame()->windowTitle(), "Corvane Solitaire - Game #1234");
+    EXPECT_EQ(app->State().m_requestedGameNumber, 0);
+
+    Run(cmd::NewGame);
+    EXPECT_NE(ActiveTitle(), "Game #1234");
+
+    // Cancelled: nothing is requested.
+    OnNextDialog([](QWidget& dialog) {
+        dynamic_cast<CNewGameByNumberDlg&>(dialog).CancelButton()->click();
+    });
+    Run(cmd::NewGameByNumber);
+    EXPECT_EQ(Games().size(), 2u);
+    EXPECT_EQ(app->State().m_requestedGameNumber, 0);
+}
+
+TEST_F(GameCommandsTest, TypedNumbersAreStoredBitForBit) {
+    ASSERT_TRUE(Start());
+    const std::vector<std::pair<QString, QString>> cases{
+        {QStringLiteral("4294967295"), QStringLiteral("Game #-1")},
+        {QStringLiteral("3000000000"), QStringLiteral("Game #-1294967296")},
+        {QStringLiteral("99999999999"), QStringLiteral("Game #-1")},
+    };
+    for (const auto& [typed, title] : cases) {
+        TypeGameNumber(typed);
+        Run(cmd::NewGameByNumber);
+        EXPECT_EQ(ActiveTitle(), title) << typed.toStdString();
+    }
+}
+
+TEST_F(GameCommandsTest, CloseAndBeginNewWithTenGamesOpenKeepsTen) {
+    std::string profile = "[GENERAL]\nDECK_SIZE=0\nAUTOCLOSEACTION=2\nGAMES_IN_PROGRESS=10\n" +
+                          NearlyWonGame(1, false);
+    WriteProfile(profile);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Games().size(), 10u);
+    CChildFrame* won = Games().front();
+    EXPECT_EQ(won->windowTitle(), "Game #77");
+
+    Drag(*won->View(), 8, 0, 3, 12);
+    EXPECT_EQ(app->MainFrame()->StatusText(), "We have a winner!");
+    Settle();
+
+    EXPECT_EQ(Games().size(), 10u);
+    EXPECT_EQ(app->State().m_openGameCount, 10);
+    EXPECT_EQ(app->State().m_gamesWon, 1);
+    for (CChildFrame* frame : Games())
+        EXPECT_NE(frame->windowTitle(), "Game #77");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(GameCommandsTest, GameWonByRedoStaysOpenWithoutTheWinnerText) {
+    WriteProfile("[GENERAL]\nDECK_SIZE=0\nAUTOCLOSEACTION=1\nGAMES_IN_PROGRESS=1\n" +
+                 NearlyWonGame(1, true));
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_TRUE(Enabled(cmd::Redo));
+    EXPECT_FALSE(Enabled(cmd::Undo));
+
+    EXPECT_TRUE(Run(cmd::Redo));
+    Settle();
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_TRUE(Games().front()->Document().IsWon());
+    EXPECT_NE(app->MainFrame()->StatusText(), "We have a winner!");
+    EXPECT_TRUE(Enabled(cmd::Undo));
+    EXPECT_FALSE(Enabled(cmd::Redo));
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "AppFixture.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "game/CCorvaneDoc.h"
+
+namespace {
+
+// Every item of the menu bar as "menu|item|command", submenus as "menu|submenu>item|command",
+// separators as "menu|-".
+void Dump(const QMenu& menu, const QString& prefix, const platform::CommandRouter& router,
+          std::vector<std::string>& lines) {
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            lines.push_back((prefix + QStringLiteral("|-")).toStdString());
+        } else if (action->menu()) {
+            Dump(*action->menu(),
+                 prefix + QStringLiteral("|") + action->text() + QStringLiteral(">"), router,
+                 lines);
+        } else {
+            const QString sep = prefix.endsWith('>') ? QString() : QStringLiteral("|");
+            lines.push_back((prefix + sep + action->text() + QStringLiteral("|") +
+                             QString::number(router.CommandId(action)))
+                                .toStdString());
+        }
+    }
+}
+
+std::vector<std::string> MenuBarLines(CMainFrame& frame) {
+    std::vector<std::string> lines;
+    for (QAction* top : frame.menuBar()->actions())
+        Dump(*top->menu(), top->text(), frame.Router(), lines);
+    return lines;
+}
+
+const std::vector<std::string> MENU_2 = {
+    "&File|&New Game (Random Deck)\tCtrl+N|57600",
+    "&File|New Game (by Number)\tCtrl+G|32797",
+    "&File|-",
+    "&File|Show Score &History...|32769",
+    "&File|&Clear Score History...|32768",
+    "&File|-",
+    "&File|E&xit\tAlt+F4|57665",
+    "&Help|&Contents...|32794",
+    "&Help|How To &Play...|32771",
+    "&Help|-",
+    "&Help|&About Corvane...|57664",
+};
+
+const std::vector<std::string> MENU_3 = {
+    "&File|&New Game\tCtrl+N|57600",
+    "&File|New Game (by Number)\tCtrl+G|32797",
+    "&File|&Abort This Game...\tCtrl+W|57602",
+    "&File|&Start Game Over|32774",
+    "&File|-",
+    "&File|Show Score &History...|32769",
+    "&File|&Clear Score History...|32768",
+    "&File|-",
+    "&File|E&xit\tAlt+F4|57665",
+    "&Edit|&Undo Move\tCtrl+Z|57643",
+    "&Edit|&Redo Move\tCtrl+A|57644",
+    "&Options|&Auto Play|32776",
+    "&Options|Auto &Play Animation|32792",
+    "&Options|&Sound|32775",
+    "&Options|&Won Games>&Keep Until Exit|32788",
+    "&Options|&Won Games>&Auto Close|32789",
+    "&Options|&Won Games>&Close and Begin New|32790",
+    "&Options|-",
+    "&Options|S&mall Deck|32779",
+    "&Options|&Large Deck|32780",
+    "&Options|-",
+    "&Options|Select &Card Back>&Corvane|32782",
+    "&Options|Select &Card Back>Traditional &1|32783",
+    "&Options|Select &Card Back>Traditional &2|32784",
+    "&Options|Select &Card Back>&Marbles|32785",
+    "&Options|Select &Card Back>&Bubbles|32786",
+    "&Window|&Cascade|57650",
+    "&Window|&Tile|57651",
+    "&Window|&Arrange Icons|57649",
+    "&Help|&Contents...|32794",
+    "&Help|How To &Play...|32771",
+    "&Help|-",
+    "&Help|&About Corvane...|57664",
+};
+
+class MainFrameTest : public AppFixture {
+  protected:
+    void StartWithoutAutoPlay() {
+        WriteProfile("[GENERAL]\nAUTOPLAY=0\n");
+        ASSERT_TRUE(Start());
+    }
+};
+
+TEST_F(MainFrameTest, MenusSwitchBetweenTheTwoTablesAndBack) {
+    StartWithoutAutoPlay();
+    CMainFrame& frame = *app->MainFrame();
+    EXPECT_EQ(MenuBarLines(frame), MENU_2);
+    EXPECT_EQ(frame.windowTitle(), "Corvane Solitaire");
+
+    Run(cmd::NewGame);
+    EXPECT_EQ(MenuBarLines(frame), MENU_3);
+    EXPECT_EQ(frame.windowTitle(),
+              "Corvane Solitaire - " + QString::fromStdString(ActiveGame()->Document().GetTitle()));
+
+    Run(cmd::AbortGame);
+    Settle();
+    EXPECT_EQ(MenuBarLines(frame), MENU_2);
+    EXPECT_EQ(frame.windowTitle(), "Corvane Solitaire");
+}
+
+TEST_F(MainFrameTest, CommandStatesWithNoGame) {
+    StartWithoutAutoPlay();
+    for (int id :
+         {cmd::NewGame, cmd::NewGameByNumber, cmd::ShowScoreHistory, cmd::ClearScoreHistory,
+          cmd::Exit, cmd::HelpContents, cmd::HowToPlay, cmd::About, cmd::Sound, cmd::AutoPlay})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {cmd::Undo, cmd::Redo, cmd::AbortGame, cmd::StartGameOver, cmd::AutoPlayAnimation,
+                   cmd::SmallDeck, cmd::BackCorvane, cmd::KeepUntilExit, cmd::Cascade, cmd::Tile,
+                   cmd::ArrangeIcons, cmd::EditCopy, cmd::NextPane, cmd::PreviousPane})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Checked(cmd::Sound));
+    EXPECT_FALSE(Checked(cmd::AutoPlay));
+
+    // Shortcuts of disabled commands do nothing.
+    ActivateMainWindow();
+    QTest::keyClick(app->MainFrame(), Qt::Key_W, Qt::ControlModifier);
+    QTest::keyClick(app->MainFrame(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Games().empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFrameTest, CommandStatesWithOneGameAndNothingToUndo) {
+    StartWithoutAutoPlay();
+    ActivateMainWindow();
+    QTest::keyClick(app->MainFrame(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(Games().size(), 1u);
+    for (int id : {cmd::NewGame,
+                   cmd::NewGameByNumber,
+                   cmd::AbortGame,
+                   cmd::StartGameOver,
+                   cmd::ShowScoreHistory,
+                   cmd::ClearScoreHistory,
+                   cmd::Exit,
+                   cmd::AutoPlay,
+                   cmd::AutoPlayAnimation,
+                   cmd::Sound,
+                   cmd::KeepUntilExit,
+                   cmd::AutoClose,
+                   cmd::CloseAndBeginNew,
+                   cmd::SmallDeck,
+                   cmd::LargeDeck,
+                   cmd::BackCorvane,
+                   cmd::BackTraditional1,
+                   cmd::BackTraditional2,
+                   cmd::BackMarbles,
+                   cmd::BackBubbles,
+                   cmd::Cascade,
+                   cmd::Tile,
+                   cmd::ArrangeIcons,
+                   cmd::HelpContents,
+                   cmd::HowToPlay,
+                   cmd::About})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {cmd::Undo, cmd::Redo, cmd::EditCopy, cmd::NextPane, cmd::PreviousPane})
+        EXPECT_FALSE(Enabled(id)) << id;
+
+    // Defaults: auto-play off (as stored), animation and sound on, won games closed,
+    // large deck, the time-of-day back.
+    const std::map<int, bool> checks{
+        {cmd::AutoPlay, false},      {cmd::AutoPlayAnimation, true}, {cmd::Sound, true},
+        {cmd::KeepUntilExit, false}, {cmd::AutoClose, true},         {cmd::CloseAndBeginNew, false},
+        {cmd::SmallDeck, false},     {cmd::LargeDeck, true},         {cmd::BackCorvane, true},
+        {cmd::BackMarbles, false},
+    };
+    for (const auto& [id, checked] : checks)
+        EXPECT_EQ(Checked(id), checked) << id;
+}
+
+TEST_F(MainFrameTest, TogglesAndChoicesFollowTheirSettings) {
+    StartWithoutAutoPlay();
+    Run(cmd::NewGame);
+    Run(cmd::Sound);
+    EXPECT_EQ(app->State().m_sound, 0);
+    EXPECT_FALSE(Checked(cmd::Sound));
+    Run(cmd::AutoPlay);
+    EXPECT_EQ(app->State().m_autoPlay, 1);
+    EXPECT_TRUE(Checked(cmd::AutoPlay));
+    Run(cmd::AutoPlayAnimation);
+    EXPECT_EQ(app->State().m_autoPlayAnim, 0);
+    EXPECT_FALSE(Checked(cmd::AutoPlayAnimation));
+
+    Run(cmd::KeepUntilExit);
+    EXPECT_EQ(app->State().m_autoCloseAction, 3);
+    EXPECT_TRUE(Checked(cmd::KeepUntilExit));
+    EXPECT_FALSE(Checked(cmd::AutoClose));
+    Run(cmd::CloseAndBeginNew);
+    EXPECT_EQ(app->State().m_autoCloseAction, 2);
+
+    Run(cmd::SmallDeck);
+    EXPECT_EQ(app->State().m_deckSize, 0);
+    EXPECT_EQ(app->Images().CardWidth(), 47);
+    EXPECT_TRUE(Checked(cmd::SmallDeck));
+    Run(cmd::BackMarbles);
+    EXPECT_EQ(app->State().m_cardBack, 4);
+    EXPECT_TRUE(Checked(cmd::BackMarbles));
+    EXPECT_FALSE(Checked(cmd::BackCorvane));
+}
+
+TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
+    StartWithoutAutoPlay();
+    QToolBar& bar = app->MainFrame()->ToolBar();
+    EXPECT_FALSE(bar.isMovable());
+    std::vector<int> entries;
+    for (QAction* action : bar.actions())
+        entries.push_back(action->isSeparator() ? 0 : app->MainFrame()->Router().CommandId(action));
+    EXPECT_EQ(entries, (std::vector<int>{cmd::NewGame, 0, cmd::Undo, cmd::Redo, 0, cmd::Sound,
+                                         cmd::AutoPlay, 0, cmd::About}));
+    auto* sound = qobject_cast<QToolButton*>(
+        bar.widgetForAction(app->MainFrame()->Router().Action(cmd::Sound)));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->isChecked());
+    sound->click();
+    EXPECT_FALSE(sound->isChecked());
+    EXPECT_EQ(app->State().m_sound, 0);
+    EXPECT_FALSE(bar.widgetForAction(app->MainFrame()->Router().Action(cmd::Undo))->isEnabled());
+}
+
+TEST_F(MainFrameTest, StatusPaneShowsPromptsAndReadyWhenTheMenuCloses) {
+    StartWithoutAutoPlay();
+    CMainFrame& frame = *app->MainFrame();
+    EXPECT_EQ(frame.StatusText(), "Ready");
+    platform::CommandRouter& router = frame.Router();
+    router.Action(cmd::NewGame)->showStatusText(&frame);
+    EXPECT_EQ(frame.StatusText(), "Start a new game");
+    // While a menu is open an item without a prompt empties the pane.
+    QMenu* file = frame.menuBar()->actions().front()->menu();
+    file->popup(QPoint(0, 0));
+    router.Action(cmd::NewGameByNumber)->showStatusText(&frame);
+    EXPECT_EQ(frame.StatusText(), "");
+    file->hide();
+    router.Action(cmd::Exit)->showStatusText(&frame);
+    EXPECT_EQ(frame.StatusText(), "Quit the application; all games are automatically saved");
+    router.Action(cmd::NewGameByNumber)->showStatusText(&frame);
+    emit file->aboutToHide();
+    Settle();
+    EXPECT_EQ(frame.StatusText(), "Ready");
+    app->SetStatusText("We have a winner!");
+    EXPECT_EQ(frame.StatusText(), "We have a winner!");
+}
+
+TEST_F(MainFrameTest, WindowMenuListsTheGamesWithTheActiveOneChecked) {
+    StartWithoutAutoPlay();
+    Run(cmd::NewGame);
+    Run(cmd::NewGame);
+    QMenu* window = nullptr;
+    for (QAction* top : app->MainFrame()->menuBar()->actions())
+        if (top->text() == "&Window")
+            window = top->menu();
+    ASSERT_NE(window, nullptr);
+    emit window->aboutToShow();
+    std::vector<std::pair<QString, bool>> listed;
+    for (QAction* action : window->actions())
+        if (action->isCheckable())
+            listed.emplace_back(action->text(), action->isChecked());
+    ASSERT_EQ(listed.size(), 2u);
+    const QString first = QString::fromStdString(Games()[0]->Document().GetTitle());
+    EXPECT_EQ(listed[0].first, "&1 " + first);
+    EXPECT_FALSE(listed[0].second);
+    EXPECT_TRUE(listed[1].second);
+}
+
+}  // namespace
+
+namespace {
+
+class ArrangeTest : public AppFixture {};
+
+TEST_F(ArrangeTest, CascadeKeepsEachGameWindowsSizeAndStepsThemDown) {
+    WriteProfile("[GENERAL]\nWIN_RIGHT=1010\nWIN_BOTTOM=750\n");
+    ASSERT_TRUE(Start());
+    Run(cmd::NewGame);
+    Run(cmd::NewGame);
+    const QSize size = Games()[0]->size();
+    CChildFrame* active = ActiveGame();
+    Run(cmd::Cascade);
+    EXPECT_EQ(Games()[0]->size(), size);
+    EXPECT_EQ(Games()[1]->size(), size);
+    EXPECT_EQ(ActiveGame(), active);
+    EXPECT_LT(Games()[0]->pos().y(), Games()[1]->pos().y());
+}
+
+}  // namespace
