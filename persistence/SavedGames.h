@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/AppRecord.h"
+#include "platform/core/WindowPlacement.h"
+
+class CCorvaneDoc;
+
+namespace platform {
+class ProfileStore;
+class ProfileTransaction;
+}  // namespace platform
+
+// Unfinished games in the profile, one section "GAME%d" each, reopened at the next start.
+//
+// Section keys, in the order they are written: HOME0..HOME3 and PLAY8..PLAY17 as pile texts
+// (the count, then the cards from the bottom up, each number followed by one blank, so
+// "0 " is an empty pile), MOVE4..MOVE7 as one card code (0 when empty), UNDO_INDEX,
+// UNDO_COUNT, UNDO_STEP0.. as "from fromIndex to toIndex auto", GAME_NUMBER, and the
+// nine placement keys of the game's window.
+//
+// After every normal exit the profile holds exactly the sections 1..GAMES_IN_PROGRESS.
+namespace persistence {
+
+// Start-up's word on the games saved at the previous exit. Until start-up has reopened every
+// one of them, this run must not rewrite them: SaveUnfinishedGame saves nothing and
+// WriteSettings leaves GAMES_IN_PROGRESS and the sections untouched. So a start-up that
+// fails half-way (and the closing of the games it had already reopened) loses none. The
+// application sets m_allReopened once the reopening loop has finished, also when there was
+// nothing to reopen.
+struct SavedGamesGuard {
+    bool m_allReopened = false;
+};
+
+// Records the deletion of every "GAME%d" section for %d from 1 to 100.
+void ClearSavedGames(platform::ProfileTransaction& transaction);
+
+// The section number for the next game to save: 1 for the first save of a run, whose
+// transaction then also clears the saved games of the previous run, then 2, 3, ...
+int32_t NextSavedGameSlot(AppRecord& app, platform::ProfileTransaction& transaction);
+
+// Lowers the open-game count by one unless it is already 0.
+void DecrementOpenGameCount(AppRecord& app);
+
+// Records the game into section "GAME%d" with n: table, history, game number, placement.
+void SaveGame(platform::ProfileTransaction& transaction, int32_t n, const CCorvaneDoc& doc,
+              const platform::WindowPlacement& placement);
+
+// The moment an unfinished game closes at exit: takes the next slot and saves the game
+// there, in one transaction. Does nothing (and takes no slot) while the guard holds the
+// previous exit's games. False when nothing was written.
+bool SaveUnfinishedGame(platform::ProfileStore& store, AppRecord& app, const SavedGamesGuard& guard,
+                        const CCorvaneDoc& doc, const platform::WindowPlacement& placement);
+
+// Fills a freshly constructed document from section "GAME%d" with n, and the record with the
+// stored placement. Missing keys read as empty piles, an empty history and game number 0.
+// What the file holds is checked, never trusted:
+// - a pile whose text is not a count of 0..52 followed by at least that many valid card
+//   codes (suit 1..4, rank 1..13) is restored empty; a workspace holding anything but 0 or
+//   one valid card is restored empty;
+// - the history is restored empty when UNDO_COUNT is not a number of 0..100000, UNDO_INDEX
+//   is not a number of 0..UNDO_COUNT, or a step holds something other than numbers, a pile
+//   outside 0..17, an index outside 0..52 or an auto flag other than 0 and 1 (a missing step
+//   reads "0 0 0 0 0"; a step with fewer than five numbers keeps -1 for the rest, and so
+//   empties the history too);
+// - a game number that is not a number reads 0.
+// A table that is complete (every home 13, nothing else) is marked won; nothing is counted.
+void RestoreGame(const platform::ProfileStore& store, int32_t n, CCorvaneDoc& doc,
+                 platform::WindowPlacement& placement);
+
+}  // namespace persistence

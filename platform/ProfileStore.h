@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+
+namespace platform {
+
+// The program's one persistent store: a classic INI file of "[SECTION]" headers and
+// "KEY=value" lines.
+//
+// Reading follows what a Windows program that wrote the same keys would have left: CRLF or
+// LF line ends, section and key names in any letter case, blanks around '=' and around the
+// value, a value in matching single or double quotes (the quotes are dropped), lines
+// starting with ';' as comments. The first of two equal sections or keys is the one read.
+//
+// Writing goes through a ProfileTransaction: one moment of the program (a placement stored,
+// a game saved, the settings written at exit) is one transaction. Its Commit takes the lock
+// file beside the profile, re-reads the file, applies just that moment's writes and
+// deletions, and replaces the file atomically (temporary file, sync, rename). So a second
+// copy of the program keeps its own keys and the copy that writes a key last decides it;
+// the file is never torn or rolled back as a whole. Lines the program does not write
+// (comments, unknown keys and sections) are kept as they were.
+//
+// Reads come from a snapshot read when the store is made and refreshed at every commit.
+class ProfileStore {
+  public:
+    // Buffer size of a text read, terminator included: a text read is cut to 399 characters.
+    static constexpr int TEXT_CAPACITY = 400;
+
+    // The store of the file at filePath; the file need not exist.
+    explicit ProfileStore(QString filePath);
+    ~ProfileStore();
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+
+    // $XDG_CONFIG_HOME/Corvane/Corvane.ini, or ~/.config/Corvane/Corvane.ini when the
+    // variable is unset or empty.
+    static QString DefaultPath();
+
+    const QString& FilePath() const { return m_filePath; }
+
+    // The stored integer; the default when the file, section or key is absent, and also when
+    // the stored text is not a plain decimal number of 32 bits (see ParseProfileInt).
+    int32_t GetProfileInt(std::string_view section, std::string_view key,
+                          int32_t defaultValue) const;
+    // The stored text without the blanks around it (and without its quotes), or the default
+    // text when the key is absent; either is cut to TEXT_CAPACITY - 1 characters.
+    std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                        std::string_view defaultText) const;
+    // True when the section exists (in any letter case).
+    bool HasSection(std::string_view section) const;
+
+    // Reads the file again into the snapshot.
+    void Refresh();
+
+  private:
+    friend class ProfileTransaction;
+    struct Content;
+
+    QString m_filePath;
+    std::unique_ptr<Content> m_snapshot;
+};
+
+// One moment's writes, applied to the file together by Commit. A transaction dropped
+// without Commit writes nothing.
+class ProfileTransaction {
+  public:
+    explicit ProfileTransaction(ProfileStore& store);
+    ~ProfileTransaction();
+    ProfileTransaction(const ProfileTransaction&) = delete;
+    ProfileTransaction& operator=(const ProfileTransaction&) = delete;
+
+    // Stores the value as its decimal text "%d".
+    void WriteProfileInt(std::string_view section, std::string_view key, int32_t value);
+    // Stores the text exactly as given (a trailing blank is kept). Creates the section or
+    // key as needed, replaces an existing value.
+    void WriteProfileString(std::string_view section, std::string_view key, std::string_view text);
+    // Deletes the whole section with all its keys; deleting an absent section is harmless.
+    void DeleteSection(std::string_view section);
+
+    // Writes everything recorded since the last Commit in one atomic replacement of the file,
+    // under the lock, and refreshes the store's snapshot. False when the file could not be
+    // written (the file is then as it was) or a name or value holds a line break, '[' or
+    // ']' in a section name, or '=' in a key. Nothing recorded: nothing is written, true.
+    bool Commit();
+
+  private:
+    struct Operation;
+
+    ProfileStore& m_store;
+    std::vector<Operation> m_operations;
+};
+
+// The integer rule of the store: optional blanks, an optional sign, decimal digits,
+// optional blanks, and a value within the signed 32-bit range. Anything else (empty text,
+// letters, "12abc", "0x10", numbers beyond 32 bits) is no number.
+std::optional<int32_t> ParseProfileInt(std::string_view text);
+
+}  // namespace platform

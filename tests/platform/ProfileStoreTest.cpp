@@ -1,0 +1,244 @@
+#include "platform/ProfileStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <optional>
+#include <string>
+
+namespace {
+
+using platform::ProfileStore;
+using platform::ProfileTransaction;
+
+class ProfileStoreTest : public ::testing::Test {
+  protected:
+    QTemporaryDir m_dir;
+    QString m_path = m_dir.filePath(QStringLiteral("Corvane/Corvane.ini"));
+
+    void WriteFile(const QByteArray& bytes) {
+        QDir().mkpath(m_dir.filePath(QStringLiteral("Corvane")));
+        QFile file(m_path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadFile() const {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ProfileStoreTest, AbsentFileGivesDefaultsAndFirstCommitCreatesIt) {
+    ProfileStore store(m_path);
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "AUTOPLAY", 7), 7);
+    EXPECT_EQ(store.GetPrivateProfileString("GAME1", "HOME0", "0"), "0");
+    EXPECT_FALSE(store.HasSection("GENERAL"));
+
+    ProfileTransaction transaction(store);
+    transaction.WriteProfileInt("GENERAL", "SOUND", 0);
+    transaction.WriteProfileString("GAME1", "HOME0", "0 ");
+    EXPECT_FALSE(QFile::exists(m_path)) << "nothing reaches the disk before Commit";
+    ASSERT_TRUE(transaction.Commit());
+
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nSOUND=0\n\n[GAME1]\nHOME0=0 \n"));
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "SOUND", 1), 0);
+}
+
+TEST_F(ProfileStoreTest, ReadsWhatAWindowsProgramLeft) {
+    WriteFile(
+        "\xEF\xBB\xBF; written elsewhere\r\n"
+        "[General]\r\n"
+        "AutoPlay = 0\r\n"
+        "  sound=\t1  \r\n"
+        "CARD_BACK=\"3\"\r\n"
+        "Name='a value; with = signs'\r\n"
+        "WIN_TOP=-4\r\n"
+        "WIN_TOP=99\r\n"
+        "\r\n"
+        "[ game1 ]\r\n"
+        "home0=2 4097 4098\r\n");
+    ProfileStore store(m_path);
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "AUTOPLAY", 1), 0);
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "SOUND", 0), 1);
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "CARD_BACK", 0), 3);
+    EXPECT_EQ(store.GetPrivateProfileString("GENERAL", "NAME", ""), "a value; with = signs");
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "WIN_TOP", 0), -4) << "the first of two keys";
+    EXPECT_EQ(store.GetPrivateProfileString("GAME1", "HOME0", "0"), "2 4097 4098");
+    EXPECT_TRUE(store.HasSection("Game1"));
+}
+
+TEST_F(ProfileStoreTest, WritingKeepsForeignLinesAndReplacesKeysInAnyCase) {
+    WriteFile("; keep me\r\n[General]\r\nAutoPlay=0\r\nOTHER=x\r\n\r\n[Mine]\r\nA=1\r\n");
+    ProfileStore store(m_path);
+    ProfileTransaction transaction(store);
+    transaction.WriteProfileInt("GENERAL", "AUTOPLAY", 1);
+    transaction.WriteProfileInt("GENERAL", "SOUND", 0);
+    ASSERT_TRUE(transaction.Commit());
+    EXPECT_EQ(ReadFile(),
+              QByteArray("; keep me\n[General]\nAUTOPLAY=1\nOTHER=x\nSOUND=0\n\n[Mine]\nA=1\n"));
+}
+
+TEST(ParseProfileIntTest, TakesOnlyPlainDecimalNumbersOf32Bits) {
+    const struct {
+        const char* text;
+        std::optional<int32_t> expected;
+    } cases[] = {
+        {"12", 12},
+        {" -4 ", -4},
+        {"+7", 7},
+        {"007", 7},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1 2", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::ParseProfileInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST_F(ProfileStoreTest, IntegerReadOfNoNumberGivesTheDefault) {
+    WriteFile("[GENERAL]\nA=abc\nB=\nC=99999999999\nD=12abc\n");
+    ProfileStore store(m_path);
+    for (const char* key : {"A", "B", "C", "D"})
+        EXPECT_EQ(store.GetProfileInt("GENERAL", key, 5), 5) << key;
+}
+
+TEST_F(ProfileStoreTest, TextReadsAreCutTo399Characters) {
+    const std::string longText(500, 'x');
+    ProfileStore store(m_path);
+    ProfileTransaction transaction(store);
+    transaction.WriteProfileString("S", "LONG", longText);
+    ASSERT_TRUE(transaction.Commit());
+    EXPECT_EQ(store.GetPrivateProfileString("S", "LONG", ""), std::string(399, 'x'));
+    EXPECT_EQ(store.GetPrivateProfileString("S", "ABSENT", longText), std::string(399, 'x'));
+    EXPECT_TRUE(ReadFile().contains(QByteArray(500, 'x'))) << "the file keeps the whole text";
+}
+
+TEST_F(ProfileStoreTest, DeletesEverySpellingOfASectionAndNothingElse) {
+    WriteFile("[GAME1]\nA=1\n[GENERAL]\nB=2\n[game1]\nC=3\n");
+    ProfileStore store(m_path);
+    ProfileTransaction transaction(store);
+    transaction.DeleteSection("Game1");
+    transaction.DeleteSection("GAME77");
+    ASSERT_TRUE(transaction.Commit());
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nB=2\n"));
+    EXPECT_FALSE(store.HasSection("GAME1"));
+}
+
+TEST_F(ProfileStoreTest, DroppedTransactionAndEmptyCommitWriteNothing) {
+    WriteFile("[GENERAL]\nA=1\n");
+    ProfileStore store(m_path);
+    {
+        ProfileTransaction transaction(store);
+        transaction.WriteProfileInt("GENERAL", "A", 2);
+    }
+    ProfileTransaction empty(store);
+    EXPECT_TRUE(empty.Commit());
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=1\n"));
+}
+
+TEST_F(ProfileStoreTest, RefusesNamesAndValuesThatWouldBreakTheFile) {
+    WriteFile("[GENERAL]\nA=1\n");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"GENERAL", "A", "1\n[EVIL]\nX=1"},
+        {"GENERAL", "A=B", "1"},
+        {"GEN]ERAL", "A", "1"},
+        {"", "A", "1"},
+        {"GENERAL", "", "1"},
+        {"GENERAL", ";A", "1"},
+    };
+    for (const auto& c : cases) {
+        ProfileStore store(m_path);
+        ProfileTransaction transaction(store);
+        transaction.WriteProfileInt("GENERAL", "A", 5);
+        transaction.WriteProfileString(c.section, c.key, c.value);
+        EXPECT_FALSE(transaction.Commit()) << c.section << " " << c.key;
+        EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=1\n"));
+    }
+}
+
+TEST_F(ProfileStoreTest, TwoStoresOnOneFileKeepEachOthersKeys) {
+    ProfileStore first(m_path);
+    ProfileStore second(m_path);
+    ProfileTransaction a(first);
+    a.WriteProfileInt("GENERAL", "SOUND", 0);
+    a.WriteProfileInt("GENERAL", "SHARED", 1);
+    ASSERT_TRUE(a.Commit());
+    ProfileTransaction b(second);  // its snapshot predates the first commit
+    b.WriteProfileInt("GENERAL", "AUTOPLAY", 0);
+    b.WriteProfileInt("GENERAL", "SHARED", 2);
+    ASSERT_TRUE(b.Commit());
+
+    ProfileStore reader(m_path);
+    EXPECT_EQ(reader.GetProfileInt("GENERAL", "SOUND", 1), 0);
+    EXPECT_EQ(reader.GetProfileInt("GENERAL", "AUTOPLAY", 1), 0);
+    EXPECT_EQ(reader.GetProfileInt("GENERAL", "SHARED", 0), 2) << "the last writer decides";
+    EXPECT_EQ(second.GetProfileInt("GENERAL", "SOUND", 1), 0) << "a commit refreshes";
+    EXPECT_EQ(first.GetProfileInt("GENERAL", "SHARED", 0), 1) << "reads keep the snapshot";
+    first.Refresh();
+    EXPECT_EQ(first.GetProfileInt("GENERAL", "SHARED", 0), 2);
+}
+
+TEST_F(ProfileStoreTest, AWriterKilledHalfWayLeavesThePreviousProfile) {
+    const QByteArray previous("[GENERAL]\nSOUND=1\n");
+    WriteFile(previous);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // The file-size limit kills the child with SIGXFSZ in the middle of its write.
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ProfileStore store(m_path);
+        ProfileTransaction transaction(store);
+        transaction.WriteProfileInt("GENERAL", "SOUND", 0);
+        const std::string value(300, 'x');
+        for (int i = 0; i < 1000; ++i)
+            transaction.WriteProfileString("BIG", std::to_string(i), value);
+        transaction.Commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child finished its write";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+
+    EXPECT_EQ(ReadFile(), previous);
+    ProfileStore store(m_path);
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "SOUND", 0), 1);
+    // The dead writer's lock does not block the next one.
+    ProfileTransaction transaction(store);
+    transaction.WriteProfileInt("GENERAL", "SOUND", 0);
+    EXPECT_TRUE(transaction.Commit());
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "SOUND", 1), 0);
+}
+
+TEST(ProfileStorePathTest, FollowsXdgConfigHome) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/somewhere/config");
+    EXPECT_EQ(ProfileStore::DefaultPath(), QStringLiteral("/somewhere/config/Corvane/Corvane.ini"));
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(ProfileStore::DefaultPath(), QDir::homePath() + "/.config/Corvane/Corvane.ini");
+    if (!saved.isNull())
+        qputenv("XDG_CONFIG_HOME", saved);
+}
+
+}  // namespace
