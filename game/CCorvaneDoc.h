@@ -47,13 +47,15 @@ class CCorvaneDoc : public platform::CDocument {
     // --- rules and moves --------------------------------------------------------------
     // True when the move is allowed. A refusal with a reason writes its sentence into
     // *message when given; malformed proposals (a pile outside 0..17, a negative index, a
-    // source index beyond the pile's storage, a destination whose count could not hold
-    // the cards) are refused without one and leave *message as it was.
+    // source index beyond the pile's storage, a home's card below its top, a destination
+    // whose count could not hold the cards) are refused without one and leave *message as
+    // it was.
     bool IsValidMove(const UndoStep& step, std::string* message = nullptr) const;
     // Carries a step out without checking the rules, then runs the win test. Never reads
     // or writes outside a pile's storage, whatever the step holds: a step whose source
-    // holds no card at its index, whose piles are the same column, or whose destination
-    // count could not hold the cards changes nothing.
+    // holds no card at its index, whose piles are the same column, whose destination count
+    // could not hold the cards, that takes a single card from below a pile's top, or that
+    // puts a card into an occupied workspace changes nothing.
     void MakeMove(const UndoStep& step);
 
     // --- history ----------------------------------------------------------------------

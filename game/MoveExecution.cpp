@@ -27,7 +27,10 @@ void CCorvaneDoc::ApplyStep(const UndoStep& step) {
         if (card == 0 || from == to)
             return;
         if (IsWorkspace(to)) {
-            m_workspace[to - FIRST_WORKSPACE] = card;
+            CardCode& destination = m_workspace[to - FIRST_WORKSPACE];
+            if (destination != 0)
+                return;
+            destination = card;
         } else {
             if (!HasRoom(to, 1))
                 return;
@@ -40,9 +43,16 @@ void CCorvaneDoc::ApplyStep(const UndoStep& step) {
     const CardCode card = CardAt(from, f);
     if (card == 0)
         return;
+    // A single card leaves a home or column only from the top, and a workspace takes a card
+    // only when empty: a damaged history can then neither lose a card nor leave a hole.
+    const bool run = IsColumn(from) && IsColumn(to);
+    if (!run && f != PileCount(from) - 1)
+        return;
     if (IsWorkspace(to)) {
-        // Overwrites: callers only send a card to an empty workspace.
-        m_workspace[to - FIRST_WORKSPACE] = card;
+        CardCode& destination = m_workspace[to - FIRST_WORKSPACE];
+        if (destination != 0)
+            return;
+        destination = card;
         Vacate(from, f);
         return;
     }

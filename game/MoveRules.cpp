@@ -30,6 +30,9 @@ bool CCorvaneDoc::IsValidMove(const UndoStep& step, std::string* message) const 
     // refused before the storage is read.
     if (IsHome(from) && static_cast<size_t>(f) >= m_home[from - FIRST_HOME].size())
         return false;
+    // Only a home's top card can leave it; taking one from below would leave a hole.
+    if (IsHome(from) && f < m_homeCount[from - FIRST_HOME] - 1)
+        return false;
     if (IsColumn(from) && static_cast<size_t>(f) >= m_column[from - FIRST_COLUMN].size())
         return false;
 

@@ -142,6 +142,27 @@ TEST(MoveExecutionTest, MalformedStepsStayInsideThePiles) {
     }
 }
 
+// A damaged history may take a card from below a pile's top or send one into an occupied
+// workspace; either would leave a hole in a pile or lose a card, so such a step changes
+// nothing.
+TEST(MoveExecutionTest, StepsThatWouldLoseACardChangeNothing) {
+    const UndoStep steps[] = {
+        {8, 0, 5, 0},  // the bottom card of a column into an empty workspace
+        {8, 2, 4, 0},  // a top card into an occupied workspace
+        {0, 0, 6, 0},  // a home's card below its top
+        {0, 0, 9, 0},
+    };
+    FakeGameHost host;
+    CCorvaneDoc doc(host);
+    RestoreTable(doc, "0: AC 2C; 4: 6D; 8: 5S 4S 3S");
+    const std::string before = table_checks::Snapshot(doc);
+    for (const UndoStep& step : steps) {
+        EXPECT_FALSE(doc.IsValidMove(step));
+        doc.MakeMove(step);
+        EXPECT_EQ(table_checks::Snapshot(doc), before);
+    }
+}
+
 TEST(MoveExecutionTest, AFullPileTakesNoMore) {
     FakeGameHost host;
     CCorvaneDoc doc(host);
