@@ -45,6 +45,7 @@ CCorvaneApp::~CCorvaneApp() {
     // after a failed start-up the games of the previous exit stay in the profile.
     m_frame.reset();
     persistence::WriteSettings(m_profile, m_record, m_savedGames);
+    m_profile.EndBatch();
 }
 
 // --- start-up and shutdown -----------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "platform/CommandRouter.h"
 #include "platform/HelpViewer.h"
 #include "platform/ProfileStore.h"
+#include "platform/Surface.h"
 #include "view/CardImageSet.h"
 #include "view/ViewHost.h"
 
@@ -86,6 +87,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     const CardImageSet& Images() const override { return m_images; }
     void SetStatusText(const std::string& text) override;
     void PlayGameSound(SoundId sound) override { PlayGameSound(sound, true); }
+    platform::Surface& PaintSpare() override { return m_paintSpare; }
     platform::WindowPlacement ReadChildPlacement() override;
     void ApplyFramePlacement(QWidget& frame, const platform::WindowPlacement& placement) override;
     void BeginNewGame() override { OnNewGame(); }
@@ -104,6 +106,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     platform::ProfileStore m_profile;
     AppRecord m_record;
     CardImageSet m_images;
+    platform::Surface m_paintSpare;  // shared by every game view
     std::array<QByteArray, SOUND_COUNT> m_sounds;
     persistence::SavedGamesGuard m_savedGames;
     std::unique_ptr<CMainFrame> m_frame;

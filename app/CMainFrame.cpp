@@ -360,6 +360,9 @@ void CMainFrame::UpdateCommand(int id, platform::CommandState& state) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The exit writes the profile once: this placement, every saved game and, last, the
+    // settings at the application object's end.
+    m_app.Profile().BeginBatch();
     platform::WindowPlacement placement;
     if (platform::GetWindowPlacement(*this, placement)) {
         platform::ProfileTransaction transaction(m_app.Profile());

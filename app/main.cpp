@@ -4,6 +4,8 @@
 
 #include "app/AppEnvironment.h"
 #include "app/CCorvaneApp.h"
+#include "app/CMainFrame.h"
+#include "app/ExitAfterFirstPaint.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -12,6 +14,8 @@ int main(int argc, char* argv[]) {
 
     auto app = std::make_unique<CCorvaneApp>(AppEnvironment::System());
     const bool started = app->InitInstance();
+    if (started)
+        ExitAfterFirstPaintWhenAsked(*app->MainFrame());
     const int result = started ? QApplication::exec() : 1;
     app->ExitInstance();
     app.reset();

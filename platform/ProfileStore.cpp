@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -251,6 +252,16 @@ void ProfileStore::Refresh() {
     *m_snapshot = ReadFile(m_filePath, bytes) ? Content::Parse(bytes) : Content{};
 }
 
+void ProfileStore::BeginBatch() {
+    if (!m_batch)
+        m_batch = std::make_unique<ProfileTransaction>(*this);
+}
+
+bool ProfileStore::EndBatch() {
+    const std::unique_ptr<ProfileTransaction> batch = std::move(m_batch);
+    return !batch || batch->Commit();
+}
+
 int32_t ProfileStore::GetProfileInt(std::string_view section, std::string_view key,
                                     int32_t defaultValue) const {
     const auto value = m_snapshot->FindValue(section, key);
@@ -285,6 +296,16 @@ void ProfileTransaction::DeleteSection(std::string_view section) {
     m_operations.push_back({std::string(section), std::nullopt, {}});
 }
 
+void ProfileTransaction::Apply(const std::vector<Operation>& operations,
+                               ProfileStore::Content& content) {
+    for (const Operation& op : operations) {
+        if (op.key)
+            content.Write(op.section, *op.key, op.value);
+        else
+            content.Delete(op.section);
+    }
+}
+
 bool ProfileTransaction::Commit() {
     std::vector<Operation> operations = std::exchange(m_operations, {});
     if (operations.empty())
@@ -304,6 +325,13 @@ bool ProfileTransaction::Commit() {
     if (!std::all_of(operations.begin(), operations.end(), keepsTheFileSound))
         return false;
 
+    if (m_store.m_batch && m_store.m_batch.get() != this) {
+        Apply(operations, *m_store.m_snapshot);
+        std::move(operations.begin(), operations.end(),
+                  std::back_inserter(m_store.m_batch->m_operations));
+        return true;
+    }
+
     const QString& path = m_store.m_filePath;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
@@ -316,12 +344,7 @@ bool ProfileTransaction::Commit() {
     if (!ReadFile(path, before))
         return false;
     ProfileStore::Content content = ProfileStore::Content::Parse(before);
-    for (const Operation& op : operations) {
-        if (op.key)
-            content.Write(op.section, *op.key, op.value);
-        else
-            content.Delete(op.section);
-    }
+    Apply(operations, content);
 
     const QByteArray after = content.Serialise();
     if (after != before) {

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class ProfileTransaction;
+
 // The program's one persistent store: a classic INI file of "[SECTION]" headers and
 // "KEY=value" lines.
 //
@@ -20,7 +22,8 @@ namespace platform {
 // starting with ';' as comments. The first of two equal sections or keys is the one read.
 //
 // Writing goes through a ProfileTransaction: one moment of the program (a placement stored,
-// a game saved, the settings written at exit) is one transaction. Its Commit takes the lock
+// a game saved, the settings written) is one transaction, and the exit gathers its moments
+// into one batch (BeginBatch), so the file is written once then. A Commit takes the lock
 // file beside the profile, re-reads the file, applies just that moment's writes and
 // deletions, and replaces the file atomically (temporary file, sync, rename). So a second
 // copy of the program keeps its own keys and the copy that writes a key last decides it;
@@ -59,12 +62,20 @@ class ProfileStore {
     // Reads the file again into the snapshot.
     void Refresh();
 
+    // The program's exit is one moment made of several: between BeginBatch and EndBatch a
+    // Commit checks its writes and shows them to the reads at once, but the file gets them
+    // all together, in the one commit of EndBatch. EndBatch without a batch writes nothing
+    // and returns true; a store destroyed with its batch open writes nothing of it.
+    void BeginBatch();
+    bool EndBatch();
+
   private:
     friend class ProfileTransaction;
     struct Content;
 
     QString m_filePath;
     std::unique_ptr<Content> m_snapshot;
+    std::unique_ptr<ProfileTransaction> m_batch;  // the open batch's writes, in order
 };
 
 // One moment's writes, applied to the file together by Commit. A transaction dropped
@@ -92,6 +103,8 @@ class ProfileTransaction {
 
   private:
     struct Operation;
+
+    static void Apply(const std::vector<Operation>& operations, ProfileStore::Content& content);
 
     ProfileStore& m_store;
     std::vector<Operation> m_operations;

@@ -72,7 +72,7 @@ void CCorvaneView::Invalidate() {
 }
 
 void CCorvaneView::OnDraw(platform::Surface& target) {
-    OffscreenBuffer buffer(target, rect(), m_paintSpare);
+    OffscreenBuffer buffer(target, rect(), m_host.PaintSpare());
     platform::Surface* surface = buffer.GetSurface();
     if (surface == nullptr)
         return;

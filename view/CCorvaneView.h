@@ -80,7 +80,6 @@ class CCorvaneView : public QWidget, public platform::CView {
     CCorvaneDoc& m_doc;
     ViewHost& m_host;
     platform::Surface m_surface;
-    platform::Surface m_paintSpare;  // the off-screen buffer's memory between paints
 
     bool dragging = false;
     UndoStep pendingStep;

@@ -7,6 +7,9 @@
 #include "platform/core/WindowPlacement.h"
 
 class CardImageSet;
+namespace platform {
+class Surface;
+}
 class QWidget;
 
 // What a game view needs from the application and its main window. The application
@@ -25,6 +28,10 @@ class ViewHost {
     virtual void SetStatusText(const std::string& text) = 0;
     // Starts a game sound without waiting for it. The view asks only when SOUND is on.
     virtual void PlayGameSound(SoundId sound) = 0;
+
+    // The off-screen buffer's memory between paints, one for all views: painting is
+    // synchronous on the one thread, so the views take turns with it.
+    virtual platform::Surface& PaintSpare() = 0;
 
     // The placement stored for new game windows (the CHILD_ keys of the profile).
     virtual platform::WindowPlacement ReadChildPlacement() = 0;

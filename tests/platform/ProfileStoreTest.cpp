@@ -176,6 +176,46 @@ TEST_F(ProfileStoreTest, RefusesNamesAndValuesThatWouldBreakTheFile) {
     }
 }
 
+TEST_F(ProfileStoreTest, ABatchReachesTheFileOnlyAtItsEndAndInOrder) {
+    WriteFile("[GENERAL]\nA=1\n\n[GAME1]\nHOME0=0 \n");
+    ProfileStore store(m_path);
+    store.BeginBatch();
+    ProfileTransaction first(store);
+    first.DeleteSection("GAME1");
+    first.WriteProfileInt("GENERAL", "A", 2);
+    ASSERT_TRUE(first.Commit());
+    ProfileTransaction refused(store);
+    refused.WriteProfileString("GENERAL", "B=C", "1");
+    EXPECT_FALSE(refused.Commit()) << "a batch checks each commit as it comes";
+    ProfileTransaction second(store);
+    second.WriteProfileInt("GENERAL", "A", 3);
+    second.WriteProfileString("GAME1", "HOME0", "1 4097 ");
+    ASSERT_TRUE(second.Commit());
+
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=1\n\n[GAME1]\nHOME0=0 \n"));
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "A", 0), 3) << "reads see the batch at once";
+    ASSERT_TRUE(store.EndBatch());
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=3\n\n[GAME1]\nHOME0=1 4097 \n"));
+    EXPECT_TRUE(store.EndBatch()) << "no batch: nothing to write";
+
+    ProfileTransaction after(store);
+    after.WriteProfileInt("GENERAL", "A", 4);
+    ASSERT_TRUE(after.Commit());
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=4\n\n[GAME1]\nHOME0=1 4097 \n"));
+}
+
+TEST_F(ProfileStoreTest, AStoreDroppedWithItsBatchOpenWritesNothingOfIt) {
+    WriteFile("[GENERAL]\nA=1\n");
+    {
+        ProfileStore store(m_path);
+        store.BeginBatch();
+        ProfileTransaction transaction(store);
+        transaction.WriteProfileInt("GENERAL", "A", 2);
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=1\n"));
+}
+
 TEST_F(ProfileStoreTest, TwoStoresOnOneFileKeepEachOthersKeys) {
     ProfileStore first(m_path);
     ProfileStore second(m_path);

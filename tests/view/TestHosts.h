@@ -7,6 +7,7 @@
 
 #include "game/AppRecord.h"
 #include "game/GameHost.h"
+#include "platform/Surface.h"
 #include "view/CardImageSet.h"
 #include "view/ViewHost.h"
 
@@ -66,12 +67,14 @@ class TestViewHost : public ViewHost {
         appliedPlacements.push_back(applied);
     }
     void BeginNewGame() override { ++newGames; }
+    platform::Surface& PaintSpare() override { return paintSpare; }
 
     std::string status;
     std::vector<SoundId> sounds;
     platform::WindowPlacement placement;
     std::vector<platform::WindowPlacement> appliedPlacements;
     int newGames = 0;
+    platform::Surface paintSpare;
 
   private:
     AppRecord& m_record;
