@@ -1,16 +1,29 @@
 #include "app/CChildFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
 
-#include "app/AppIcons.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
 
-CChildFrame::CChildFrame(std::unique_ptr<CCorvaneDoc> doc) : m_doc(std::move(doc)) {
+CChildFrame::CChildFrame(std::unique_ptr<CCorvaneDoc> doc, const QIcon& icon)
+    : m_doc(std::move(doc)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(GameIcon());
+    setWindowIcon(icon);
     platform::TrackNormalGeometry(*this);
+    // The window's own menu closes it with Ctrl+W as well on some desktops; that key
+    // belongs to Abort This Game, and two owners would leave it doing nothing.
+    if (QMenu* menu = systemMenu()) {
+        const QKeySequence abortKey(Qt::CTRL | Qt::Key_W);
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(abortKey) > 0)
+                action->setShortcuts(keys);
+        }
+    }
 }
 
 CChildFrame::~CChildFrame() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QIcon>
 #include <QMdiSubWindow>
 
 #include "platform/core/WindowPlacement.h"
@@ -15,7 +16,8 @@ class CCorvaneView;
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
   public:
-    explicit CChildFrame(std::unique_ptr<CCorvaneDoc> doc);
+    // icon is shared by every game window, so that it is read once.
+    CChildFrame(std::unique_ptr<CCorvaneDoc> doc, const QIcon& icon);
     ~CChildFrame() override;
 
     CCorvaneDoc& Document() const { return *m_doc; }

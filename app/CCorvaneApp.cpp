@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QMdiArea>
 
+#include "app/AppIcons.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CHowToPlayDlg.h"
@@ -25,11 +25,6 @@ namespace {
 constexpr const char* HELP_FILE = "corvane.hlp";
 constexpr int HOW_TO_PLAY_CONTEXT = 100;
 constexpr int FALLBACK_CARD_BACK = 5;
-
-// Every dialog and message box of the program: light grey, black text.
-const QString DIALOG_COLOURS = QStringLiteral(
-    "QDialog, QMessageBox { background-color: rgb(192, 192, 192); color: rgb(0, 0, 0); }"
-    "QDialog QLabel, QMessageBox QLabel { color: rgb(0, 0, 0); }");
 
 }  // namespace
 
@@ -76,9 +71,6 @@ bool CCorvaneApp::InitInstance() {
             return false;
         }
     }
-    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        application->setStyleSheet(DIALOG_COLOURS);
-
     m_frame = std::make_unique<CMainFrame>(*this);
     if (!m_frame->OnCreate())
         return false;
@@ -95,8 +87,9 @@ bool CCorvaneApp::InitInstance() {
         persistence::RestoreGame(m_profile, n, game, placement);
         frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
         frame->SetPlacement(placement);
-        platform::SetWindowPlacement(*frame, placement, true);
+        // Updated while still hidden, the table is drawn once, as the window shows.
         game.UpdateAllViews(nullptr);
+        platform::SetWindowPlacement(*frame, placement, true);
     }
     m_savedGames.m_allReopened = true;
     m_frame->OnActiveGameChanged();
@@ -114,7 +107,9 @@ void CCorvaneApp::ExitInstance() {
 
 CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     CCorvaneDoc& game = *doc;
-    auto* frame = new CChildFrame(std::move(doc));
+    if (m_gameIcon.isNull())
+        m_gameIcon = GameIcon();
+    auto* frame = new CChildFrame(std::move(doc), m_gameIcon);
     frame->SetView(new CCorvaneView(game, *this));
     m_frame->AddGameWindow(*frame);
     frame->hide();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QIcon>
 #include <QPointer>
 
 #include "app/AppEnvironment.h"
@@ -107,6 +108,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     AppRecord m_record;
     CardImageSet m_images;
     platform::Surface m_paintSpare;  // shared by every game view
+    QIcon m_gameIcon;                // shared by every game window, read as the first one is made
     std::array<QByteArray, SOUND_COUNT> m_sounds;
     persistence::SavedGamesGuard m_savedGames;
     std::unique_ptr<CMainFrame> m_frame;

@@ -1,5 +1,7 @@
 #include "app/DialogUnits.h"
 
+#include "platform/MessageBox.h"
+
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@ QFont DialogUnits::DialogFont() {
 
 DialogUnits DialogUnits::Prepare(QDialog& dialog, int width, int height) {
     dialog.setFont(DialogFont());
+    dialog.setStyleSheet(QString::fromLatin1(platform::DIALOG_COLOURS));
     DialogUnits units(dialog.font());
     dialog.setFixedSize(units.Size(width, height));
     return units;

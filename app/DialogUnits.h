@@ -22,7 +22,7 @@ class DialogUnits {
 
     // The font every dialog of the program uses.
     static QFont DialogFont();
-    // Sets the font and the fixed size of a dialog given in dialog units.
+    // Sets the font, the colours and the fixed size of a dialog given in dialog units.
     static DialogUnits Prepare(QDialog& dialog, int width, int height);
 
   private:

@@ -4,10 +4,10 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 #include "persistence/ScoreHistory.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -28,11 +28,8 @@ CScoreHistoryDlg::CScoreHistoryDlg(const AppRecord& app, QWidget* parent) : QDia
     QFont font = QGuiApplication::font();
     font.setPointSize(8);
     setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(192, 192, 192));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    // After the font: a style sheet set first would lose it.
+    setStyleSheet(QString::fromLatin1(platform::DIALOG_COLOURS));
 
     const QFontMetrics metrics(font);
     const Units du{metrics.averageCharWidth(), metrics.height()};

@@ -27,6 +27,7 @@ MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons, Me
         return Answerer()(request);
 
     QMessageBox box(QApplication::activeWindow());
+    box.setStyleSheet(QString::fromLatin1(DIALOG_COLOURS));
     box.setWindowTitle(QString::fromUtf8(request.caption));
     box.setText(QString::fromStdString(text));
     box.setIcon(icon == MessageIcon::Warning    ? QMessageBox::Warning

@@ -31,4 +31,11 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 
 constexpr const char* APPLICATION_NAME = "Corvane";
 
+// Every dialog and message box of the program is light grey with black text. Each one takes
+// this style sheet itself: set on the whole application, it would put every widget of the
+// program under the style-sheet style, which makes each game window slower to create.
+constexpr const char* DIALOG_COLOURS =
+    "QDialog, QMessageBox { background-color: rgb(192, 192, 192); color: rgb(0, 0, 0); }"
+    "QDialog QLabel, QMessageBox QLabel { color: rgb(0, 0, 0); }";
+
 }  // namespace platform

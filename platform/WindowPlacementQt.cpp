@@ -69,10 +69,18 @@ Qt::WindowStates StatesFor(int32_t showCmd) {
 }
 
 QRect RectOf(const PlacementRect& rect) {
-    // A stored rectangle that is empty or inside out still yields a window one can grab.
-    const int width = std::max<int>(1, rect.right - rect.left);
-    const int height = std::max<int>(1, rect.bottom - rect.top);
-    return QRect(rect.left, rect.top, width, height);
+    // Stored numbers may be anything: work in 64 bits and keep to what a widget can take,
+    // so neither the size nor the far edge can overflow. A rectangle that is empty or
+    // inside out still yields a window one can grab.
+    const auto clampSize = [](int64_t size) {
+        return static_cast<int>(std::clamp<int64_t>(size, 1, QWIDGETSIZE_MAX));
+    };
+    const auto clampPosition = [](int32_t position) {
+        return static_cast<int>(std::clamp<int64_t>(position, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    };
+    const int width = clampSize(int64_t{rect.right} - rect.left);
+    const int height = clampSize(int64_t{rect.bottom} - rect.top);
+    return QRect(clampPosition(rect.left), clampPosition(rect.top), width, height);
 }
 
 void Fill(WindowPlacement& placement, int32_t showCmd, const QRect& normal) {

@@ -67,8 +67,23 @@ void CCorvaneView::OnUpdate(platform::CView* /*sender*/, long /*hintNumber*/,
 }
 
 void CCorvaneView::Invalidate() {
-    OnDraw(m_surface);
+    m_stale = true;
+    if (!isVisible())
+        return;
+    DrawIfStale();
     update();
+}
+
+void CCorvaneView::DrawIfStale() {
+    if (!m_stale)
+        return;
+    m_stale = false;
+    OnDraw(m_surface);
+}
+
+const platform::Surface& CCorvaneView::WindowSurface() {
+    DrawIfStale();
+    return m_surface;
 }
 
 void CCorvaneView::OnDraw(platform::Surface& target) {
@@ -90,7 +105,14 @@ void CCorvaneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The surface always matches the client area; the table keeps its place.
     m_surface = platform::Surface(width(), height());
-    OnDraw(m_surface);
+    m_stale = true;
+    if (isVisible())
+        DrawIfStale();
+}
+
+void CCorvaneView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    DrawIfStale();
 }
 
 void CCorvaneView::Show(const TouchedArea& area) {
@@ -274,6 +296,8 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
     const int steps = m_host.Record().m_autoPlayAnim != 0 ? 10 : 1;
     if (!BuildDragImage(m_doc, m_host.Images(), step, dragImage))
         return false;
+    // The glide lifts its background from the surface.
+    DrawIfStale();
     const CardMetrics metrics = Metrics();
     const QPoint s = PointOf(metrics, step.m_fromPile, step.m_fromIndex);
     const QPoint t = PointOf(metrics, step.m_toPile, step.m_toIndex);

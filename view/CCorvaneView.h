@@ -53,12 +53,13 @@ class CCorvaneView : public QWidget, public platform::CView {
     // at the source. False when there is nothing to pick up there.
     bool AnimateStep(const UndoStep& step);
 
-    // What the window shows.
-    const platform::Surface& WindowSurface() const { return m_surface; }
+    // What the window shows; a table still waiting for its full draw is drawn first.
+    const platform::Surface& WindowSurface();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,6 +67,7 @@ class CCorvaneView : public QWidget, public platform::CView {
   private:
     CardMetrics Metrics() const;
     void Invalidate();
+    void DrawIfStale();
     void Show(const TouchedArea& area);
     void MoveImage(QPoint q);
     void EndImage(QPoint q);
@@ -80,6 +82,9 @@ class CCorvaneView : public QWidget, public platform::CView {
     CCorvaneDoc& m_doc;
     ViewHost& m_host;
     platform::Surface m_surface;
+    // A hidden window draws its table once, when it is shown or its surface is read, rather
+    // than on every resize and update before that.
+    bool m_stale = false;
 
     bool dragging = false;
     UndoStep pendingStep;

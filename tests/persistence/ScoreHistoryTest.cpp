@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -108,8 +109,11 @@ TEST(ScoreHistoryDialogTest, ShowsTheCountersInTheirControls) {
     EXPECT_EQ(LabelText(dialog, "102"), "100");
     EXPECT_EQ(LabelText(dialog, "103"), "6");
     EXPECT_EQ(LabelText(dialog, "106"), "11");
-    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_EQ(dialog.palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    dialog.show();
+    const QImage picture = dialog.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(2, dialog.height() / 2), QColor(192, 192, 192));
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST(ScoreHistoryDialogTest, KeepsTheRowsInOrderWithOkToTheirRight) {

@@ -1,0 +1,36 @@
+"""Runs one end-to-end scenario against a corvane binary and prints PASS or FAIL.
+
+usage: run_scenario.py <path to corvane> <scenario>
+"""
+
+import signal
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
+from harness import Fail, Session  # noqa: E402
+from scenarios import SCENARIOS  # noqa: E402
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
+        print(f"usage: {sys.argv[0]} <corvane> <{'|'.join(SCENARIOS)}>", file=sys.stderr)
+        return 2
+    binary, name = sys.argv[1], sys.argv[2]
+    # A terminated run still unwinds, so the session ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"FAIL {name}: terminated"))
+    try:
+        with Session(binary, name) as session:
+            SCENARIOS[name](session)
+    except Fail as failure:
+        print(f"FAIL {name}: {failure}")
+        return 1
+    except Exception as error:  # a harness fault is a failure too, with its cause
+        print(f"FAIL {name}: {type(error).__name__}: {error}")
+        return 1
+    print(f"PASS {name}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
