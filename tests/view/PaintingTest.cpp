@@ -122,3 +122,20 @@ TEST(Painting, TheFirstSetUpPlacesTheFrameAndPlaysTheAcesHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game reopened at start-up is set up, filled and resized while its window is hidden; the
+// table is drawn once it shows, and what the window shows is the table as it is then.
+TEST(Painting, AViewChangedWhileHiddenShowsTheTableWhenShown) {
+    ViewFixture f;
+    f.view->OnInitialUpdate();
+    f.doc->Deal(1);
+    f.view->OnUpdate(nullptr, 0, nullptr);
+    f.frame->resize(700, 520);
+    f.frame->show();
+    const QImage shown = f.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, f.FreshPaint().Image());
+}
+
+}  // namespace
