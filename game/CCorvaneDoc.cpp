@@ -79,6 +79,14 @@ bool CCorvaneDoc::HasRoom(PileId pile, int cards) const {
     return (IsHome(pile) || IsColumn(pile)) && PileCount(pile) + cards <= MAX_PILE_COUNT;
 }
 
+bool CCorvaneDoc::FillWorkspace(PileId pile, CardCode card) {
+    CardCode& slot = m_workspace[pile - FIRST_WORKSPACE];
+    if (slot != 0)
+        return false;
+    slot = card;
+    return true;
+}
+
 // Stores the card at the pile's count, lengthening the storage when the count has reached
 // its end. Callers have checked HasRoom.
 void CCorvaneDoc::Append(PileId pile, CardCode card) {

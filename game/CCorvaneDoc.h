@@ -115,6 +115,8 @@ class CCorvaneDoc : public platform::CDocument {
     uint16_t* Count(PileId pile);
     // True when a home or column can count `cards` more cards.
     bool HasRoom(PileId pile, int cards) const;
+    // Puts a card into a workspace while it is empty; false when it holds one.
+    bool FillWorkspace(PileId pile, CardCode card);
     void ApplyStep(const UndoStep& step);
     void ApplyAutoStep(platform::CView* sender, const AnimateStep& animate, const UndoStep& step);
     void ResetTable();

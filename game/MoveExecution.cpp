@@ -27,10 +27,8 @@ void CCorvaneDoc::ApplyStep(const UndoStep& step) {
         if (card == 0 || from == to)
             return;
         if (IsWorkspace(to)) {
-            CardCode& destination = m_workspace[to - FIRST_WORKSPACE];
-            if (destination != 0)
+            if (!FillWorkspace(to, card))
                 return;
-            destination = card;
         } else {
             if (!HasRoom(to, 1))
                 return;
@@ -49,11 +47,8 @@ void CCorvaneDoc::ApplyStep(const UndoStep& step) {
     if (!run && f != PileCount(from) - 1)
         return;
     if (IsWorkspace(to)) {
-        CardCode& destination = m_workspace[to - FIRST_WORKSPACE];
-        if (destination != 0)
-            return;
-        destination = card;
-        Vacate(from, f);
+        if (FillWorkspace(to, card))
+            Vacate(from, f);
         return;
     }
     if (IsColumn(from) && IsColumn(to)) {

@@ -5,27 +5,11 @@
 
 #include <QTest>
 
+#include "support/TableNotation.h"
 #include "view/TablePainter.h"
 
 CardCode Card(const std::string& name) {
-    const std::string rank = name.substr(0, name.size() - 1);
-    const char suitLetter = name.back();
-    const int suit = suitLetter == 'H'   ? HEARTS
-                     : suitLetter == 'D' ? DIAMONDS
-                     : suitLetter == 'C' ? CLUBS
-                                         : SPADES;
-    int value = 0;
-    if (rank == "A")
-        value = ACE;
-    else if (rank == "J")
-        value = 11;
-    else if (rank == "Q")
-        value = 12;
-    else if (rank == "K")
-        value = KING;
-    else
-        value = std::stoi(rank);
-    return MakeCard(suit, value);
+    return table_notation::Card(name);
 }
 
 ViewFixture::ViewFixture(int deckSize, int width, int height)
