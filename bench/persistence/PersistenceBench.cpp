@@ -1,6 +1,7 @@
-// Ten unfinished games of 150 steps each, saved at exit (one commit per game, as the program
-// does) and restored at the next start, through the profile store and through QSettings
-// writing and reading the same keys with one sync per game.
+// Ten unfinished games of 150 steps each, saved (one commit per game, the store's dearest
+// case: the program's exit batches them into one) and restored at the next start, through
+// the profile store and through QSettings writing and reading the same keys with one sync
+// per game.
 
 #include <benchmark/benchmark.h>
 
