@@ -126,11 +126,16 @@ CChildFrame* CCorvaneApp::FrameOf(const CCorvaneDoc& doc) const {
     return nullptr;
 }
 
+bool CCorvaneApp::RefuseWhenFull() const {
+    if (m_record.m_openGameCount < persistence::MAX_OPEN_GAMES)
+        return false;
+    platform::ShowMessageBox("Too many open games already.  Abort some games first.");
+    return true;
+}
+
 void CCorvaneApp::OnNewGame() {
-    if (m_record.m_openGameCount >= persistence::MAX_OPEN_GAMES) {
-        platform::ShowMessageBox("Too many open games already.  Abort some games first.");
+    if (RefuseWhenFull())
         return;
-    }
     auto doc = std::make_unique<CCorvaneDoc>(*this);
     if (doc->OnNewDocument()) {
         CCorvaneDoc& game = *doc;
@@ -147,10 +152,8 @@ void CCorvaneApp::OnNewGame() {
 }
 
 void CCorvaneApp::OnNewGameByNumber() {
-    if (m_record.m_openGameCount >= persistence::MAX_OPEN_GAMES) {
-        platform::ShowMessageBox("Too many open games already.  Abort some games first.");
+    if (RefuseWhenFull())
         return;
-    }
     CNewGameByNumberDlg dialog(m_frame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -283,9 +286,7 @@ bool CCorvaneApp::GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlac
 }
 
 void CCorvaneApp::WriteChildPlacement(const platform::WindowPlacement& placement) {
-    platform::ProfileTransaction transaction(m_profile);
-    persistence::WriteChildPlacement(transaction, placement);
-    transaction.Commit();
+    persistence::StoreChildPlacement(m_profile, placement);
 }
 
 void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,

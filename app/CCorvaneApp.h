@@ -98,6 +98,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     static constexpr int SOUND_COUNT = 6;
 
     bool LoadSounds();
+    // With ten games open, says so and returns true: no new game, no dialog.
+    bool RefuseWhenFull() const;
     // Makes a game window with its view around a document; the window stays hidden.
     CChildFrame* CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc);
     CChildFrame* FrameOf(const CCorvaneDoc& doc) const;

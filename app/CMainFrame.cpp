@@ -364,11 +364,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // settings at the application object's end.
     m_app.Profile().BeginBatch();
     platform::WindowPlacement placement;
-    if (platform::GetWindowPlacement(*this, placement)) {
-        platform::ProfileTransaction transaction(m_app.Profile());
-        persistence::WritePlacement(transaction, persistence::GENERAL_SECTION, placement);
-        transaction.Commit();
-    }
+    if (platform::GetWindowPlacement(*this, placement))
+        persistence::StorePlacement(m_app.Profile(), persistence::GENERAL_SECTION, placement);
     // Every game closes without a question: an unfinished one is saved.
     for (CChildFrame* frame : GameWindows())
         frame->Document().OnCloseDocument();

@@ -24,3 +24,11 @@ constexpr int RankOf(CardCode card) {
 constexpr CardCode MakeCard(int suit, int rank) {
     return static_cast<CardCode>((suit << 12) | rank);
 }
+// One of the 52 cards of the deck: not 0, not a picture code, nothing beyond 16 bits.
+constexpr bool IsDeckCard(int32_t code) {
+    if (code < 0 || code > 0xFFFF)
+        return false;
+    const CardCode card = static_cast<CardCode>(code);
+    return SuitOf(card) >= HEARTS && SuitOf(card) <= SPADES && RankOf(card) >= ACE &&
+           RankOf(card) <= KING;
+}

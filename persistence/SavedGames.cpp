@@ -48,16 +48,9 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
     }
 }
 
-bool IsCard(int32_t value) {
-    const int suit = value >> 12;
-    const int rank = value & 0xFFF;
-    return suit >= HEARTS && suit <= SPADES && rank >= ACE && rank <= KING &&
-           value == MakeCard(suit, rank);
-}
-
 std::optional<CardCode> ParseCard(std::string_view word) {
     const std::optional<int32_t> value = platform::ParseProfileInt(word);
-    if (!value || !IsCard(*value))
+    if (!value || !IsDeckCard(*value))
         return std::nullopt;
     return static_cast<CardCode>(*value);
 }

@@ -161,9 +161,7 @@ const platform::Surface* CardImageSet::ImageForCode(CardCode code) const {
         return backImage.get();
     if (code == EMPTY_WORKSPACE_CODE)
         return emptyWorkspaceImage.get();
-    const int suit = SuitOf(code);
-    const int rank = RankOf(code);
-    if (suit < HEARTS || suit > SPADES || rank < ACE || rank > KING)
+    if (!IsDeckCard(code))
         return nullptr;
-    return faceImages[(suit - 1) * 13 + (rank - 1)].get();
+    return faceImages[(SuitOf(code) - 1) * 13 + (RankOf(code) - 1)].get();
 }
