@@ -310,17 +310,19 @@ bool ProfileTransaction::Commit() {
     std::vector<Operation> operations = std::exchange(m_operations, {});
     if (operations.empty())
         return true;
-    // A name or value that would change the file's lines is refused rather than written.
+    // A name or value that would change the file's lines, or a name that would read back
+    // as another (blanks at its ends are dropped on reading), is refused rather than written.
     const auto keepsTheFileSound = [](const Operation& op) {
-        const std::string_view section = Trim(op.section);
-        if (section.empty() || HasLineBreak(section) ||
+        const std::string_view section = op.section;
+        if (section.empty() || section != Trim(section) || HasLineBreak(section) ||
             section.find_first_of("[]") != std::string_view::npos)
             return false;
         if (!op.key)
             return true;
-        const std::string_view key = Trim(*op.key);
-        return !key.empty() && !HasLineBreak(key) && key.find('=') == std::string_view::npos &&
-               key.front() != ';' && key.front() != '[' && !HasLineBreak(op.value);
+        const std::string_view key = *op.key;
+        return !key.empty() && key == Trim(key) && !HasLineBreak(key) &&
+               key.find('=') == std::string_view::npos && key.front() != ';' &&
+               key.front() != '[' && !HasLineBreak(op.value);
     };
     if (!std::all_of(operations.begin(), operations.end(), keepsTheFileSound))
         return false;

@@ -165,6 +165,8 @@ TEST_F(ProfileStoreTest, RefusesNamesAndValuesThatWouldBreakTheFile) {
         {"", "A", "1"},
         {"GENERAL", "", "1"},
         {"GENERAL", ";A", "1"},
+        {" GENERAL", "A", "1"},  // would read back as another name
+        {"GENERAL", "A ", "1"},
     };
     for (const auto& c : cases) {
         ProfileStore store(m_path);
