@@ -232,7 +232,7 @@ void CMainFrame::AddGameWindow(CChildFrame& frame) {
 }
 
 void CMainFrame::OnActiveGameChanged() {
-    ShowMenus(ActiveGameWindow() != nullptr || !GameWindows().empty());
+    ShowMenus(!GameWindows().empty());
     UpdateTitle();
     m_router.UpdateAll();
 }
