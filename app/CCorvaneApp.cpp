@@ -13,6 +13,7 @@
 #include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/CScoreHistoryDlg.h"
+#include "persistence/ExtraSettings.h"
 #include "persistence/Placement.h"
 #include "persistence/ProfileSections.h"
 #include "persistence/Settings.h"
@@ -33,6 +34,7 @@ CCorvaneApp::CCorvaneApp(AppEnvironment env)
       m_profile(m_env.profilePath),
       m_images(*m_env.imageSource, m_env.localHour) {
     persistence::ReadSettings(m_profile, m_record);
+    m_extras = persistence::ReadExtraSettings(m_profile);
 }
 
 CCorvaneApp::~CCorvaneApp() {
@@ -40,6 +42,7 @@ CCorvaneApp::~CCorvaneApp() {
     // after a failed start-up the games of the previous exit stay in the profile.
     m_frame.reset();
     persistence::WriteSettings(m_profile, m_record, m_savedGames);
+    persistence::WriteExtraSettings(m_profile, m_extras);
     m_profile.EndBatch();
 }
 

@@ -11,6 +11,7 @@
 #include "app/ViewCommands.h"
 #include "game/AppRecord.h"
 #include "game/GameHost.h"
+#include "persistence/ExtraSettings.h"
 #include "persistence/SavedGames.h"
 #include "platform/CommandRouter.h"
 #include "platform/HelpViewer.h"
@@ -59,6 +60,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
 
     // --- state ------------------------------------------------------------------------
     AppRecord& State() { return m_record; }
+    persistence::ExtraSettings& Extras() { return m_extras; }
     CardImageSet& ImageSet() { return m_images; }
     platform::ProfileStore& Profile() { return m_profile; }
     CMainFrame* MainFrame() const { return m_frame.get(); }
@@ -108,6 +110,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     AppEnvironment m_env;
     platform::ProfileStore m_profile;
     AppRecord m_record;
+    persistence::ExtraSettings m_extras;
     CardImageSet m_images;
     platform::Surface m_paintSpare;  // shared by every game view
     QIcon m_gameIcon;                // shared by every game window, read as the first one is made

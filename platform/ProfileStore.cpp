@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/XdgPaths.h"
+
 namespace platform {
 
 namespace {
@@ -241,10 +243,7 @@ ProfileStore::ProfileStore(QString filePath)
 ProfileStore::~ProfileStore() = default;
 
 QString ProfileStore::DefaultPath() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/Corvane/Corvane.ini");
+    return XdgConfigHome() + QStringLiteral("/Corvane/Corvane.ini");
 }
 
 void ProfileStore::Refresh() {

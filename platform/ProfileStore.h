@@ -42,8 +42,7 @@ class ProfileStore {
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
-    // $XDG_CONFIG_HOME/Corvane/Corvane.ini, or ~/.config/Corvane/Corvane.ini when the
-    // variable is unset or empty.
+    // Corvane/Corvane.ini in the configuration folder (see XdgConfigHome).
     static QString DefaultPath();
 
     const QString& FilePath() const { return m_filePath; }

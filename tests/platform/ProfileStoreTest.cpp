@@ -277,6 +277,12 @@ TEST(ProfileStorePathTest, FollowsXdgConfigHome) {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", "/somewhere/config");
     EXPECT_EQ(ProfileStore::DefaultPath(), QStringLiteral("/somewhere/config/Corvane/Corvane.ini"));
+    // Unset or relative: the default under the home folder, never the working folder.
+    for (const char* value : {"", "config", "./config"}) {
+        qputenv("XDG_CONFIG_HOME", value);
+        EXPECT_EQ(ProfileStore::DefaultPath(), QDir::homePath() + "/.config/Corvane/Corvane.ini")
+            << value;
+    }
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(ProfileStore::DefaultPath(), QDir::homePath() + "/.config/Corvane/Corvane.ini");
     if (!saved.isNull())

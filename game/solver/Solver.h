@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "game/CardCode.h"
+#include "game/PileId.h"
+#include "game/UndoStep.h"
+
+class CCorvaneDoc;
+
+// The exact solver: decides whether a table can still be won, with a winning line of
+// player moves when it can. Plain C++, no global state; one call may run on any thread.
+namespace solver {
+
+// The 18 piles as the game holds them (homes 0-3, workspaces 4-7, columns 8-17), each
+// listed from its bottom card up; a workspace holds at most one card.
+struct Table {
+    std::array<std::vector<CardCode>, PILE_COUNT> piles;
+};
+
+// The table of a game as it stands now.
+Table TableOf(const CCorvaneDoc& doc);
+
+enum class Verdict {
+    Winnable,     // the moves below win
+    NotWinnable,  // proven: the search was complete
+    Unknown,      // a limit ran out, or the search was cancelled
+};
+
+struct Limits {
+    uint64_t maxNodes;
+    uint64_t maxMegabytes;
+};
+
+struct Result {
+    Verdict verdict = Verdict::Unknown;
+    // With Winnable: player moves (m_auto 0), each one a move the game allows on the table
+    // the moves before it, followed by the game's auto-play, have left; together they bring
+    // every card home.
+    std::vector<UndoStep> moves;
+    uint64_t nodes = 0;  // positions expanded
+};
+
+// Decides the table. When cancel is given and turns true, the search stops soon and
+// answers Unknown.
+Result Solve(const Table& table, const Limits& limits, const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace solver

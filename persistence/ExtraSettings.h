@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+class ProfileStore;
+}
+
+namespace persistence {
+
+// The settings of the features that go beyond the classic game; they live in a section of
+// their own, "EXTRAS", so the classic sections keep exactly the keys they always had.
+constexpr const char* EXTRAS_SECTION = "EXTRAS";
+
+struct ExtraSettings {
+    int32_t m_showVerdict = 1;   // SHOW_VERDICT: the solver's pane in the status bar
+    int32_t m_winnableOnly = 0;  // WINNABLE_ONLY: New Game deals only proven winnable deals
+    int32_t m_fourColour = 0;    // FOUR_COLOUR: Diamonds blue, Clubs green
+
+    bool operator==(const ExtraSettings&) const = default;
+};
+
+// Every key of "EXTRAS", each with its default when absent or not a number.
+ExtraSettings ReadExtraSettings(const platform::ProfileStore& store);
+
+// Writes "EXTRAS" in one transaction, as the exit does beside the other settings. A player
+// who never changed one of these settings gets no "EXTRAS" section: the file stays as the
+// classic game writes it. Once the section exists, every key is written. False when the file
+// could not be written.
+bool WriteExtraSettings(platform::ProfileStore& store, const ExtraSettings& extras);
+
+}  // namespace persistence
