@@ -260,10 +260,9 @@ QSize BackSize(int back, bool large) {
     return {72, 96};
 }
 
-QImage DrawBack(int back, bool large) {
+QImage DrawBack(int back, bool large, double ratio) {
     const QSize size = BackSize(back, large);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = NewPicture(size, ratio);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

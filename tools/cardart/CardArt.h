@@ -6,18 +6,26 @@
 
 #include "Suits.h"
 
-// The drawings of every card picture, at the small (47 x 67) and the large deck size.
+// The drawings of every card picture, at the small (47 x 67) and the large deck size, at
+// a device pixel ratio: a picture of ratio r has round(r * size) pixels and is drawn in
+// the pixels of ratio 1, so ratio 1 gives exactly the classic pictures.
 
 QSize FaceSize(bool large);
 QSize BackSize(int back, bool large);
 
-QImage DrawFace(ArtSuit suit, int rank, bool large);
-QImage DrawEmptyWorkspace(bool large);
-QImage DrawBack(int back, bool large);
+QImage DrawFace(ArtSuit suit, int rank, bool large, double ratio);
+QImage DrawEmptyWorkspace(bool large, double ratio);
+QImage DrawBack(int back, bool large, double ratio);
+
+// A white picture of the given size in pixels of ratio 1, with the device pixel ratio set,
+// so that a painter on it draws in those pixels.
+QImage NewPicture(QSize size, double ratio);
 
 // The double-ended figure of a Jack (11), Queen (12) or King (13) inside frame.
 void DrawCourt(QPainter& painter, const QRectF& frame, ArtSuit suit, int rank);
 
 // The thin dark outline round a card; the pixel inside each corner is dark as well, so
 // that the outline stays closed once the three corner pixels are cut away on the table.
+// At a ratio above 1 each of those pixels is the block of device pixels the table maps
+// it to, so the outline meets the cut corners.
 void DrawEdge(QImage& image);

@@ -179,11 +179,10 @@ QSize FaceSize(bool large) {
     return large ? QSize(71, 96) : QSize(47, 67);
 }
 
-QImage DrawFace(ArtSuit suit, int rank, bool large) {
+QImage DrawFace(ArtSuit suit, int rank, bool large, double ratio) {
     const FaceLayout& layout = large ? LARGE_LAYOUT : SMALL_LAYOUT;
     const QSize size = FaceSize(large);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = NewPicture(size, ratio);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

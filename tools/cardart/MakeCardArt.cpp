@@ -1,4 +1,5 @@
-// Draws every card picture and writes it as <folder>/<image number>.png:
+// Draws every card picture at each device pixel ratio and writes it as
+// <folder>/<image number><suffix>.png, the suffix empty at ratio 1 and "@<ratio>x" above:
 // make_card_art <folder>. Run by hand; the pictures are kept in resources/cards.
 
 #include <QGuiApplication>
@@ -11,8 +12,13 @@
 
 namespace {
 
+// The ratios the program looks for; it must know the same list.
+constexpr double RATIOS[] = {1.0, 1.5, 2.0, 3.0};
+
 bool Save(const QImage& image, const QString& folder, int number) {
-    QImageWriter writer(QStringLiteral("%1/%2.png").arg(folder).arg(number), "png");
+    const double ratio = image.devicePixelRatio();
+    const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    QImageWriter writer(QStringLiteral("%1/%2%3.png").arg(folder).arg(number).arg(suffix), "png");
     writer.setQuality(0);  // for PNG: the strongest compression
     return writer.write(image.convertToFormat(QImage::Format_RGB888));
 }
@@ -30,15 +36,17 @@ int main(int argc, char** argv) {
     constexpr ArtSuit SUITS[] = {ArtSuit::Spades, ArtSuit::Diamonds, ArtSuit::Hearts,
                                  ArtSuit::Clubs};
     bool saved = true;
-    for (bool large : {false, true}) {
-        const int base = large ? 1000 : 500;
-        for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 1; rank <= 13; ++rank)
-                saved &=
-                    Save(DrawFace(SUITS[suit], rank, large), folder, base + suit * 13 + rank - 1);
-        saved &= Save(DrawEmptyWorkspace(large), folder, base + 60);
-        for (int back = 1; back <= 7; ++back)
-            saved &= Save(DrawBack(back, large), folder, base + 60 + back);
+    for (double ratio : RATIOS) {
+        for (bool large : {false, true}) {
+            const int base = large ? 1000 : 500;
+            for (int suit = 0; suit < 4; ++suit)
+                for (int rank = 1; rank <= 13; ++rank)
+                    saved &= Save(DrawFace(SUITS[suit], rank, large, ratio), folder,
+                                  base + suit * 13 + rank - 1);
+            saved &= Save(DrawEmptyWorkspace(large, ratio), folder, base + 60);
+            for (int back = 1; back <= 7; ++back)
+                saved &= Save(DrawBack(back, large, ratio), folder, base + 60 + back);
+        }
     }
     if (!saved) {
         std::fprintf(stderr, "cannot write the pictures to %s\n", argv[1]);
