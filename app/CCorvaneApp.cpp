@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
 #include <QMdiArea>
 
 #include "app/AppIcons.h"
@@ -63,6 +64,8 @@ bool CCorvaneApp::InitInstance() {
         platform::ShowMessageBox("There was not enough memory to load some/all sounds");
 
     m_record.m_deckSize = persistence::ReadDeckSize(m_profile, ScreenWidth());
+    // The pictures for the sharpest screen, so the first paint need not load them again.
+    m_images.SetDevicePixelRatio(qGuiApp->devicePixelRatio());
     if (!m_images.LoadDeck(m_record.m_deckSize)) {
         platform::ShowMessageBox("Unable to initialize card deck");
         return false;

@@ -88,6 +88,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     // --- ViewHost ---------------------------------------------------------------------
     const AppRecord& Record() const override { return m_record; }
     const CardImageSet& Images() const override { return m_images; }
+    void UseDevicePixelRatio(double ratio) override { m_images.SetDevicePixelRatio(ratio); }
     void SetStatusText(const std::string& text) override;
     void PlayGameSound(SoundId sound) override { PlayGameSound(sound, true); }
     platform::Surface& PaintSpare() override { return m_paintSpare; }

@@ -75,6 +75,7 @@ void CCorvaneView::Invalidate() {
 }
 
 void CCorvaneView::DrawIfStale() {
+    FollowDevicePixelRatio();
     if (!m_stale)
         return;
     m_stale = false;
@@ -96,15 +97,17 @@ void CCorvaneView::OnDraw(platform::Surface& target) {
 }
 
 void CCorvaneView::paintEvent(QPaintEvent* event) {
+    // A window moved to a screen of another ratio is painted whole, at the new ratio.
+    DrawIfStale();
     QPainter painter(this);
     for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), m_surface.Image(), r);
+        painter.drawImage(r, m_surface.Image(), m_surface.DeviceRect(r));
 }
 
 void CCorvaneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The surface always matches the client area; the table keeps its place.
-    m_surface = platform::Surface(width(), height());
+    m_surface = platform::Surface(width(), height(), m_host.Images().DevicePixelRatio());
     m_stale = true;
     if (isVisible())
         DrawIfStale();
@@ -113,6 +116,26 @@ void CCorvaneView::resizeEvent(QResizeEvent* event) {
 void CCorvaneView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     DrawIfStale();
+}
+
+void CCorvaneView::FollowDevicePixelRatio() {
+    // A drag or a glide ends at the ratio it began with; the next paint catches up.
+    if (!dragImage.IsNull())
+        return;
+    m_host.UseDevicePixelRatio(devicePixelRatioF());
+    const double ratio = m_host.Images().DevicePixelRatio();
+    if (m_surface.Ratio() == ratio)
+        return;
+    m_surface = platform::Surface(width(), height(), ratio);
+    m_stale = true;
+}
+
+void CCorvaneView::RedrawAfterFractionalGlide() {
+    // At a ratio such as 1.5 the device pixels of a moved picture may fall one pixel off
+    // those of the table beneath; a fresh paint puts every seam right.
+    const double ratio = m_surface.Ratio();
+    if (ratio != static_cast<int>(ratio))
+        Invalidate();
 }
 
 void CCorvaneView::Show(const TouchedArea& area) {
@@ -225,6 +248,7 @@ void CCorvaneView::DropSucceeded() {
     lastPoint = QPoint(dragImage.x, dragImage.y);
     MoveImage(target);
     FreeDragImage(dragImage);
+    RedrawAfterFractionalGlide();
     if (m_host.Record().m_sound != 0)
         m_host.PlayGameSound(SoundId::Drop);
     AutoPlay(true);
@@ -246,6 +270,7 @@ void CCorvaneView::DropFailed(bool found, const std::string& message) {
     lastPoint = QPoint(dragImage.x, dragImage.y);
     MoveImage(QPoint(dragImage.originX, dragImage.originY));
     FreeDragImage(dragImage);
+    RedrawAfterFractionalGlide();
 }
 
 void CCorvaneView::RunWonGameAction() {
@@ -294,6 +319,7 @@ void CCorvaneView::AutoPlay(bool animate) {
 
 bool CCorvaneView::AnimateStep(const UndoStep& step) {
     const int steps = m_host.Record().m_autoPlayAnim != 0 ? 10 : 1;
+    FollowDevicePixelRatio();
     if (!BuildDragImage(m_doc, m_host.Images(), step, dragImage))
         return false;
     // The glide lifts its background from the surface.
@@ -307,5 +333,6 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
     // The truncated steps may fall short; this lands the image exactly.
     EndImage(t);
     FreeDragImage(dragImage);
+    RedrawAfterFractionalGlide();
     return true;
 }

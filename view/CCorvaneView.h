@@ -17,11 +17,11 @@ class ViewHost;
 // The table of one game in its child window: paints it, lets the player drag cards with
 // the left button, and glides the moves of undo, redo, auto-play and other views.
 //
-// Owns its window surface (what the window shows, kept the size of the client area), its
-// drag image and the move being dragged. Reaches the game through its document (rules,
-// moves, history) and the application through its ViewHost (settings, images, status
-// text, sounds, placement, New Game). Attaches itself to the document on construction
-// and detaches on destruction, so it must go before its document does.
+// Owns its window surface (what the window shows, kept the size of the client area, at the
+// device pixel ratio of the pictures), its drag image and the move being dragged. Reaches
+// the game through its document (rules, moves, history) and the application through its
+// ViewHost (settings, images, status text, sounds, placement, New Game). Attaches itself to the
+// document on construction and detaches on destruction, so it must go before its document does.
 class CCorvaneView : public QWidget, public platform::CView {
     Q_OBJECT
 
@@ -68,6 +68,9 @@ class CCorvaneView : public QWidget, public platform::CView {
     CardMetrics Metrics() const;
     void Invalidate();
     void DrawIfStale();
+    // The surface and the pictures at the ratio of the screen the window is on.
+    void FollowDevicePixelRatio();
+    void RedrawAfterFractionalGlide();
     void Show(const TouchedArea& area);
     void MoveImage(QPoint q);
     void EndImage(QPoint q);

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SMALL_BASE = 500;
@@ -17,8 +19,8 @@ int BaseFor(int size) {
 }
 
 // Fills an existing wrapper with image number; false when the picture cannot be had.
-bool LoadInto(CardImageSource& source, platform::Surface& wrapper, int number) {
-    std::unique_ptr<platform::Surface> loaded = source.LoadImage(number);
+bool LoadInto(CardImageSource& source, platform::Surface& wrapper, int number, double ratio) {
+    std::unique_ptr<platform::Surface> loaded = source.LoadImage(number, ratio);
     if (!loaded || loaded->IsNull())
         return false;
     wrapper = std::move(*loaded);
@@ -53,10 +55,10 @@ bool CardImageSet::LoadDeck(int size) {
 
     const int base = BaseFor(size);
     bool loaded = LoadInto(m_source, *backImage,
-                           base + EMPTY_WORKSPACE_OFFSET + ResolveCardBack(backSetting)) &&
-                  LoadInto(m_source, *emptyWorkspaceImage, base + EMPTY_WORKSPACE_OFFSET);
+                           base + EMPTY_WORKSPACE_OFFSET + ResolveCardBack(backSetting), m_ratio) &&
+                  LoadInto(m_source, *emptyWorkspaceImage, base + EMPTY_WORKSPACE_OFFSET, m_ratio);
     for (int i = 0; loaded && i < static_cast<int>(faceImages.size()); ++i)
-        loaded = LoadInto(m_source, *faceImages[i], base + SUIT_OFFSETS[i / 13] + i % 13);
+        loaded = LoadInto(m_source, *faceImages[i], base + SUIT_OFFSETS[i / 13] + i % 13, m_ratio);
     if (!loaded) {
         ReleaseImages();
         return false;
@@ -76,7 +78,7 @@ bool CardImageSet::SetCardBack(int back) {
         platform::ShowMessageBox("Sorry, not enough memory");
         return false;
     }
-    if (!LoadInto(m_source, *image, base + ResolveCardBack(back)))
+    if (!LoadInto(m_source, *image, base + ResolveCardBack(back), m_ratio))
         return false;
     backImage = std::move(image);
     backSetting = back;
@@ -93,6 +95,29 @@ void CardImageSet::ReleaseImages() {
     cardHeight = 0;
 }
 
+bool CardImageSet::SetDevicePixelRatio(double screenRatio) {
+    double ratio = PICTURE_RATIOS.back();
+    for (double r : PICTURE_RATIOS) {
+        if (r >= screenRatio - 0.01) {
+            ratio = r;
+            break;
+        }
+    }
+    if (ratio == m_ratio)
+        return true;
+    const double old = m_ratio;
+    const int size = deckSize;
+    m_ratio = ratio;
+    if (size < 0)
+        return true;
+    ReleaseImages();
+    if (LoadDeck(size))
+        return true;
+    m_ratio = old;
+    LoadDeck(size);
+    return false;
+}
+
 bool CardImageSet::DrawCard(platform::Surface& surface, CardCode code, int x, int y) const {
     return DrawCoveredCard(surface, code, x, y, cardHeight);
 }
@@ -103,41 +128,30 @@ bool CardImageSet::DrawCoveredCard(platform::Surface& surface, CardCode code, in
     if (!image)
         return false;
 
-    const int right = x + cardWidth - 1;
-    const int bottom = y + cardHeight - 1;
-    struct Point {
-        int x;
-        int y;
-    };
-    // The corner pixel and its two neighbours along the edges, at each corner.
-    const std::array<Point, 12> corners = {{
-        {x, y},
-        {x + 1, y},
-        {x, y + 1},
-        {right, y},
-        {right - 1, y},
-        {right, y + 1},
-        {right, bottom},
-        {right - 1, bottom},
-        {right, bottom - 1},
-        {x, bottom},
-        {x + 1, bottom},
-        {x, bottom - 1},
-    }};
-    // A covered card's bottom corners lie under the card drawn next; its top ones stay.
+    // The three pixels at each corner (the corner and its neighbours along the edges) keep
+    // what lay beneath: the picture is copied row band by row band around them. A covered
+    // card's bottom corners lie under the card drawn next; its top ones stay.
     const bool whole = visibleRows >= cardHeight - 2;
-    const size_t kept = whole ? corners.size() : 6;
     const int rows = whole ? cardHeight : visibleRows;
-
-    std::array<platform::Rgb, 12> beneath{};
-    for (size_t i = 0; i < kept; ++i)
-        beneath[i] = surface.GetPixel(corners[i].x, corners[i].y);
-
-    surface.BitBlt(x, y, cardWidth, rows, *image);
-
-    // Corner pixels outside the surface are skipped, as the copy clips them.
-    for (size_t i = 0; i < kept; ++i)
-        surface.SetPixel(corners[i].x, corners[i].y, beneath[i]);
+    const int w = cardWidth;
+    struct Band {
+        int top;
+        int height;
+        int inset;  // columns left out at each end
+    };
+    const std::array<Band, 5> bands = {{
+        {0, 1, 2},
+        {1, 1, 1},
+        {2, whole ? rows - 4 : rows - 2, 0},
+        {rows - 2, whole ? 1 : 0, 1},
+        {rows - 1, whole ? 1 : 0, 2},
+    }};
+    for (const Band& band : bands) {
+        const int height = std::min(band.height, rows - band.top);
+        if (height > 0)
+            surface.BitBlt(x + band.inset, y + band.top, w - 2 * band.inset, height, *image,
+                           band.inset, band.top);
+    }
     return true;
 }
 

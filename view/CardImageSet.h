@@ -8,12 +8,13 @@
 #include "game/CardCode.h"
 #include "platform/Surface.h"
 
-// Where the card images come from: image number -> picture, or null when it cannot be
-// loaded. The program's own source reads the built-in resources; tests make failures.
+// Where the card images come from: image number and device pixel ratio (one of
+// CardImageSet::PICTURE_RATIOS) -> picture, or null when it cannot be loaded. The
+// program's own source reads the built-in resources; tests make failures.
 class CardImageSource {
   public:
     virtual ~CardImageSource() = default;
-    virtual std::unique_ptr<platform::Surface> LoadImage(int number) = 0;
+    virtual std::unique_ptr<platform::Surface> LoadImage(int number, double ratio) = 0;
     // An empty wrapper that a loaded picture is kept in; null when memory runs out.
     virtual std::unique_ptr<platform::Surface> NewImage() {
         return std::unique_ptr<platform::Surface>(new (std::nothrow) platform::Surface);
@@ -21,9 +22,13 @@ class CardImageSource {
 };
 
 // The one set of pictures every game table shows: 52 faces, one back and the empty
-// workspace, all of one deck size. It also fixes the card metrics W x H.
+// workspace, all of one deck size and one device pixel ratio. It also fixes the card
+// metrics W x H, in logical pixels at every ratio.
 class CardImageSet {
   public:
+    // The ratios the pictures are made at.
+    static constexpr std::array<double, 4> PICTURE_RATIOS = {1.0, 1.5, 2.0, 3.0};
+
     // localHour gives the hour (0-23) of the local time; it resolves the time-of-day back.
     CardImageSet(CardImageSource& source, std::function<int()> localHour);
     virtual ~CardImageSet();
@@ -34,6 +39,11 @@ class CardImageSet {
     virtual bool SetCardBack(int back);
     virtual int GetCardBack() const { return backSetting; }
     virtual void ReleaseImages();
+    // Takes the pictures of the smallest ratio at or above the screen's (the largest
+    // beyond it), reloading a loaded deck; a deck that cannot be had at the new ratio stays
+    // at the old one. False then.
+    bool SetDevicePixelRatio(double screenRatio);
+    double DevicePixelRatio() const { return m_ratio; }
     // Draws a card or picture code with its top-left corner at (x, y); the 12 corner
     // pixels keep what lay beneath, so cards look rounded.
     virtual bool DrawCard(platform::Surface& surface, CardCode code, int x, int y) const;
@@ -55,6 +65,7 @@ class CardImageSet {
 
     int deckSize = -1;
     int backSetting = 0;
+    double m_ratio = 1.0;
     std::array<std::unique_ptr<platform::Surface>, 52> faceImages;
     std::unique_ptr<platform::Surface> backImage;
     std::unique_ptr<platform::Surface> emptyWorkspaceImage;

@@ -8,8 +8,8 @@
 
 namespace {
 
-platform::Surface TableColoured(int width, int height) {
-    platform::Surface surface(width, height);
+platform::Surface TableColoured(int width, int height, double ratio) {
+    platform::Surface surface(width, height, ratio);
     surface.FillRect(0, 0, width, height, TABLE_COLOUR);
     return surface;
 }
@@ -56,8 +56,8 @@ TouchedArea Composite(DragImage& drag, platform::Surface& screen, int dx, int dy
     // The new background: the screen under the new rectangle, except where the old image
     // lay, which the old background describes. Each pixel is written once.
     platform::Surface& next = drag.spare;
-    if (next.Width() != w || next.Height() != h)
-        next = platform::Surface(w, h);
+    if (next.Width() != w || next.Height() != h || next.Ratio() != drag.image.Ratio())
+        next = platform::Surface(w, h, drag.image.Ratio());
     TouchedArea fresh;
     AddDifference(fresh, newRect, oldRect);
     for (int i = 0; i < fresh.count; ++i) {
@@ -79,7 +79,7 @@ TouchedArea Composite(DragImage& drag, platform::Surface& screen, int dx, int dy
     screen.BitBlt(drag.x, drag.y, w, h, drag.image);
     for (const auto& [px, py] : CornerPixels(w, h)) {
         if (next.Contains(px, py))
-            screen.SetPixel(drag.x + px, drag.y + py, next.GetPixel(px, py));
+            screen.BitBlt(drag.x + px, drag.y + py, 1, 1, next, px, py);
     }
 
     std::swap(drag.background, next);
@@ -98,6 +98,7 @@ bool BuildDragImage(const CCorvaneDoc& doc, const CardImageSet& images, const Un
     const CardMetrics metrics{images.CardWidth(), images.CardHeight()};
     if (metrics.W <= 0 || metrics.H <= 0)
         return false;
+    const double ratio = images.DevicePixelRatio();
     const PileId source = step.m_fromPile;
     const int index = step.m_fromIndex;
     int x = 0;
@@ -110,16 +111,16 @@ bool BuildDragImage(const CCorvaneDoc& doc, const CardImageSet& images, const Un
         const CardCode card = doc.TopCard(source);
         if (card == 0)
             return false;
-        image = TableColoured(metrics.W, metrics.H);
-        background = TableColoured(metrics.W, metrics.H);
+        image = TableColoured(metrics.W, metrics.H, ratio);
+        background = TableColoured(metrics.W, metrics.H, ratio);
         images.DrawCard(image, card, 0, 0);
         images.DrawCard(background, EMPTY_WORKSPACE_CODE, 0, 0);
     } else if (IsHome(source)) {
         const CardCode card = doc.CardAt(source, index);
         if (index < 0 || card == 0)
             return false;
-        image = TableColoured(metrics.W, metrics.H);
-        background = TableColoured(metrics.W, metrics.H);
+        image = TableColoured(metrics.W, metrics.H, ratio);
+        background = TableColoured(metrics.W, metrics.H, ratio);
         images.DrawCard(image, card, 0, 0);
         images.DrawCard(background, index > 0 ? doc.CardAt(source, index - 1) : BACK_IMAGE_CODE, 0,
                         0);
@@ -128,8 +129,8 @@ bool BuildDragImage(const CCorvaneDoc& doc, const CardImageSet& images, const Un
         if (index < 0 || index >= count)
             return false;
         const int height = metrics.H + (count - index - 1) * metrics.fanStep();
-        image = TableColoured(metrics.W, height);
-        background = TableColoured(metrics.W, height);
+        image = TableColoured(metrics.W, height, ratio);
+        background = TableColoured(metrics.W, height, ratio);
         for (int k = index; k < count; ++k)
             images.DrawCard(image, doc.CardAt(source, k), 0, (k - index) * metrics.fanStep());
         // The card below the run shows its lower part, as the column's new top card.

@@ -7,8 +7,9 @@ OffscreenBuffer::OffscreenBuffer(platform::Surface& target, const QRect& clientR
     : m_target(target), m_clientRect(clientRect), m_spare(spare) {
     if (m_clientRect.isEmpty())
         return;
-    if (m_spare.Width() != m_clientRect.width() || m_spare.Height() != m_clientRect.height())
-        m_spare = platform::Surface(m_clientRect.width(), m_clientRect.height());
+    if (m_spare.Width() != m_clientRect.width() || m_spare.Height() != m_clientRect.height() ||
+        m_spare.Ratio() != m_target.Ratio())
+        m_spare = platform::Surface(m_clientRect.width(), m_clientRect.height(), m_target.Ratio());
     m_usable = !m_spare.IsNull();
 }
 

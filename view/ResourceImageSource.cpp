@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QString>
 
-std::unique_ptr<platform::Surface> ResourceImageSource::LoadImage(int number) {
-    const QImage image(QStringLiteral(":/cards/%1.png").arg(number));
+std::unique_ptr<platform::Surface> ResourceImageSource::LoadImage(int number, double ratio) {
+    const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    QImage image(QStringLiteral(":/cards/%1%2.png").arg(number).arg(suffix));
     if (image.isNull())
         return nullptr;
+    image.setDevicePixelRatio(ratio);
     return std::make_unique<platform::Surface>(image);
 }

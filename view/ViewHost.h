@@ -23,6 +23,8 @@ class ViewHost {
     virtual const AppRecord& Record() const = 0;
     // The one image set every game draws with; its W x H fix the table layout.
     virtual const CardImageSet& Images() const = 0;
+    // A view is shown at this device pixel ratio: the image set takes its pictures for it.
+    virtual void UseDevicePixelRatio(double ratio) = 0;
 
     // The main window's status pane.
     virtual void SetStatusText(const std::string& text) = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "view/CardImageSet.h"
 #include "view/ResourceImageSource.h"
 
@@ -16,7 +18,7 @@ TEST(BuiltInPicturesTest, EveryPictureIsThereWithItsSize) {
         const bool large = base == 1000;
         for (int number = base; number <= base + 67; ++number) {
             const bool used = number < base + 52 || number >= base + 60;
-            std::unique_ptr<platform::Surface> image = source.LoadImage(number);
+            std::unique_ptr<platform::Surface> image = source.LoadImage(number, 1.0);
             if (!used) {
                 EXPECT_EQ(image, nullptr) << number;
                 continue;
@@ -69,6 +71,39 @@ TEST(BuiltInPicturesTest, FacesShowTheirSuitColour) {
                 const int green = (darkest >> 8) & 0xFF;
                 const bool isRed = suit == HEARTS || suit == DIAMONDS;
                 EXPECT_EQ(red > 150 && green < 80, isRed) << suit << " " << rank;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each picture at each ratio has its logical size, in as many device pixels as the ratio
+// gives, and the sharper pictures are drawn, not blown up: they have more distinct rows
+// (but for the empty workspace, a plain outline at every ratio).
+TEST(BuiltInPicturesTest, EveryPictureIsThereAtEveryRatio) {
+    ResourceImageSource source;
+    for (double ratio : CardImageSet::PICTURE_RATIOS) {
+        for (int number :
+             {500, 512, 551, 560, 561, 567, 1000, 1012, 1051, 1060, 1061, 1065, 1067}) {
+            const std::unique_ptr<platform::Surface> plain = source.LoadImage(number, 1.0);
+            const std::unique_ptr<platform::Surface> image = source.LoadImage(number, ratio);
+            ASSERT_NE(image, nullptr) << number << " at " << ratio;
+            EXPECT_EQ(image->Width(), plain->Width()) << number << " at " << ratio;
+            EXPECT_EQ(image->Height(), plain->Height()) << number << " at " << ratio;
+            EXPECT_EQ(image->Image().width(), std::lround(plain->Width() * ratio));
+            EXPECT_EQ(image->Image().height(), std::lround(plain->Height() * ratio));
+            EXPECT_EQ(image->Ratio(), ratio);
+            if (ratio == 2.0 && number % 500 != 60) {
+                // A blown-up picture would repeat every row pair exactly.
+                const QImage& pixels = image->Image();
+                int differing = 0;
+                for (int y = 0; y + 1 < pixels.height(); y += 2)
+                    differing += pixels.copy(0, y, pixels.width(), 1) !=
+                                 pixels.copy(0, y + 1, pixels.width(), 1);
+                EXPECT_GT(differing, 0) << number;
             }
         }
     }

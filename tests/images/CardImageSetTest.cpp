@@ -296,3 +296,37 @@ TEST_F(DrawCardTest, ACodeWithoutImageDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardImageSetTest, TakesThePicturesOfTheNearestRatioAtOrAboveTheScreens) {
+    ASSERT_TRUE(images.LoadDeck(1));
+    const struct {
+        double screen;
+        double pictures;
+    } cases[] = {{2.0, 2.0},  {1.0, 1.0}, {1.25, 1.5}, {1.5, 1.5},
+                 {1.75, 2.0}, {2.5, 3.0}, {4.0, 3.0},  {0.5, 1.0}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(images.SetDevicePixelRatio(c.screen)) << c.screen;
+        EXPECT_EQ(images.DevicePixelRatio(), c.pictures) << c.screen;
+        // The same deck, in logical pixels, with every picture at the new ratio.
+        EXPECT_EQ(images.DeckSize(), 1);
+        EXPECT_EQ(images.CardWidth(), 71);
+        EXPECT_EQ(images.CardHeight(), 96);
+        for (CardCode code : {CardCode(0x400D), BACK_IMAGE_CODE, EMPTY_WORKSPACE_CODE})
+            EXPECT_EQ(images.ImageForCode(code)->Ratio(), c.pictures) << c.screen;
+    }
+}
+
+TEST_F(CardImageSetTest, ADeckMissingAtTheNewRatioStaysAtTheOld) {
+    ASSERT_TRUE(images.LoadDeck(0));
+    ASSERT_TRUE(images.SetCardBack(4));
+    source.failingRatios = {2.0};
+    EXPECT_FALSE(images.SetDevicePixelRatio(2.0));
+    EXPECT_EQ(images.DevicePixelRatio(), 1.0);
+    EXPECT_EQ(images.DeckSize(), 0);
+    EXPECT_EQ(NumberAt(BACK_IMAGE_CODE), 564);
+    EXPECT_EQ(images.ImageForCode(0x4001)->Ratio(), 1.0);
+}
+
+}  // namespace

@@ -19,12 +19,12 @@ Size SizeOf(int number) {
 
 }  // namespace
 
-std::unique_ptr<platform::Surface> FakeImageSource::LoadImage(int number) {
+std::unique_ptr<platform::Surface> FakeImageSource::LoadImage(int number, double ratio) {
     loads.push_back(number);
-    if (failing.count(number))
+    if (failing.count(number) || failingRatios.count(ratio))
         return nullptr;
     const Size size = SizeOf(number);
-    auto image = std::make_unique<platform::Surface>(size.width, size.height);
+    auto image = std::make_unique<platform::Surface>(size.width, size.height, ratio);
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x)
             image->SetPixel(x, y,

@@ -11,9 +11,10 @@ class FakeImageSource : public CardImageSource {
   public:
     std::vector<int> loads;
     std::set<int> failing;
+    std::set<double> failingRatios;
     bool outOfMemory = false;
 
-    std::unique_ptr<platform::Surface> LoadImage(int number) override;
+    std::unique_ptr<platform::Surface> LoadImage(int number, double ratio) override;
     std::unique_ptr<platform::Surface> NewImage() override;
 
     static int NumberOf(const platform::Surface& image) {

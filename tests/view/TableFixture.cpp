@@ -62,7 +62,7 @@ QPoint ViewFixture::Position(PileId pile, int index) const {
 }
 
 platform::Surface ViewFixture::FreshPaint() const {
-    platform::Surface surface(view->width(), view->height());
+    platform::Surface surface(view->width(), view->height(), images.DevicePixelRatio());
     DrawTable(surface, view->rect(), *doc, images);
     return surface;
 }

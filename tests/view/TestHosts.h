@@ -12,10 +12,12 @@
 #include "view/ViewHost.h"
 
 // Plain pictures of the card size: red and green tell the image number, blue the row, so
-// a picture drawn at the wrong place or from the wrong card shows in the pixels.
+// a picture drawn at the wrong place or from the wrong card shows in the pixels. Above
+// ratio 1 blue tells the row of device pixels, and the top bit of red whether the column is
+// odd, so a picture blown up from fewer pixels shows too.
 class PlainCardSource : public CardImageSource {
   public:
-    std::unique_ptr<platform::Surface> LoadImage(int number) override;
+    std::unique_ptr<platform::Surface> LoadImage(int number, double ratio) override;
     static platform::Rgb PixelOf(int number, int row);
 };
 
@@ -55,11 +57,11 @@ class TestGameHost : public GameHost {
 
 class TestViewHost : public ViewHost {
   public:
-    TestViewHost(AppRecord& record, const CardImageSet& images)
-        : m_record(record), m_images(images) {}
+    TestViewHost(AppRecord& record, CardImageSet& images) : m_record(record), m_images(images) {}
 
     const AppRecord& Record() const override { return m_record; }
     const CardImageSet& Images() const override { return m_images; }
+    void UseDevicePixelRatio(double ratio) override { m_images.SetDevicePixelRatio(ratio); }
     void SetStatusText(const std::string& text) override { status = text; }
     void PlayGameSound(SoundId sound) override { sounds.push_back(sound); }
     platform::WindowPlacement ReadChildPlacement() override { return placement; }
@@ -78,7 +80,7 @@ class TestViewHost : public ViewHost {
 
   private:
     AppRecord& m_record;
-    const CardImageSet& m_images;
+    CardImageSet& m_images;
 };
 
 namespace platform {
