@@ -4,7 +4,8 @@
 #include <QPixmap>
 #include <vector>
 
-// The program's own pictures, built in from app/resources.
+// The program's own pictures, built in from app/resources: the hand-drawn ones, and while
+// a screen of a higher device pixel ratio is there, the same drawn from their SVGs at it.
 
 // Icon 2: the main window and the About box.
 QIcon ProgramIcon();
@@ -12,4 +13,4 @@ QIcon ProgramIcon();
 QIcon GameIcon();
 // Bitmap 2 cut into its six 16 x 15 toolbar images, left to right: New Game, Undo, Redo,
 // Sound, Auto Play, About.
-std::vector<QPixmap> ToolbarImages();
+std::vector<QIcon> ToolbarIcons();

@@ -140,8 +140,8 @@ void CMainFrame::ShowMenus(bool gameMenu) {
 }
 
 bool CMainFrame::CreateToolBar() {
-    const std::vector<QPixmap> images = ToolbarImages();
-    if (images.size() != 6)
+    const std::vector<QIcon> icons = ToolbarIcons();
+    if (icons.size() != 6)
         return false;
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("toolbar"));
@@ -157,7 +157,7 @@ bool CMainFrame::CreateToolBar() {
             continue;
         }
         QAction* action = m_router.Action(entry.id);
-        action->setIcon(QIcon(images[static_cast<size_t>(entry.image)]));
+        action->setIcon(icons[static_cast<size_t>(entry.image)]);
         action->setIconVisibleInMenu(false);
         m_toolBar->addAction(action);
         // No tool tips and no status-line prompts on the buttons.

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The program as a desktop installs it: installs the build into a temporary prefix, checks
+# that the icon theme holds the SVG icon and every PNG size at its size, and runs the
+# validators that software centres and menus trust on the installed metainfo and desktop
+# entry: check_install.sh <build dir>.
+set -euo pipefail
+BUILD=$1
+PREFIX=$(mktemp -d /tmp/corvane-install.XXXXXX)
+trap 'rm -rf "$PREFIX"' EXIT
+cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
+SHARE=$PREFIX/share
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+[ -x "$PREFIX/bin/corvane" ] || fail "no program in bin/"
+[ -f "$SHARE/icons/hicolor/scalable/apps/corvane.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+    png=$SHARE/icons/hicolor/${size}x${size}/apps/corvane.png
+    if [ ! -f "$png" ]; then
+        fail "no ${size}x${size} icon"
+        continue
+    fi
+    # The PNG header holds the width and the height as 32-bit numbers from byte 16 on.
+    dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+    [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
+done
+
+metainfo=$SHARE/metainfo/org.corvane.Corvane.metainfo.xml
+desktop=$SHARE/applications/corvane.desktop
+[ -f "$metainfo" ] || fail "no metainfo file"
+[ -f "$desktop" ] || fail "no desktop entry"
+if [ -f "$metainfo" ]; then
+    appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate"
+    id=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+    [ "$id" = "$(basename "$desktop")" ] || fail "the metainfo launches $id"
+fi
+if [ -f "$desktop" ]; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+fi
+exit $failed
