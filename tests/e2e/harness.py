@@ -99,13 +99,15 @@ class Shot:
         return self.data.count(bytes(TABLE_GREEN))
 
 
-def without_corners(rows):
-    """A card's pixels without the 12 corner pixels that show what lies beneath."""
-    h, w = len(rows), len(rows[0])
+def without_corners(rows, scale=1):
+    """A card's pixels without the 12 corner pixels that show what lies beneath (at a
+    scale above 1, the blocks of screen pixels each of them covers)."""
+    h, w = len(rows) // scale, len(rows[0]) // scale
     corners = {(0, 0), (1, 0), (0, 1), (w - 1, 0), (w - 2, 0), (w - 1, 1),
                (w - 1, h - 1), (w - 2, h - 1), (w - 1, h - 2), (0, h - 1), (1, h - 1),
                (0, h - 2)}
-    return [p for y, row in enumerate(rows) for x, p in enumerate(row) if (x, y) not in corners]
+    return [p for y, row in enumerate(rows) for x, p in enumerate(row)
+            if (x // scale, y // scale) not in corners]
 
 
 def face_colours(pixels):
@@ -182,9 +184,11 @@ def numbers(value):
 class Session:
     """One X server, one temporary home, and the corvane runs played in it."""
 
-    def __init__(self, binary, name):
+    def __init__(self, binary, name, scale=1):
         self.binary = os.path.abspath(binary)
         self.name = name
+        # QT_SCALE_FACTOR: the X screen grows with it, so the logical screen stays the same.
+        self.scale = scale
         self.tmp = tempfile.mkdtemp(prefix=f"corvane-e2e-{name}-")
         self.home = os.path.join(self.tmp, "home")
         self.config = os.path.join(self.tmp, "config")
@@ -233,7 +237,8 @@ class Session:
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp", "-noreset"],
+                     f"{SCREEN_W * self.scale}x{SCREEN_H * self.scale}x24", "-nolisten", "tcp",
+                     "-noreset"],
                     os.path.join(self.tmp, "xvfb.log"), pass_fds=(write_end,))
         os.close(write_end)
         # Xvfb writes the number, then a newline: read both before closing our end,
@@ -257,6 +262,8 @@ class Session:
                if not k.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND"))}
         env.update(DISPLAY=self.display, HOME=self.home, XDG_CONFIG_HOME=self.config,
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        if self.scale != 1:
+            env["QT_SCALE_FACTOR"] = str(self.scale)
         return env
 
     def start(self):

@@ -9,7 +9,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 from harness import Fail, Session  # noqa: E402
-from scenarios import SCENARIOS  # noqa: E402
+from scenarios import SCALES, SCENARIOS  # noqa: E402
 
 
 def main():
@@ -20,7 +20,7 @@ def main():
     # A terminated run still unwinds, so the session ends what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"FAIL {name}: terminated"))
     try:
-        with Session(binary, name) as session:
+        with Session(binary, name, SCALES.get(name, 1)) as session:
             SCENARIOS[name](session)
     except Fail as failure:
         print(f"FAIL {name}: {failure}")

@@ -459,6 +459,34 @@ def garbage_profile(s):
     check(streak < 0, f"a loss on a streak of -2147483648 left CUR_STREAK {streak}")
 
 
+def sharp_at_scale_2(s):
+    """QT_SCALE_FACTOR=2 on a 2048 x 1536 X screen: game 1 by number shows every card as
+    its ratio-2 picture at twice its place, and a drag lands the card just as sharp."""
+    s.write_profile({"GENERAL": BIG_MAIN})
+    s.start()
+    new_game_by_number(s, 1)
+    before = Screen.find(s.wait_shot(lambda shot: shot.find_table_origin(), "no game table"),
+                         scale=2)
+    for pile, index, name in [(0, 0, "AH"), (1, 0, "AS"), (5, 0, "6D"), (8, 4, "5H"),
+                              (10, 4, "6H"), (12, 4, "6C")]:
+        check(before.shows(pile, index, name),
+              f"pile {pile} card {index} is not the ratio-2 picture of {name} "
+              f"({before.shot.path})")
+
+    x, y = before.at(8, 4, W // 2, 50)
+    tx, ty = before.at(10, 5, W // 2, 50)
+    s.drag(x, y, tx, ty)
+    after = Screen(s.wait_shot(
+        lambda sh: Screen(sh, (before.ox, before.oy), 2).shows(10, 5, "5H"),
+        "the 5 of Hearts did not land sharp on column 10"), (before.ox, before.oy), 2)
+    check(after.shows(8, 3, "10D"), f"column 8 does not end in the 10 of Diamonds "
+          f"({after.shot.path})")
+    x, y = client_pos(8, 3)
+    check(bare_table(after.region(x + 5, y + H + 2, W - 10, FAN - 4)),
+          f"column 8 still shows a card where the 5 of Hearts was ({after.shot.path})")
+    s.exit_via_menu()
+
+
 def dismiss_boxes(s):
     """Answers every message box that shows, OK or its default button."""
     while True:
@@ -482,5 +510,8 @@ def check_consistent(profile):
             numbers(profile[name][key])
 
 
+# Scenarios run at a scale other than 1 (QT_SCALE_FACTOR).
+SCALES = {"sharp_at_scale_2": 2}
+
 SCENARIOS = {f.__name__: f for f in (first_start, game_by_number, restart, abort, win,
-                                     ten_games, garbage_profile)}
+                                     ten_games, garbage_profile, sharp_at_scale_2)}

@@ -29,17 +29,20 @@ PICTURE_SUIT_OFFSET = {"S": 0, "D": 13, "H": 26, "C": 39}
 _pictures = {}
 
 
-def picture(name):
-    """The program's own artwork for a card, as rows of pixels; the folder comes from
-    CORVANE_CARD_PICTURES, which the test registration sets."""
-    if name not in _pictures:
+def picture(name, scale=1):
+    """The program's own artwork for a card, as rows of pixels, at a scale of 1 or at the
+    ratio of one of its sharper pictures; the folder comes from CORVANE_CARD_PICTURES,
+    which the test registration sets."""
+    if (name, scale) not in _pictures:
         folder = os.environ.get("CORVANE_CARD_PICTURES")
         if not folder:
             raise Fail("CORVANE_CARD_PICTURES is not set")
         rank = code(name) & 0xFFF
-        image = Shot(os.path.join(folder, f"{1000 + PICTURE_SUIT_OFFSET[name[-1]] + rank - 1}.png"))
-        _pictures[name] = image.region(0, 0, W, H)
-    return _pictures[name]
+        number = 1000 + PICTURE_SUIT_OFFSET[name[-1]] + rank - 1
+        suffix = f"@{scale}x" if scale != 1 else ""
+        image = Shot(os.path.join(folder, f"{number}{suffix}.png"))
+        _pictures[name, scale] = image.region(0, 0, W * scale, H * scale)
+    return _pictures[name, scale]
 
 
 def client_pos(pile, index=0):
@@ -107,31 +110,34 @@ class Tableau:
 
 
 class Screen:
-    """One game window's table as it shows on a screenshot."""
+    """One game window's table as it shows on a screenshot, at a scale of 1 or, with
+    QT_SCALE_FACTOR, of more screen pixels per pixel of the table."""
 
-    def __init__(self, shot, origin):
+    def __init__(self, shot, origin, scale=1):
         self.shot = shot
         self.ox, self.oy = origin
+        self.scale = scale
 
     @classmethod
-    def find(cls, shot):
+    def find(cls, shot, scale=1):
         origin = shot.find_table_origin()
         if origin is None:
             raise Fail(f"no game table on the screen ({shot.path})")
-        return cls(shot, origin)
+        return cls(shot, origin, scale)
 
     def at(self, pile, index=0, dx=0, dy=0):
-        """Screen point of a card's top-left corner plus an offset."""
+        """Screen point of a card's top-left corner plus an offset, both in table pixels."""
         x, y = client_pos(pile, index)
-        return self.ox + x + dx, self.oy + y + dy
+        return self.ox + (x + dx) * self.scale, self.oy + (y + dy) * self.scale
 
     def card(self, pile, index=0):
         x, y = self.at(pile, index)
-        return self.shot.region(x, y, W, H)
+        return self.shot.region(x, y, W * self.scale, H * self.scale)
 
     def shows(self, pile, index, name):
         """The whole card at that place is the picture of that card, corners aside."""
-        return without_corners(self.card(pile, index)) == without_corners(picture(name))
+        return (without_corners(self.card(pile, index), self.scale) ==
+                without_corners(picture(name, self.scale), self.scale))
 
     def face(self, pile, index=0):
         """'red', 'black' or None: the colour of a face card's pips at that place."""
@@ -148,5 +154,6 @@ class Screen:
         return None
 
     def region(self, x, y, w, h):
-        """Client-area rectangle as rows of pixels."""
-        return self.shot.region(self.ox + x, self.oy + y, w, h)
+        """Client-area rectangle, in table pixels, as rows of screen pixels."""
+        k = self.scale
+        return self.shot.region(self.ox + x * k, self.oy + y * k, w * k, h * k)
