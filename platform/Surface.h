@@ -49,7 +49,8 @@ class Surface {
 
     // The device pixels, with the surface's ratio as the image's device pixel ratio.
     const QImage& Image() const { return m_image; }
-    // Device pixel v of a logical position v.
+    // The device pixel where logical position v starts, and the device pixels of a
+    // logical rectangle.
     int DevicePosition(int v) const;
     QRect DeviceRect(const QRect& logical) const;
     bool operator==(const Surface& other) const {
