@@ -100,6 +100,9 @@ void CCorvaneView::paintEvent(QPaintEvent* event) {
     // A window moved to a screen of another ratio is painted whole, at the new ratio.
     DrawIfStale();
     QPainter painter(this);
+    // Between the built-in ratios (1.25, say) the next sharper surface is scaled down.
+    if (devicePixelRatioF() != m_surface.Ratio())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const QRect& r : event->region())
         painter.drawImage(r, m_surface.Image(), m_surface.DeviceRect(r));
 }
