@@ -310,6 +310,12 @@ void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
         m_frame->OnActiveGameChanged();
 }
 
+void CCorvaneApp::HistoryChanged(const CCorvaneDoc& doc) {
+    (void)doc;
+    if (m_frame)
+        m_frame->Router().UpdateAll();
+}
+
 // --- ViewHost ------------------------------------------------------------------------
 
 void CCorvaneApp::SetStatusText(const std::string& text) {

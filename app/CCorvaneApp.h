@@ -84,6 +84,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void SaveUnfinishedGame(const CCorvaneDoc& doc,
                             const platform::WindowPlacement& placement) override;
     void DestroyGame(CCorvaneDoc& doc) override;
+    // Menus, toolbar and keys follow every change of a game's history.
+    void HistoryChanged(const CCorvaneDoc& doc) override;
 
     // --- ViewHost ---------------------------------------------------------------------
     const AppRecord& Record() const override { return m_record; }
