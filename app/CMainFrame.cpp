@@ -18,6 +18,7 @@
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CommandIds.h"
+#include "app/TileWindows.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/Placement.h"
 #include "persistence/ProfileSections.h"
@@ -295,6 +296,20 @@ void CMainFrame::Cascade() {
         m_mdiArea->setActiveSubWindow(active);
 }
 
+void CMainFrame::Tile() {
+    CChildFrame* active = ActiveGameWindow();
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame && !frame->IsDestroyed())
+            windows.insert(windows.begin(), frame);
+    }
+    TileHorizontally(*m_mdiArea, windows);
+    ArrangeIcons();
+    if (active)
+        m_mdiArea->setActiveSubWindow(active);
+}
+
 void CMainFrame::ArrangeIcons() {
     // Lines the minimised game windows up along the bottom, left to right, row over row.
     const QRect area = m_mdiArea->viewport()->rect();
@@ -344,7 +359,7 @@ void CMainFrame::OnCommand(int id) {
             Cascade();
             break;
         case cmd::Tile:
-            m_mdiArea->tileSubWindows();
+            Tile();
             break;
         case cmd::ArrangeIcons:
             ArrangeIcons();

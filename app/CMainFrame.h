@@ -72,6 +72,7 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     void ShowMenus(bool gameMenu);
     void RebuildWindowList(QMenu& menu);
     void Cascade();
+    void Tile();
     void ArrangeIcons();
     void UpdateTitle();
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -296,6 +297,59 @@ TEST_F(ArrangeTest, CascadeKeepsEachGameWindowsSizeAndStepsThemDown) {
     EXPECT_EQ(Games()[1]->size(), size);
     EXPECT_EQ(ActiveGame(), active);
     EXPECT_LT(Games()[0]->pos().y(), Games()[1]->pos().y());
+}
+
+}  // namespace
+
+namespace {
+
+class TileTest : public AppFixture {
+  protected:
+    void StartWithGames(int count) {
+        WriteProfile("[GENERAL]\nWIN_RIGHT=1010\nWIN_BOTTOM=750\n");
+        ASSERT_TRUE(Start());
+        for (int i = 0; i < count; ++i)
+            Run(cmd::NewGame);
+    }
+    QRect Client() const { return app->MainFrame()->MdiArea().viewport()->rect(); }
+};
+
+TEST_F(TileTest, UpToThreeGamesStandOneAboveAnotherAsWideAsTheArea) {
+    StartWithGames(3);
+    CChildFrame* active = ActiveGame();
+    Run(cmd::Tile);
+    const int height = Client().height() / 3;
+    // The active game on top, then the others from the most recently active down.
+    EXPECT_EQ(active->geometry(), QRect(0, 0, Client().width(), height));
+    EXPECT_EQ(Games()[1]->geometry(), QRect(0, height, Client().width(), height));
+    EXPECT_EQ(Games()[0]->geometry(), QRect(0, 2 * height, Client().width(), height));
+    EXPECT_EQ(ActiveGame(), active);
+}
+
+TEST_F(TileTest, MoreGamesMakeColumnsOfEqualRowsAndIconsStayAlongTheBottom) {
+    StartWithGames(6);
+    Games()[0]->showMinimized();
+    Games()[5]->showMaximized();
+    Run(cmd::Tile);
+    EXPECT_TRUE(Games()[0]->isMinimized());
+    const int iconTop = Games()[0]->geometry().top();
+    EXPECT_EQ(Games()[0]->geometry().bottom(), Client().bottom());
+    // Five windows: two columns, two rows on the left and three on the right.
+    std::map<int, std::vector<QRect>> columns;
+    for (size_t i = 1; i < Games().size(); ++i) {
+        EXPECT_FALSE(Games()[i]->isMaximized());
+        columns[Games()[i]->geometry().left()].push_back(Games()[i]->geometry());
+    }
+    ASSERT_EQ(columns.size(), 2u);
+    const std::vector<size_t> rows{columns.begin()->second.size(), columns.rbegin()->second.size()};
+    EXPECT_EQ(rows, (std::vector<size_t>{2, 3}));
+    for (const auto& [left, rects] : columns) {
+        for (const QRect& rect : rects) {
+            EXPECT_EQ(rect.width(), Client().width() / 2);
+            EXPECT_EQ(rect.height(), iconTop / static_cast<int>(rects.size()));
+            EXPECT_LE(rect.bottom(), iconTop);
+        }
+    }
 }
 
 }  // namespace
