@@ -44,6 +44,12 @@ void CChildFrame::Destroy() {
     close();
 }
 
+bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && watched != this && event->type() == QEvent::WindowTitleChange)
+        return false;
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
 void CChildFrame::closeEvent(QCloseEvent* event) {
     if (m_destroyed) {
         QMdiSubWindow::closeEvent(event);

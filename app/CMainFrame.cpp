@@ -55,7 +55,7 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::OnCreate() {
-    setWindowTitle(MAIN_TITLE);
+    UpdateTitle();
     setWindowIcon(ProgramIcon());
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setBackground(QColor(128, 128, 128));
@@ -240,12 +240,17 @@ void CMainFrame::OnActiveGameChanged() {
 
 void CMainFrame::UpdateTitle() {
     const CChildFrame* active = ActiveGameWindow();
-    if (!active) {
-        setWindowTitle(MAIN_TITLE);
-        return;
-    }
-    setWindowTitle(MAIN_TITLE + QStringLiteral(" - ") +
-                   QString::fromStdString(active->Document().GetTitle()));
+    m_title = active ? MAIN_TITLE + QStringLiteral(" - ") +
+                           QString::fromStdString(active->Document().GetTitle())
+                     : MAIN_TITLE;
+    setWindowTitle(m_title);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && !m_title.isEmpty() &&
+        windowTitle() != m_title)
+        setWindowTitle(m_title);
 }
 
 void CMainFrame::RebuildWindowList(QMenu& menu) {

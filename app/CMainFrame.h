@@ -62,6 +62,8 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     // Menu prompts go into the one pane; an empty one empties it.
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keeps the title the program set: a maximised game window adds its own to it.
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateActions();
@@ -88,4 +90,5 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     std::vector<QAction*> m_windowListActions;
     bool m_showsGameMenu = false;
     bool m_menusShown = false;
+    QString m_title;
 };

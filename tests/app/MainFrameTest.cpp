@@ -118,6 +118,27 @@ TEST_F(MainFrameTest, MenusSwitchBetweenTheTwoTablesAndBack) {
     EXPECT_EQ(frame.windowTitle(), "Corvane Solitaire");
 }
 
+TEST_F(MainFrameTest, TitleNamesTheActiveGameOnceWhetherOrNotItIsMaximised) {
+    StartWithoutAutoPlay();
+    CMainFrame& frame = *app->MainFrame();
+    const auto expected = [this] {
+        return "Corvane Solitaire - " + ActiveGame()->Document().GetTitle();
+    };
+    Run(cmd::NewGame);
+    ActiveGame()->showMaximized();
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+    // A game opened while one is maximised, then the title bar's own changes.
+    Run(cmd::NewGame);
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+    ActiveGame()->setWindowTitle(QStringLiteral("Game #5"));
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+    ActiveGame()->showNormal();
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+    Run(cmd::AbortGame);
+    Settle();
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+}
+
 TEST_F(MainFrameTest, CommandStatesWithNoGame) {
     StartWithoutAutoPlay();
     for (int id :
