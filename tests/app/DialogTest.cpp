@@ -13,6 +13,7 @@
 #include "app/CScoreHistoryDlg.h"
 #include "app/DialogUnits.h"
 #include "app/GameNumberInput.h"
+#include "support/ScoreCounters.h"
 
 namespace {
 
@@ -113,22 +114,13 @@ TEST_F(DialogTest, DialogsAreLightGreyWithBlackText) {
     EXPECT_FALSE(about.isVisible());
 }
 
-AppRecord Counters(int32_t won, int32_t lost, int32_t winStreak = 0, int32_t lossStreak = 0) {
-    AppRecord app;
-    app.m_gamesWon = won;
-    app.m_gamesLost = lost;
-    app.m_winStreak = winStreak;
-    app.m_lossStreak = lossStreak;
-    return app;
-}
-
 QString LabelText(const QDialog& dialog, const char* name) {
     const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<missing>");
 }
 
 TEST(ScoreHistoryDialogTest, ShowsTheCountersInTheirControls) {
-    CScoreHistoryDlg dialog(Counters(29, 71, 6, 11));
+    CScoreHistoryDlg dialog(ScoreCounters(29, 71, 6, 11));
     EXPECT_EQ(dialog.windowTitle(), "Score History");
     EXPECT_EQ(LabelText(dialog, "104"), "29 (28%)");
     EXPECT_EQ(LabelText(dialog, "105"), "71 (71%)");
@@ -143,7 +135,7 @@ TEST(ScoreHistoryDialogTest, ShowsTheCountersInTheirControls) {
 }
 
 TEST(ScoreHistoryDialogTest, KeepsTheRowsInOrderWithOkToTheirRight) {
-    CScoreHistoryDlg dialog(Counters(0, 0));
+    CScoreHistoryDlg dialog(ScoreCounters(0, 0));
     dialog.show();
     const char* const captions[] = {"Games Won:", "Games Lost:", "Games Played:",
                                     "Longest Winning Streak:", "Longest Losing Streak:"};
@@ -175,7 +167,7 @@ TEST(ScoreHistoryDialogTest, KeepsTheRowsInOrderWithOkToTheirRight) {
 }
 
 TEST(ScoreHistoryDialogTest, IsLaidOutInTheSameDialogUnitsAsTheOtherDialogs) {
-    CScoreHistoryDlg dialog(Counters(1, 2));
+    CScoreHistoryDlg dialog(ScoreCounters(1, 2));
     CAboutDlg about(nullptr);
     const DialogUnits units(DialogUnits::DialogFont());
     EXPECT_EQ(dialog.size(), units.Size(205, 86));

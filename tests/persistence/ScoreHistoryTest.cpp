@@ -6,17 +6,9 @@
 #include <vector>
 
 #include "platform/MessageBox.h"
+#include "support/ScoreCounters.h"
 
 namespace {
-
-AppRecord Counters(int32_t won, int32_t lost, int32_t winStreak = 0, int32_t lossStreak = 0) {
-    AppRecord app;
-    app.m_gamesWon = won;
-    app.m_gamesLost = lost;
-    app.m_winStreak = winStreak;
-    app.m_lossStreak = lossStreak;
-    return app;
-}
 
 TEST(ScoreHistoryTest, PercentagesTakeTheQuotientFirstAndTruncate) {
     const struct {
@@ -32,7 +24,7 @@ TEST(ScoreHistoryTest, PercentagesTakeTheQuotientFirstAndTruncate) {
     };
     for (const auto& c : cases) {
         const persistence::ScoreHistoryTexts texts =
-            persistence::FormatScoreHistory(Counters(c.won, c.lost));
+            persistence::FormatScoreHistory(ScoreCounters(c.won, c.lost));
         EXPECT_EQ(texts.m_won, c.wonText);
         EXPECT_EQ(texts.m_lost, c.lostText);
         EXPECT_EQ(texts.m_played, c.played);
@@ -41,7 +33,7 @@ TEST(ScoreHistoryTest, PercentagesTakeTheQuotientFirstAndTruncate) {
 
 TEST(ScoreHistoryTest, EditedCountersShowAsReadWithoutOverflow) {
     const persistence::ScoreHistoryTexts texts =
-        persistence::FormatScoreHistory(Counters(INT32_MAX, INT32_MAX, 5, 9));
+        persistence::FormatScoreHistory(ScoreCounters(INT32_MAX, INT32_MAX, 5, 9));
     EXPECT_EQ(texts.m_played, "4294967294");
     EXPECT_EQ(texts.m_won, "2147483647 (50%)");
     EXPECT_EQ(texts.m_winStreak, "5");
@@ -64,7 +56,7 @@ class ClearScoreHistoryTest : public ::testing::Test {
 };
 
 TEST_F(ClearScoreHistoryTest, CancelChangesNothingAndOkZeroesTheFiveCounters) {
-    AppRecord app = Counters(3, 1, 2, 1);
+    AppRecord app = ScoreCounters(3, 1, 2, 1);
     app.m_curStreak = 1;
     app.m_openGameCount = 2;
 
