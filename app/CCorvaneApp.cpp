@@ -18,6 +18,7 @@
 #include "persistence/ProfileSections.h"
 #include "persistence/Settings.h"
 #include "platform/MessageBox.h"
+#include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
 
@@ -59,6 +60,7 @@ bool CCorvaneApp::LoadSounds() {
 }
 
 bool CCorvaneApp::InitInstance() {
+    platform::InstallPlatformStyle();
     if (!LoadSounds() && m_record.m_sound != 0)
         platform::ShowMessageBox("There was not enough memory to load some/all sounds");
 
