@@ -73,6 +73,9 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     void FillMenu(QMenu& menu, const std::vector<MenuItem>& items);
     void ShowMenus(bool gameMenu);
     void RebuildWindowList(QMenu& menu);
+    // Activates a game window chosen from the Window list, if it is still open.
+    void ActivateListed(CChildFrame* frame);
+    void ChooseFromAllWindows();
     void Cascade();
     void Tile();
     void ArrangeIcons();
