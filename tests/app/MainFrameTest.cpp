@@ -256,6 +256,22 @@ TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
     EXPECT_FALSE(bar.widgetForAction(app->MainFrame()->Router().Action(cmd::Undo))->isEnabled());
 }
 
+TEST_F(MainFrameTest, ToolbarImagesShowTheButtonFaceWhereTheirBitmapIsLightGrey) {
+    StartWithoutAutoPlay();
+    CMainFrame& frame = *app->MainFrame();
+    frame.show();
+    // Normal, disabled (nothing to undo) and checked (sound on).
+    for (int id : {cmd::NewGame, cmd::Undo, cmd::Sound}) {
+        QWidget* button = frame.ToolBar().widgetForAction(frame.Router().Action(id));
+        ASSERT_NE(button, nullptr);
+        const QImage picture = button->grab().toImage();
+        // Each image's left column is light grey in the bitmap; left of it, the face.
+        const QPoint edge((button->width() - 16) / 2, button->height() / 2);
+        EXPECT_EQ(QColor(picture.pixel(edge)), QColor(picture.pixel(edge - QPoint(1, 0)))) << id;
+        EXPECT_NE(QColor(picture.pixel(edge)), QColor(192, 192, 192)) << id;
+    }
+}
+
 TEST_F(MainFrameTest, StatusPaneShowsPromptsAndReadyWhenTheMenuCloses) {
     StartWithoutAutoPlay();
     CMainFrame& frame = *app->MainFrame();
