@@ -1,0 +1,161 @@
+// The log of games in the running program, and the Statistics window over it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTableView>
+
+#include "AppFixture.h"
+#include "app/CChildFrame.h"
+#include "app/CStatisticsDlg.h"
+#include "app/CommandIds.h"
+#include "app/GameLogTableModel.h"
+#include "app/MenuTable.h"
+#include "game/CCorvaneDoc.h"
+#include "persistence/GameLogDatabase.h"
+
+namespace {
+
+using persistence::GameLogRow;
+using persistence::GameOutcome;
+
+class StatisticsTest : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        gameLogPath = dir.filePath(QStringLiteral("data/Corvane/games.sqlite"));
+        WriteProfile("[GENERAL]\nAUTOPLAY=0\nSOUND=0\n");
+    }
+
+    // The log as another program reads it, once this one has ended.
+    std::vector<GameLogRow> Rows() const {
+        persistence::GameLogDatabase db(gameLogPath);
+        EXPECT_EQ(db.Open(), persistence::GameLogOpen::Ok);
+        return db.ReadAll();
+    }
+
+    // Opens the Statistics window, waits until it has read the log, clicks the button of
+    // the given text with the first row selected, and lets the window run on as it will.
+    void ClickInStatistics(const QString& button) {
+        OnNextDialog([button](QWidget& window) {
+            auto& dialog = dynamic_cast<CStatisticsDlg&>(window);
+            QPushButton* exportButton = nullptr;
+            QPushButton* target = nullptr;
+            for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+                if (b->text() == "&Export to CSV...")
+                    exportButton = b;
+                if (b->text() == button)
+                    target = b;
+            }
+            ASSERT_TRUE(exportButton && target);
+            QElapsedTimer waited;
+            waited.start();
+            while (!exportButton->isEnabled() && waited.elapsed() < 5000)
+                QApplication::processEvents();
+            dialog.Table().selectRow(0);
+            target->click();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        Run(cmd::ShowStatistics);
+    }
+};
+
+TEST_F(StatisticsTest, TheCommandIsThereWithAndWithoutAGame) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Enabled(cmd::ShowStatistics));
+    Run(cmd::NewGame);
+    EXPECT_TRUE(Enabled(cmd::ShowStatistics));
+    EXPECT_STRNE(CommandPrompt(cmd::ShowStatistics), "");
+    Finish();
+}
+
+TEST_F(StatisticsTest, TheProgramLogsEachGameOnceAcrossExitAndReopen) {
+    ASSERT_TRUE(Start());
+    app->OpenDeal(5);
+    app->OpenDeal(6);
+    Run(cmd::AbortGame);  // game 6, answered with OK
+    Settle();
+    Finish();  // game 5 is saved
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(Games().size(), 1u);
+        // The counters have their own command; it leaves the log alone.
+        Run(cmd::ClearScoreHistory);
+        Finish();
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].gameNumber, 5);
+    EXPECT_EQ(rows[0].outcome, GameOutcome::Open);
+    EXPECT_EQ(rows[1].gameNumber, 6);
+    EXPECT_EQ(rows[1].outcome, GameOutcome::LostByAbort);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Abort this game?", "Clear the High Score history?",
+                                        "Clear the High Score history?"}));
+}
+
+TEST_F(StatisticsTest, OpenTheDealStartsTheSelectedGameWithinTheTenGameLimit) {
+    ASSERT_TRUE(Start());
+    app->OpenDeal(4242);
+    Run(cmd::AbortGame);
+    Settle();
+    ClickInStatistics(QStringLiteral("&Open the deal"));
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_EQ(ActiveGame()->Document().GameNumber(), 4242);
+
+    for (int n = 1; n < 10; ++n)
+        Run(cmd::NewGame);
+    ASSERT_EQ(Games().size(), 10u);
+    messages.clear();
+    ClickInStatistics(QStringLiteral("&Open the deal"));
+    EXPECT_EQ(Games().size(), 10u);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Too many open games already.  Abort some games first."});
+    EXPECT_EQ(app->State().m_requestedGameNumber, 0);
+    Finish();
+}
+
+TEST_F(StatisticsTest, DeleteLogAsksFirst) {
+    ASSERT_TRUE(Start());
+    app->OpenDeal(1);
+    Run(cmd::AbortGame);
+    Settle();
+    answers = {platform::MessageResult::Cancel};
+    messages.clear();
+    ClickInStatistics(QStringLiteral("&Delete log..."));
+    Finish();
+    EXPECT_EQ(Rows().size(), 1u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Delete the log"), std::string::npos);
+
+    ASSERT_TRUE(Start());
+    answers = {platform::MessageResult::Ok};
+    ClickInStatistics(QStringLiteral("&Delete log..."));
+    Finish();
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(app, nullptr);
+}
+
+TEST_F(StatisticsTest, ADamagedLogIsOneMessageAndTheGamesGoOn) {
+    QDir().mkpath(QFileInfo(gameLogPath).absolutePath());
+    QFile file(gameLogPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("not a database\n").repeated(300));
+    file.close();
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 3; ++i) {
+        app->OpenDeal(7 + i);
+        Settle();
+    }
+    Run(cmd::AbortGame);
+    Settle();
+    Finish();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("is damaged"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[1], "Abort this game?");
+    // The counters went on as ever.
+    EXPECT_EQ(ProfileValue("GENERAL", "GAMES_LOST"), "1");
+}
+
+}  // namespace
