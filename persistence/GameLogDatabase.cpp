@@ -2,9 +2,12 @@
 
 #include <thread>
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -16,12 +19,6 @@ namespace {
 // Another writer's lock is waited for this long per attempt, and attempted this often.
 constexpr int BUSY_TIMEOUT_MS = 5000;
 constexpr int ATTEMPTS = 4;
-
-// SQLite's primary result codes that the log tells apart.
-constexpr int SQLITE_CORRUPT = 11;
-constexpr int SQLITE_NOTADB = 26;
-constexpr int SQLITE_BUSY = 5;
-constexpr int SQLITE_LOCKED = 6;
 
 int PrimaryCode(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xFF;
@@ -274,29 +271,48 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
     std::vector<GameLogRow> rows;
     if (!m_open)
         return rows;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    if (!Exec(query,
-              QStringLiteral("SELECT id, game_number, dealt_at, ended_at, outcome, moves, "
-                             "undos, seconds_played, proven_winnable FROM games ORDER BY id")))
+    // Straight through SQLite's own interface on the driver's connection: a value through
+    // QSqlQuery costs a QVariant each, which makes reading a large log five times slower.
+    const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        m_lastError = QStringLiteral("The SQLite driver gives no connection handle.");
         return rows;
-    while (query.next()) {
+    }
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection,
+                           "SELECT id, game_number, dealt_at, ended_at, outcome, moves, undos, "
+                           "seconds_played, proven_winnable FROM games ORDER BY id",
+                           -1, &statement, nullptr) != SQLITE_OK) {
+        m_lastError = QString::fromUtf8(sqlite3_errmsg(connection));
+        return rows;
+    }
+    const auto optionalTime = [statement](int column) -> std::optional<int64_t> {
+        if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        return sqlite3_column_int64(statement, column);
+    };
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         GameLogRow row;
-        row.id = query.value(0).toLongLong();
-        row.gameNumber = query.value(1).toInt();
-        if (!query.isNull(2))
-            row.dealtAt = query.value(2).toLongLong();
-        if (!query.isNull(3))
-            row.endedAt = query.value(3).toLongLong();
-        const int outcome = query.value(4).toInt();
+        row.id = sqlite3_column_int64(statement, 0);
+        row.gameNumber = sqlite3_column_int(statement, 1);
+        row.dealtAt = optionalTime(2);
+        row.endedAt = optionalTime(3);
+        const int outcome = sqlite3_column_int(statement, 4);
         row.outcome =
             outcome >= 0 && outcome <= 3 ? static_cast<GameOutcome>(outcome) : GameOutcome::Open;
-        row.moves = query.value(5).toInt();
-        row.undos = query.value(6).toInt();
-        row.secondsPlayed = query.value(7).toLongLong();
-        row.provenWinnable = query.value(8).toInt() != 0;
+        row.moves = sqlite3_column_int(statement, 5);
+        row.undos = sqlite3_column_int(statement, 6);
+        row.secondsPlayed = sqlite3_column_int64(statement, 7);
+        row.provenWinnable = sqlite3_column_int(statement, 8) != 0;
         rows.push_back(row);
     }
+    if (step != SQLITE_DONE) {
+        m_lastError = QString::fromUtf8(sqlite3_errmsg(connection));
+        rows.clear();
+    }
+    sqlite3_finalize(statement);
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "persistence/GameLogFigures.h"
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 
 #include <QDateTime>
@@ -13,19 +14,45 @@ bool IsFinished(const GameLogRow& row) {
     return row.outcome != GameOutcome::Open && row.endedAt.has_value();
 }
 
-QDate MondayOf(int64_t seconds) {
-    const QDate day = QDateTime::fromSecsSinceEpoch(seconds).date();
-    return day.addDays(1 - day.dayOfWeek());
-}
+// The local week a time falls in. QDateTime looks the time zone up for every conversion (a
+// file-system call each), which for a large log takes longer than drawing the window: so
+// localtime_r gives the week of one time, and that week's bounds serve the rows well inside
+// it, an hour in from each end, as a change of daylight saving time moves them by that much.
+class Weeks {
+  public:
+    QDate MondayOf(int64_t seconds) {
+        if (seconds >= m_from && seconds < m_to)
+            return m_monday;
+        const std::time_t t = static_cast<std::time_t>(seconds);
+        std::tm local{};
+        if (!localtime_r(&t, &local))
+            return QDateTime::fromSecsSinceEpoch(seconds).date();
+        const int daysSinceMonday = (local.tm_wday + 6) % 7;
+        m_monday =
+            QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday).addDays(-daysSinceMonday);
+        const int64_t weekStart = seconds -
+                                  (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) -
+                                  int64_t{daysSinceMonday} * 86400;
+        m_from = weekStart + 3600;
+        m_to = weekStart + 7 * 86400 - 3600;
+        return m_monday;
+    }
+
+  private:
+    QDate m_monday;
+    int64_t m_from = 0;
+    int64_t m_to = 0;
+};
 
 }  // namespace
 
 std::vector<WeekFigure> WinRateByWeek(const std::vector<GameLogRow>& rows) {
     std::map<QDate, WeekFigure> weeks;
+    Weeks calendar;
     for (const GameLogRow& row : rows) {
         if (!IsFinished(row))
             continue;
-        WeekFigure& week = weeks[MondayOf(*row.endedAt)];
+        WeekFigure& week = weeks[calendar.MondayOf(*row.endedAt)];
         ++week.finished;
         week.won += row.outcome == GameOutcome::Won ? 1 : 0;
     }
