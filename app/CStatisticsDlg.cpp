@@ -64,10 +64,13 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     // Fixed row heights and column widths: nothing measures 100,000 rows.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    const int digit = m_table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const int widths[GameLogTableModel::COLUMNS] = {11, 17, 17, 15, 7, 7, 11, 15};
+    // Each column as wide as its widest text.
+    const char* const widest[GameLogTableModel::COLUMNS] = {
+        "-00000000", "2026-12-22 23:59", "2026-12-22 23:59", "lost by closing", "Moves",
+        "Undos",     "10:00:00",         "Winnable"};
     for (int column = 0; column < GameLogTableModel::COLUMNS; ++column)
-        m_table->setColumnWidth(column, widths[column] * digit);
+        m_table->setColumnWidth(
+            column, m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column])) + 12);
     m_table->horizontalHeader()->setSortIndicator(GameLogTableModel::Dealt, Qt::DescendingOrder);
     m_table->setSortingEnabled(true);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -87,8 +90,10 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     auto* splitter = new QSplitter;
     splitter->addWidget(tableSide);
     splitter->addWidget(m_charts);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // The table keeps its columns in view; the charts take the rest.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    tableSide->setMinimumWidth(670);
 
     auto* close = new QPushButton(QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

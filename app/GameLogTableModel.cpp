@@ -125,8 +125,8 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
 QVariant GameLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const TITLES[COLUMNS] = {"Game",  "Dealt", "Ended",       "Outcome",
-                                                "Moves", "Undos", "Time played", "Proven winnable"};
+    static const char* const TITLES[COLUMNS] = {"Game",  "Dealt", "Ended", "Outcome",
+                                                "Moves", "Undos", "Time",  "Winnable"};
     return section >= 0 && section < COLUMNS ? QString::fromLatin1(TITLES[section]) : QVariant();
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 // More points than a chart has pixels across only cost drawing time.
 constexpr size_t MAX_STREAK_POINTS = 800;
-constexpr int MOVES_BINS = 12;
+constexpr int MOVES_BINS = 8;
 
 QChartView* View(QChart* chart, const QString& title) {
     chart->setTitle(title);
@@ -27,7 +27,7 @@ QChartView* View(QChart* chart, const QString& title) {
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 240);
+    view->setMinimumSize(290, 240);
     return view;
 }
 
@@ -40,8 +40,8 @@ void AddAxes(QChart& chart, QAbstractSeries& series, QAbstractAxis* x, QAbstract
 
 QDateTimeAxis* TimeAxis(int64_t firstMs, int64_t lastMs) {
     auto* axis = new QDateTimeAxis;
-    axis->setFormat(QStringLiteral("d MMM yy"));
-    axis->setTickCount(5);
+    axis->setFormat(QStringLiteral("d MMM"));
+    axis->setTickCount(4);
     // One day either side, so a single point still has a span to stand in.
     axis->setRange(QDateTime::fromMSecsSinceEpoch(firstMs - 86400000),
                    QDateTime::fromMSecsSinceEpoch(lastMs + 86400000));
@@ -102,6 +102,7 @@ QWidget* MakeStreakChart(const std::vector<persistence::GameLogRow>& rows) {
     QDateTimeAxis* x = TimeAxis(first, last);
     auto* y = new QValueAxis;
     y->setRange(std::min(low, -1) - 1, std::max(high, 1) + 1);
+    y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(QStringLiteral("wins (+) or losses (-) in a row"));
     AddAxes(*chart, *series, x, y);
@@ -117,8 +118,8 @@ QWidget* MakeMovesChart(const std::vector<persistence::GameLogRow>& rows) {
     for (const persistence::MovesBin& bin : bins) {
         *set << bin.count;
         most = std::max(most, bin.count);
-        categories << (bin.from == bin.to ? QString::number(bin.from)
-                                          : QStringLiteral("%1-%2").arg(bin.from).arg(bin.to));
+        // The first number of each bar's range: a range's text would not fit under it.
+        categories << QString::number(bin.from);
     }
     auto* series = new QBarSeries;
     series->setBarWidth(0.9);
@@ -126,9 +127,10 @@ QWidget* MakeMovesChart(const std::vector<persistence::GameLogRow>& rows) {
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(categories);
-    x->setTitleText(QStringLiteral("moves"));
+    x->setTitleText(QStringLiteral("moves, from"));
     auto* y = new QValueAxis;
     y->setRange(0, std::max(most, 1));
+    y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(QStringLiteral("won games"));
     AddAxes(*chart, *series, x, y);
