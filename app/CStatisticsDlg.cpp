@@ -1,6 +1,7 @@
 #include "app/CStatisticsDlg.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -151,14 +152,13 @@ void CStatisticsDlg::ShowCharts() {
 
 void CStatisticsDlg::UpdateSummary() {
     int won = 0;
-    int lost = 0;
     int open = 0;
     for (const persistence::GameLogRow& row : m_model->Rows()) {
         won += row.outcome == GameOutcome::Won ? 1 : 0;
         open += row.outcome == GameOutcome::Open ? 1 : 0;
     }
     const int games = static_cast<int>(m_model->Rows().size());
-    lost = games - won - open;
+    const int lost = games - won - open;
     m_summary->setText(QStringLiteral("%1 games: %2 won (%3 of those finished), %4 lost, %5 still "
                                       "open.")
                            .arg(games)
@@ -186,9 +186,10 @@ bool CStatisticsDlg::ExportTo(const QString& path) {
 }
 
 void CStatisticsDlg::Export() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export to CSV"), QStringLiteral("corvane-games.csv"),
-        QStringLiteral("Comma-separated values (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Export to CSV"),
+                                     QDir::home().filePath(QStringLiteral("corvane-games.csv")),
+                                     QStringLiteral("Comma-separated values (*.csv)"));
     if (!path.isEmpty())
         ExportTo(path);
 }

@@ -13,7 +13,7 @@ namespace persistence {
 
 namespace {
 
-// FNV-1a over 32-bit values: stable across runs and builds, unlike std::hash.
+// FNV-1a over the eight bytes of each value: the same in every run and build, unlike std::hash.
 class Fnv {
   public:
     void Add(int64_t value) {

@@ -61,6 +61,39 @@ class StatisticsTest : public AppFixture {
     }
 };
 
+TEST(GameLogTableModelTest, SortsByAnyColumnAndShowsOneOutcome) {
+    GameLogTableModel model;
+    std::vector<GameLogRow> rows(5);
+    const int moves[] = {30, 10, 50, 20, 40};
+    const GameOutcome outcomes[] = {GameOutcome::Won, GameOutcome::LostByAbort, GameOutcome::Won,
+                                    GameOutcome::Open, GameOutcome::Won};
+    for (int i = 0; i < 5; ++i) {
+        rows[i].id = i + 1;
+        rows[i].gameNumber = 100 + i;
+        rows[i].moves = moves[i];
+        rows[i].outcome = outcomes[i];
+        if (i != 3)
+            rows[i].dealtAt = 1000 * (i + 1);
+    }
+    model.SetRows(rows);
+    const auto numbers = [&model] {
+        std::vector<int32_t> shown;
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown.push_back(model.RowAt(row).gameNumber);
+        return shown;
+    };
+    model.sort(GameLogTableModel::Moves, Qt::DescendingOrder);
+    EXPECT_EQ(numbers(), (std::vector<int32_t>{102, 104, 100, 103, 101}));
+    model.SetFilter(GameOutcome::Won);
+    EXPECT_EQ(numbers(), (std::vector<int32_t>{102, 104, 100}));
+    // A game restored before the log knew it has no deal time: it sorts as the oldest.
+    model.sort(GameLogTableModel::Dealt, Qt::AscendingOrder);
+    model.SetFilter(std::nullopt);
+    EXPECT_EQ(numbers(), (std::vector<int32_t>{103, 100, 101, 102, 104}));
+    EXPECT_EQ(model.data(model.index(0, GameLogTableModel::Outcome)).toString(), "still open");
+    EXPECT_EQ(model.data(model.index(0, GameLogTableModel::Dealt)).toString(), "");
+}
+
 TEST_F(StatisticsTest, TheCommandIsThereWithAndWithoutAGame) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Enabled(cmd::ShowStatistics));
