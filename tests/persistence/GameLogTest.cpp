@@ -273,7 +273,7 @@ TEST_F(GameLogTest, TheFirstProofOfAWinMarksTheGame) {
     EXPECT_FALSE(rows[1].provenWinnable);
 }
 
-TEST_F(GameLogTest, TwoProgramsWritingAtOnceLoseNoRow) {
+TEST_F(GameLogTest, TwoConnectionsWritingAtOnceLoseNoRow) {
     constexpr int GAMES = 150;
     {
         GameLogDatabase setup(Path());
@@ -304,6 +304,53 @@ TEST_F(GameLogTest, TwoProgramsWritingAtOnceLoseNoRow) {
         EXPECT_EQ(row.moves, 1);
         EXPECT_EQ(row.outcome, GameOutcome::Won);
     }
+}
+
+TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
+    {
+        GameLogDatabase setup(Path());
+        ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
+    }
+    // Another program: Python's sqlite3 module, one short transaction per row, as fast as it
+    // can, while this one plays its games.
+    QProcess other;
+    other.start(QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import sqlite3,sys\n"
+                                "db = sqlite3.connect(sys.argv[1], timeout=10, "
+                                "isolation_level=None)\n"
+                                "print('ready', flush=True)\n"
+                                "for i in range(400):\n"
+                                "    db.execute('BEGIN IMMEDIATE')\n"
+                                "    db.execute('INSERT INTO games (game_key, game_number) "
+                                "VALUES (?, ?)', ('other%d' % i, i))\n"
+                                "    db.execute('COMMIT')\n"),
+                 Path()});
+    ASSERT_TRUE(other.waitForStarted() && other.waitForReadyRead(10000));
+    std::vector<QString> failures;
+    {
+        ProgramRun run(Path());
+        run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
+        for (int32_t n = 1; n <= 100; ++n) {
+            auto doc = run.Deal(n);
+            run.PlayerMove(*doc);
+            doc->OnAbortGame();
+        }
+        run.log->WaitUntilWritten();
+        Settle();
+    }
+    other.waitForFinished(30000);  // false when it ended already
+    ASSERT_EQ(other.state(), QProcess::NotRunning);
+    EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+    EXPECT_TRUE(failures.empty());
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 500u);
+    int ours = 0;
+    for (const GameLogRow& row : rows) {
+        if (row.outcome == GameOutcome::LostByAbort && row.moves == 1)
+            ++ours;
+    }
+    EXPECT_EQ(ours, 100);
 }
 
 TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
