@@ -74,8 +74,13 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
             column, m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column])) + 12);
     m_table->horizontalHeader()->setSortIndicator(GameLogTableModel::Dealt, Qt::DescendingOrder);
     m_table->setSortingEnabled(true);
+    // A sort or a filter empties the selection without telling it.
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_openDeal->setEnabled(m_table->selectionModel()->hasSelection()); });
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            [this] { m_openDeal->setEnabled(false); });
+    connect(m_table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OpenDeal(index.row()); });
 
     auto* tableSide = new QWidget;
     auto* tableLayout = new QVBoxLayout(tableSide);
@@ -98,7 +103,10 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
 
     auto* close = new QPushButton(QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_openDeal, &QPushButton::clicked, this, &CStatisticsDlg::OpenDeal);
+    connect(m_openDeal, &QPushButton::clicked, this, [this] {
+        const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+        OpenDeal(selected.isEmpty() ? -1 : selected.front().row());
+    });
     connect(m_export, &QPushButton::clicked, this, &CStatisticsDlg::Export);
     connect(m_delete, &QPushButton::clicked, this, &CStatisticsDlg::DeleteLog);
     auto* buttons = new QHBoxLayout;
@@ -168,11 +176,10 @@ void CStatisticsDlg::UpdateSummary() {
                            .arg(open));
 }
 
-void CStatisticsDlg::OpenDeal() {
-    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+void CStatisticsDlg::OpenDeal(int row) {
+    if (row < 0 || row >= m_model->rowCount())
         return;
-    m_dealToOpen = m_model->RowAt(selected.front().row()).gameNumber;
+    m_dealToOpen = m_model->RowAt(row).gameNumber;
     accept();
 }
 

@@ -21,7 +21,8 @@ class GameLog;
 // The Statistics window: every game of the log in a table that sorts by any column and
 // shows one outcome or all, a summary line, and three charts (games won per week, streaks
 // over time, moves per won game). Its buttons export the log to CSV, delete the log after a
-// question, and end the dialog with a game number to deal again ("Open the deal").
+// question, and end the dialog with a game number to deal again ("Open the deal", or a
+// double click on the game).
 //
 // The rows are read on the log's worker; the table and charts fill when they arrive (Loaded).
 class CStatisticsDlg : public QDialog {
@@ -44,7 +45,8 @@ class CStatisticsDlg : public QDialog {
     void ShowRows(std::vector<persistence::GameLogRow> rows);
     void ShowCharts();
     void UpdateSummary();
-    void OpenDeal();
+    // Ends the dialog with the game at a table row.
+    void OpenDeal(int row);
     void Export();
     void DeleteLog();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 
 #include "AppFixture.h"
@@ -12,6 +13,7 @@
 #include "app/GameLogTableModel.h"
 #include "app/MenuTable.h"
 #include "game/CCorvaneDoc.h"
+#include "persistence/GameLog.h"
 #include "persistence/GameLogDatabase.h"
 
 namespace {
@@ -168,6 +170,32 @@ TEST_F(StatisticsTest, DeleteLogAsksFirst) {
     Finish();
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(app, nullptr);
+}
+
+TEST_F(StatisticsTest, OpenTheDealNeedsASelectedGame) {
+    {
+        persistence::GameLogDatabase db(gameLogPath);
+        ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
+        ASSERT_TRUE(db.Dealt(QStringLiteral("a"), 11, 1000) &&
+                    db.Dealt(QStringLiteral("b"), 12, 2000));
+    }
+    persistence::GameLog log(gameLogPath);
+    CStatisticsDlg dialog(&log);
+    QSignalSpy loaded(&dialog, &CStatisticsDlg::Loaded);
+    ASSERT_TRUE(loaded.wait(5000));
+    QPushButton* openDeal = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        openDeal = b->text() == "&Open the deal" ? b : openDeal;
+    ASSERT_NE(openDeal, nullptr);
+    EXPECT_FALSE(openDeal->isEnabled());
+    dialog.Table().selectRow(1);
+    EXPECT_TRUE(openDeal->isEnabled());
+    dialog.Model().SetFilter(GameOutcome::Open);
+    EXPECT_FALSE(openDeal->isEnabled());
+    // Newest first: the second row is the game dealt first.
+    emit dialog.Table().doubleClicked(dialog.Model().index(1, 0));
+    EXPECT_EQ(dialog.DealToOpen(), 11);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(StatisticsTest, ADamagedLogIsOneMessageAndTheGamesGoOn) {
