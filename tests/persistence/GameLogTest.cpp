@@ -472,15 +472,16 @@ TEST_F(GameLogTest, AFolderThatCannotBeMadeIsReportedOnce) {
 }
 
 TEST_F(GameLogTest, AReadOnlyFolderIsReportedOnce) {
-    const QString readOnly = dir.filePath(QStringLiteral("read-only"));
-    ASSERT_TRUE(QDir().mkpath(readOnly));
-    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(readOnly + QStringLiteral("/probe"));
+    QString folder = dir.filePath(QStringLiteral("read-only"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder + QStringLiteral("/probe"));
     if (probe.open(QIODevice::WriteOnly)) {
+        // Root writes into any folder of its own file systems; not into this one.
         probe.remove();
-        GTEST_SKIP() << "this user writes into read-only folders";
+        folder = QStringLiteral("/proc/self");
     }
-    ExpectOneFailure(readOnly + QStringLiteral("/Corvane/games.sqlite"), "cannot be opened");
+    ExpectOneFailure(folder + QStringLiteral("/games.sqlite"), "cannot be opened");
 }
 
 TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
