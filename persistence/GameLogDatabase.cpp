@@ -1,5 +1,7 @@
 #include "persistence/GameLogDatabase.h"
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
 
 #include <sqlite3.h>
@@ -107,10 +109,13 @@ GameLogOpen GameLogDatabase::Open() {
         m_lastError = QStringLiteral("It was written by a newer version of the program.");
         return GameLogOpen::Newer;
     }
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
-        query.value(0).toString() != QLatin1String("ok")) {
-        m_lastError =
-            query.lastError().isValid() ? query.lastError().text() : query.value(0).toString();
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        // Another program's lock held beyond the timeout is no damage.
+        Fail(QStringLiteral("Checking the file"), query);
+        return IsDamage(query.lastError()) ? GameLogOpen::Damaged : GameLogOpen::CannotOpen;
+    }
+    if (query.value(0).toString() != QLatin1String("ok")) {
+        m_lastError = query.value(0).toString();
         return GameLogOpen::Damaged;
     }
     query.finish();
