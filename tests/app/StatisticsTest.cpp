@@ -172,7 +172,7 @@ TEST_F(StatisticsTest, DeleteLogAsksFirst) {
     EXPECT_EQ(app, nullptr);
 }
 
-TEST_F(StatisticsTest, OpenTheDealNeedsASelectedGame) {
+TEST_F(StatisticsTest, OpenTheDealNeedsASelectedGameAndTheExportTakesEveryGame) {
     {
         persistence::GameLogDatabase db(gameLogPath);
         ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
@@ -190,8 +190,15 @@ TEST_F(StatisticsTest, OpenTheDealNeedsASelectedGame) {
     EXPECT_FALSE(openDeal->isEnabled());
     dialog.Table().selectRow(1);
     EXPECT_TRUE(openDeal->isEnabled());
-    dialog.Model().SetFilter(GameOutcome::Open);
+    dialog.Model().SetFilter(GameOutcome::Won);
     EXPECT_FALSE(openDeal->isEnabled());
+    // The export holds every game of the log, whatever the table shows.
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    ASSERT_TRUE(dialog.ExportTo(csv));
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll().count("\r\n"), 3);
+    dialog.Model().SetFilter(GameOutcome::Open);
     // Newest first: the second row is the game dealt first.
     emit dialog.Table().doubleClicked(dialog.Model().index(1, 0));
     EXPECT_EQ(dialog.DealToOpen(), 11);
