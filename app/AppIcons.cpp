@@ -11,6 +11,8 @@ namespace {
 constexpr int TOOLBAR_IMAGE_WIDTH = 16;
 constexpr int TOOLBAR_IMAGE_HEIGHT = 15;
 constexpr int TOOLBAR_IMAGE_COUNT = 6;
+// Light grey in the toolbar bitmap is the button face: it shows the toolbar's own colour.
+constexpr QRgb BUTTON_FACE = qRgb(192, 192, 192);
 
 // The ratio of the sharpest screen, rounded up to a whole one; 1 when none is sharper.
 int SharpRatio() {
@@ -48,11 +50,20 @@ QIcon GameIcon() {
 }
 
 std::vector<QIcon> ToolbarIcons() {
-    const QImage strip(QStringLiteral(":/app/toolbar.xpm"));
+    QImage strip =
+        QImage(QStringLiteral(":/app/toolbar.xpm")).convertToFormat(QImage::Format_ARGB32);
     std::vector<QIcon> icons;
     if (strip.width() < TOOLBAR_IMAGE_WIDTH * TOOLBAR_IMAGE_COUNT ||
         strip.height() < TOOLBAR_IMAGE_HEIGHT)
         return icons;
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x) {
+            if (line[x] == BUTTON_FACE)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    // The drawing has no button face: what it leaves blank is transparent already.
     const int ratio = SharpRatio();
     const QImage sharp = Sharp(QStringLiteral(":/app/icons/toolbar.svg"), strip.size(), ratio);
     for (int i = 0; i < TOOLBAR_IMAGE_COUNT; ++i) {

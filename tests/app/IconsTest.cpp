@@ -15,8 +15,13 @@ bool BlownUp(const QImage& sharp, const QImage& plain) {
 
 TEST(Icons, ToolbarImagesAtTheScreensRatio) {
     const double ratio = qGuiApp->devicePixelRatio();
-    const QImage strip =
+    // The hand-drawn strip, its light grey button face transparent.
+    QImage strip =
         QImage(QStringLiteral(":/app/toolbar.xpm")).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            if (strip.pixel(x, y) == qRgb(192, 192, 192))
+                strip.setPixel(x, y, qRgba(0, 0, 0, 0));
     const std::vector<QIcon> icons = ToolbarIcons();
     ASSERT_EQ(icons.size(), 6u);
     for (size_t i = 0; i < icons.size(); ++i) {
