@@ -1,25 +1,21 @@
 #include "platform/ProfileStore.h"
 
-#include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/AtomicFileWrite.h"
+#include "platform/ProfileText.h"
 #include "platform/XdgPaths.h"
 
 namespace platform {
 
 namespace {
-
-// How long a commit waits for another copy of the program to finish its own commit.
-constexpr int LOCK_TIMEOUT_MS = 10000;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -86,14 +82,16 @@ std::string Lowered(std::string_view name) {
 
 }  // namespace
 
-// The file as lines: those before the first header, then each section's header name and
-// its lines, each kept as it was read (without its line end).
+// The file as lines: those before the first header, then each section's header line, name
+// and lines, each kept as it was read (without its line end), and the form it was read in.
 struct ProfileStore::Content {
     class Section {
       public:
-        explicit Section(std::string_view name) : m_name(name) {}
+        Section(std::string_view name, std::string_view header) : m_name(name), m_header(header) {}
 
         const std::string& Name() const { return m_name; }
+        // The header line as the file had it, comment and blanks included.
+        const std::string& Header() const { return m_header; }
         const std::vector<std::string>& Lines() const { return m_lines; }
 
         void AddLine(std::string_view line) {
@@ -126,6 +124,7 @@ struct ProfileStore::Content {
 
       private:
         std::string m_name;
+        std::string m_header;
         std::vector<std::string> m_lines;
         // Line of the first "KEY=" line of each key, by its lower-case name. Lines are only
         // ever inserted at m_endOfKeys, after every key line, so these never shift.
@@ -133,14 +132,14 @@ struct ProfileStore::Content {
         size_t m_endOfKeys = 0;
     };
 
+    ProfileTextForm form;
     std::vector<std::string> preamble;
     std::vector<Section> sections;
 
-    static Content Parse(const QByteArray& bytes) {
+    static Content Parse(std::string_view bytes) {
         Content content;
-        std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
-        if (text.substr(0, 3) == "\xEF\xBB\xBF")
-            text.remove_prefix(3);
+        const std::string decoded = DecodeProfileText(bytes, content.form);
+        std::string_view text = decoded;
         while (!text.empty()) {
             const size_t end = text.find('\n');
             std::string_view line = text.substr(0, end);
@@ -148,7 +147,7 @@ struct ProfileStore::Content {
             if (!line.empty() && line.back() == '\r')
                 line.remove_suffix(1);
             if (const auto name = HeaderName(line))
-                content.sections.emplace_back(*name);
+                content.sections.emplace_back(*name, line);
             else if (content.sections.empty())
                 content.preamble.emplace_back(line);
             else
@@ -157,25 +156,17 @@ struct ProfileStore::Content {
         return content;
     }
 
-    QByteArray Serialise() const {
-        QByteArray bytes;
-        const auto append = [&](std::string_view text) {
-            bytes.append(text.data(), static_cast<qsizetype>(text.size()));
-        };
-        for (const std::string& line : preamble) {
+    std::string Serialise() const {
+        std::string text;
+        const auto append = [&](std::string_view line) { text.append(line).append(form.lineEnd); };
+        for (const std::string& line : preamble)
             append(line);
-            bytes.append('\n');
-        }
         for (const Section& section : sections) {
-            bytes.append('[');
-            append(section.Name());
-            bytes.append("]\n");
-            for (const std::string& line : section.Lines()) {
+            append(section.Header());
+            for (const std::string& line : section.Lines())
                 append(line);
-                bytes.append('\n');
-            }
         }
-        return bytes;
+        return EncodeProfileText(text, form);
     }
 
     const Section* FindSection(std::string_view name) const {
@@ -198,7 +189,7 @@ struct ProfileStore::Content {
             if (!sections.empty() && !sections.back().Lines().empty() &&
                 !Trim(sections.back().Lines().back()).empty())
                 sections.back().AddLine("");
-            it = sections.emplace(sections.end(), section);
+            it = sections.emplace(sections.end(), section, "[" + std::string(section) + "]");
         }
         std::string line;
         line.reserve(key.size() + 1 + value.size());
@@ -219,24 +210,22 @@ struct ProfileTransaction::Operation {
 
 namespace {
 
-// Reads the file; an absent file is an empty profile. False when the file exists but
+// Reads the file; an absent file is an empty profile. The errno value when the file exists but
 // cannot be read.
-bool ReadFile(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.exists()) {
+int ReadFile(ProfileFileSystem& fs, const std::string& path, std::string& bytes) {
+    const int error = fs.ReadFile(path, bytes);
+    if (error == ENOENT)
         bytes.clear();
-        return true;
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return error == ENOENT ? 0 : error;
 }
 
 }  // namespace
 
-ProfileStore::ProfileStore(QString filePath)
-    : m_filePath(std::move(filePath)), m_snapshot(std::make_unique<Content>()) {
+ProfileStore::ProfileStore(QString filePath, ProfileFileSystem& fileSystem)
+    : m_filePath(std::move(filePath)),
+      m_nativePath(QFile::encodeName(m_filePath).toStdString()),
+      m_fs(fileSystem),
+      m_snapshot(std::make_unique<Content>()) {
     Refresh();
 }
 
@@ -247,8 +236,13 @@ QString ProfileStore::DefaultPath() {
 }
 
 void ProfileStore::Refresh() {
-    QByteArray bytes;
-    *m_snapshot = ReadFile(m_filePath, bytes) ? Content::Parse(bytes) : Content{};
+    std::string bytes;
+    *m_snapshot = ReadFile(m_fs, m_nativePath, bytes) == 0 ? Content::Parse(bytes) : Content{};
+}
+
+bool ProfileStore::Fail(std::string reason) {
+    m_writeFailure = m_filePath.toStdString() + ": " + std::move(reason);
+    return false;
 }
 
 void ProfileStore::BeginBatch() {
@@ -324,7 +318,7 @@ bool ProfileTransaction::Commit() {
                key.front() != '[' && !HasLineBreak(op.value);
     };
     if (!std::all_of(operations.begin(), operations.end(), keepsTheFileSound))
-        return false;
+        return m_store.Fail("a name or value would break the file's lines");
 
     if (m_store.m_batch && m_store.m_batch.get() != this) {
         Apply(operations, *m_store.m_snapshot);
@@ -333,43 +327,49 @@ bool ProfileTransaction::Commit() {
         return true;
     }
 
-    const QString& path = m_store.m_filePath;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LOCK_TIMEOUT_MS))
-        return false;
+    ProfileFileSystem& fs = m_store.m_fs;
+    const std::string& path = m_store.m_nativePath;
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (const int error = fs.MakeFolders(path.substr(0, slash)))
+            return m_store.Fail(std::strerror(error));
+    }
+    const FileWriteLock lock(fs, path + ".lock");
+    if (!lock.Failure().empty())
+        return m_store.Fail(lock.Failure());
 
     // Another copy may have written since our snapshot: start from the file as it is now.
-    QByteArray before;
-    if (!ReadFile(path, before))
-        return false;
+    std::string before;
+    if (const int error = ReadFile(fs, path, before))
+        return m_store.Fail(std::strerror(error));
     ProfileStore::Content content = ProfileStore::Content::Parse(before);
     Apply(operations, content);
 
-    const QByteArray after = content.Serialise();
-    if (after != before) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() || !file.commit())
-            return false;
-    }
-    *m_store.m_snapshot = std::move(content);
+    const std::string after = content.Serialise();
+    ReplaceResult result{true, {}};
+    if (after != before)
+        result = ReplaceFileAtomically(fs, path, after);
+    if (result.replaced)
+        *m_store.m_snapshot = std::move(content);
+    if (!result.failure.empty())
+        return m_store.Fail(result.failure);
+    m_store.m_writeFailure.clear();
     return true;
 }
 
 std::optional<int32_t> ParseProfileInt(std::string_view text) {
-    text = Trim(text);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty())
+    const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits == 0)
         return std::nullopt;
     int64_t magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+    for (const char c : text.substr(0, digits)) {
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > int64_t{INT32_MAX} + 1)
             return std::nullopt;
