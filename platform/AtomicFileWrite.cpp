@@ -92,8 +92,11 @@ ReplaceResult ReplaceFileAtomically(ProfileFileSystem& fs, const std::string& pa
                                     const std::string& bytes) {
     RemoveStaleTemporaries(fs, path, fs.NowNs());
     const std::string temporary = path + TEMPORARY_INFIX + std::to_string(::getpid());
+    // The new file is as private as the old one was.
+    unsigned mode = 0666;
+    fs.FileMode(path, mode);
     int handle = -1;
-    if (const int error = fs.CreateNewFile(temporary, 0666, handle))
+    if (const int error = fs.CreateNewFile(temporary, mode, handle))
         return {false, Reason(error)};
 
     std::string failure = WriteAll(fs, handle, bytes);

@@ -34,11 +34,12 @@ struct ReplaceResult {
 
 // Replaces the file at path with bytes so that it holds either its old or its new content,
 // whatever fails or however the process ends: the bytes go to a new temporary file beside it
-// (path + ".tmp." + process id), every byte is written, the data synced and the file closed,
-// each step checked, before the rename over the old file; then the folder is synced, so the
-// new name survives a power loss. On a failure before the rename the temporary file is removed
-// and the old file is untouched. Temporary files of that pattern older than this write, left
-// by a writer that died before its rename, are removed first. Call it under FileWriteLock.
+// (path + ".tmp." + process id, with the old file's permissions), every byte is written, the data
+// synced and the file closed, each step checked, before the rename over the old file; then the
+// folder is synced, so the new name survives a power loss. On a failure before the rename the
+// temporary file is removed and the old file is untouched. Temporary files of that pattern older
+// than this write, left by a writer that died before its rename, are removed first. Call it under
+// FileWriteLock.
 ReplaceResult ReplaceFileAtomically(ProfileFileSystem& fs, const std::string& path,
                                     const std::string& bytes);
 

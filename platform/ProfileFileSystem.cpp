@@ -64,6 +64,14 @@ class PosixFileSystem : public ProfileFileSystem {
         return 0;
     }
 
+    int FileMode(const std::string& path, unsigned& mode) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0)
+            return errno;
+        mode = info.st_mode & 07777;
+        return 0;
+    }
+
     int OpenLockFile(const std::string& path, int& handle) override {
         handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         return handle < 0 ? errno : 0;

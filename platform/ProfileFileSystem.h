@@ -24,6 +24,8 @@ class ProfileFileSystem {
     // The folder and every missing folder above it.
     virtual int MakeFolders(const std::string& path) = 0;
     virtual int ListFolder(const std::string& path, std::vector<FolderEntry>& entries) = 0;
+    // The permission bits of an existing file.
+    virtual int FileMode(const std::string& path, unsigned& mode) = 0;
 
     // Opens the lock file, creating it when it is absent.
     virtual int OpenLockFile(const std::string& path, int& handle) = 0;

@@ -1,6 +1,7 @@
 #include "platform/ProfileStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -219,6 +220,13 @@ int ReadFile(ProfileFileSystem& fs, const std::string& path, std::string& bytes)
     return error == ENOENT ? 0 : error;
 }
 
+// A profile that is a symbolic link (to a folder of dotfiles, say) stays one: the new file
+// replaces the link's target.
+std::string LinkTarget(const std::string& path) {
+    const QFileInfo info(QFile::decodeName(path.c_str()));
+    return info.isSymLink() ? QFile::encodeName(info.symLinkTarget()).toStdString() : path;
+}
+
 }  // namespace
 
 ProfileStore::ProfileStore(QString filePath, ProfileFileSystem& fileSystem)
@@ -348,7 +356,7 @@ bool ProfileTransaction::Commit() {
     const std::string after = content.Serialise();
     ReplaceResult result{true, {}};
     if (after != before)
-        result = ReplaceFileAtomically(fs, path, after);
+        result = ReplaceFileAtomically(fs, LinkTarget(path), after);
     if (result.replaced)
         *m_store.m_snapshot = std::move(content);
     if (!result.failure.empty())

@@ -67,6 +67,7 @@ class AppFixture : public ::testing::Test {
     std::set<int> missingSounds;
     std::set<int> failingImages;
     QStringList helpFolders;
+    platform::ProfileFileSystem* profileFiles = nullptr;  // null: the real file system
 
     QTemporaryDir dir;
     std::unique_ptr<CCorvaneApp> app;

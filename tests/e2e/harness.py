@@ -27,6 +27,10 @@ class Fail(Exception):
     """A scenario check that did not hold; the message says what was seen."""
 
 
+class Skip(Exception):
+    """A scenario that cannot run here; the message says why."""
+
+
 def check(condition, message):
     if not condition:
         raise Fail(message)
@@ -259,13 +263,14 @@ class Session:
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         return env
 
-    def start(self):
-        """Starts corvane and waits for its main window; returns the window id."""
+    def start(self, wrapper=()):
+        """Starts corvane (under the wrapper command, if one is given) and waits for its
+        main window; returns the window id."""
         check(self.app is None, "the program is already running")
         self.runs += 1
         self.stderr_path = os.path.join(self.tmp, f"corvane-{self.runs}.stderr")
-        self.app = self._spawn([self.binary], self.stderr_path, env=self.env(), cwd=self.home,
-                               stdin=subprocess.DEVNULL)
+        self.app = self._spawn([*wrapper, self.binary], self.stderr_path, env=self.env(),
+                               cwd=self.home, stdin=subprocess.DEVNULL)
         ids = poll(lambda: self.app.poll() is not None or
                    self.search("^Corvane Solitaire", visible=True))
         check(ids and self.app.poll() is None,
@@ -291,8 +296,9 @@ class Session:
             text = f.read()
         return next((m for m in SANITIZER_MARKS if m in text), None)
 
-    def wait_exit(self, timeout=WAIT_S):
-        """Waits for the program to end; fails unless it ended cleanly."""
+    def wait_exit(self, timeout=WAIT_S, status=0):
+        """Waits for the program to end; fails unless it ended with the status (a negative
+        one: killed by that signal) and without a sanitizer report."""
         try:
             code = self.app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -300,7 +306,10 @@ class Session:
         self.app, self.window = None, None
         report = self.sanitizer_report()
         check(report is None, f"sanitizer report ({report}){self._stderr_tail(40)}")
-        check(code == 0, f"the program exited with status {code}{self._stderr_tail()}")
+        check(code == status, f"the program exited with status {code}{self._stderr_tail()}")
+
+    def signal(self, number):
+        self.app.send_signal(number)
 
     def exit_via_menu(self):
         """File menu, Exit: alt+f, then the mnemonic x."""

@@ -81,7 +81,7 @@ TEST_F(ProfileStoreFaultTest, EachFailingStepKeepsTheOldProfileAndSaysWhy) {
         std::string reason;
     } cases[] = {
         {Fault::Write, std::strerror(EIO)},
-        {Fault::ShortWrite, "only "},  // "only 4422 of 8845 bytes could be written"
+        {Fault::ShortWrite, "only "},        // "only 4422 of 8845 bytes could be written"
         {Fault::Close, std::strerror(EIO)},  // a write-back that failed late
         {Fault::SyncData, std::strerror(EIO)},
         {Fault::Rename, std::strerror(EACCES)},
@@ -100,7 +100,6 @@ TEST_F(ProfileStoreFaultTest, EachFailingStepKeepsTheOldProfileAndSaysWhy) {
 }
 
 TEST_F(ProfileStoreFaultTest, ADiskFullAtAnyByteKeepsTheOldProfile) {
-    std::string failure;
     size_t size = 0;
     {
         MemoryFileSystem probe = m_fs;
@@ -109,17 +108,20 @@ TEST_F(ProfileStoreFaultTest, ADiskFullAtAnyByteKeepsTheOldProfile) {
         ASSERT_TRUE(store.EndBatch());
         size = probe.files[PATH].bytes.size();
     }
+    // One store for every try, as a failed exit leaves its snapshot as the file is.
+    ProfileStore store(QString::fromStdString(PATH), m_fs);
     for (size_t room = 0; room < size; ++room) {
-        SetUp();
         m_fs.room = room;
-        ASSERT_FALSE(CommitTheExit(failure)) << "room for " << room << " bytes";
-        ASSERT_EQ(failure, PATH + ": " + std::strerror(ENOSPC)) << room;
+        WriteTheExit(store);
+        ASSERT_FALSE(store.EndBatch()) << "room for " << room << " bytes";
+        ASSERT_EQ(store.WriteFailure(), PATH + ": " + std::strerror(ENOSPC)) << room;
         ASSERT_EQ(m_fs.files[PATH].bytes, m_old) << room;
         ASSERT_EQ(m_fs.files.size(), 2u) << "a temporary file is left at " << room;
     }
     m_fs.room = size;
-    EXPECT_TRUE(CommitTheExit(failure)) << failure;
-    EXPECT_TRUE(failure.empty());
+    WriteTheExit(store);
+    EXPECT_TRUE(store.EndBatch()) << store.WriteFailure();
+    EXPECT_TRUE(store.WriteFailure().empty());
 }
 
 TEST_F(ProfileStoreFaultTest, AFailedFolderSyncAfterTheRenameIsReported) {

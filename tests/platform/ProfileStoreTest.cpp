@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -128,6 +129,27 @@ TEST_F(ProfileStoreTest, AFileItDidNotWriteKeepsItsEncodingLineEndsAndHeaderComm
         EXPECT_EQ(ProfileStore(m_path).GetPrivateProfileString("general", "name", ""), "Zoë")
             << c.name;
     }
+}
+
+TEST_F(ProfileStoreTest, AProfileThatIsALinkStaysOneAndKeepsItsPermissions) {
+    const QString target = m_dir.filePath(QStringLiteral("dotfiles/Corvane.ini"));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("dotfiles")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("Corvane")));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[GENERAL]\nA=1\n");
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(QFile::link(target, m_path));
+    ProfileStore store(m_path);
+    ProfileTransaction transaction(store);
+    transaction.WriteProfileInt("GENERAL", "A", 2);
+    ASSERT_TRUE(transaction.Commit()) << store.WriteFailure();
+    EXPECT_TRUE(QFileInfo(m_path).isSymLink());
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=2\n"));
+    EXPECT_FALSE(QFile(target).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        << "a private profile stays private";
 }
 
 TEST(ParseProfileIntTest, ReadsTheLeadingDecimalNumberOf32Bits) {

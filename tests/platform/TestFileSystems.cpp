@@ -22,6 +22,11 @@ int MemoryFileSystem::ListFolder(const std::string& path, std::vector<FolderEntr
     return 0;
 }
 
+int MemoryFileSystem::FileMode(const std::string& path, unsigned& mode) {
+    mode = 0644;
+    return files.count(path) != 0 ? 0 : ENOENT;
+}
+
 int MemoryFileSystem::OpenLockFile(const std::string& path, int& handle) {
     files.try_emplace(path, File{{}, clockNs});
     handle = m_nextHandle++;
@@ -94,6 +99,10 @@ int ObservedFileSystem::MakeFolders(const std::string& path) {
 int ObservedFileSystem::ListFolder(const std::string& path, std::vector<FolderEntry>& entries) {
     m_hook("ListFolder");
     return m_inner.ListFolder(path, entries);
+}
+int ObservedFileSystem::FileMode(const std::string& path, unsigned& mode) {
+    m_hook("FileMode");
+    return m_inner.FileMode(path, mode);
 }
 int ObservedFileSystem::OpenLockFile(const std::string& path, int& handle) {
     m_hook("OpenLockFile");

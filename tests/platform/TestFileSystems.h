@@ -33,6 +33,7 @@ class MemoryFileSystem : public platform::ProfileFileSystem {
     int ReadFile(const std::string& path, std::string& bytes) override;
     int MakeFolders(const std::string&) override { return 0; }
     int ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
+    int FileMode(const std::string& path, unsigned& mode) override;
     int OpenLockFile(const std::string& path, int& handle) override;
     int TryLock(int) override { return fault == Fault::LockHeld ? EWOULDBLOCK : 0; }
     int CreateNewFile(const std::string& path, unsigned mode, int& handle) override;
@@ -59,6 +60,7 @@ class ObservedFileSystem : public platform::ProfileFileSystem {
     int ReadFile(const std::string& path, std::string& bytes) override;
     int MakeFolders(const std::string& path) override;
     int ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
+    int FileMode(const std::string& path, unsigned& mode) override;
     int OpenLockFile(const std::string& path, int& handle) override;
     int TryLock(int handle) override;
     int CreateNewFile(const std::string& path, unsigned mode, int& handle) override;
