@@ -272,7 +272,14 @@ int32_t ProfileStore::GetProfileInt(std::string_view section, std::string_view k
 std::string ProfileStore::GetPrivateProfileString(std::string_view section, std::string_view key,
                                                   std::string_view defaultText) const {
     const std::string_view value = m_snapshot->FindValue(section, key).value_or(defaultText);
-    return std::string(value.substr(0, TEXT_CAPACITY - 1));
+    size_t cut = std::min<size_t>(value.size(), TEXT_CAPACITY - 1);
+    // A UTF-8 character has at most three continuation bytes (10xxxxxx) after its first.
+    const auto continues = [&](size_t at) {
+        return at < value.size() && (static_cast<unsigned char>(value[at]) & 0xC0) == 0x80;
+    };
+    for (int back = 0; back < 3 && cut > 0 && continues(cut); ++back)
+        --cut;
+    return std::string(value.substr(0, cut));
 }
 
 bool ProfileStore::HasSection(std::string_view section) const {

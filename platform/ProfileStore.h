@@ -56,7 +56,8 @@ class ProfileStore {
     int32_t GetProfileInt(std::string_view section, std::string_view key,
                           int32_t defaultValue) const;
     // The stored text without the blanks around it (and without its quotes), or the default
-    // text when the key is absent; either is cut to TEXT_CAPACITY - 1 characters.
+    // text when the key is absent; either is cut to TEXT_CAPACITY - 1 bytes, less when that
+    // would cut a UTF-8 character in two (the cut text must stay text in a UTF-16 file).
     std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                         std::string_view defaultText) const;
     // True when the section exists (in any letter case).

@@ -202,6 +202,9 @@ TEST_F(ProfileStoreTest, TextReadsAreCutTo399Characters) {
     EXPECT_EQ(store.GetPrivateProfileString("S", "LONG", ""), std::string(399, 'x'));
     EXPECT_EQ(store.GetPrivateProfileString("S", "ABSENT", longText), std::string(399, 'x'));
     EXPECT_TRUE(ReadFile().contains(QByteArray(500, 'x'))) << "the file keeps the whole text";
+    // Never inside a character: "ë" is two bytes, the second of which would be byte 400.
+    EXPECT_EQ(store.GetPrivateProfileString("S", "ABSENT", std::string(398, 'x') + "ëx"),
+              std::string(398, 'x'));
 }
 
 TEST_F(ProfileStoreTest, DeletesEverySpellingOfASectionAndNothingElse) {
