@@ -79,7 +79,8 @@ FileWriteLock::FileWriteLock(ProfileFileSystem& fs, const std::string& lockPath)
     if (error == EWOULDBLOCK)
         m_failure = "another copy of Corvane kept it locked for " + std::to_string(WAIT_MS / 1000) +
                     " seconds";
-    else if (error)
+    // A file system without locks (some network mounts) still renames atomically: go on.
+    else if (error && error != ENOLCK && error != EOPNOTSUPP)
         m_failure = "it cannot be locked (" + Reason(error) + ")";
 }
 

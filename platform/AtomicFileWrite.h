@@ -8,7 +8,8 @@ namespace platform {
 
 // The exclusive lock of a file's writers: a kernel lock on the file beside it (path +
 // ".lock"), which ends when the holder closes it or dies, so a killed writer never blocks the
-// next. Waits at most WAIT_MS for another holder, then gives up.
+// next. Waits at most WAIT_MS for another holder, then gives up. On a file system that has no
+// locks it holds none and does not fail.
 class FileWriteLock {
   public:
     static constexpr int WAIT_MS = 2000;

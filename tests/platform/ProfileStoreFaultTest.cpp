@@ -133,6 +133,13 @@ TEST_F(ProfileStoreFaultTest, AFailedFolderSyncAfterTheRenameIsReported) {
     EXPECT_NE(m_fs.files[PATH].bytes, m_old) << "the rename happened";
 }
 
+TEST_F(ProfileStoreFaultTest, AFileSystemWithoutLocksStillTakesTheWrite) {
+    m_fs.fault = Fault::NoLocks;
+    std::string failure;
+    EXPECT_TRUE(CommitTheExit(failure)) << failure;
+    EXPECT_NE(m_fs.files[PATH].bytes, m_old);
+}
+
 TEST_F(ProfileStoreFaultTest, RemovesOnlyItsOwnTemporaryFilesLeftBeforeTheWrite) {
     const std::string folder = "/config/Corvane/";
     for (const char* name : {"Corvane.ini.tmp.4242", "Corvane.ini.tmp.17", "Corvane.ini.tmp.x1",

@@ -34,6 +34,12 @@ int MemoryFileSystem::OpenLockFile(const std::string& path, int& handle) {
     return 0;
 }
 
+int MemoryFileSystem::TryLock(int) {
+    if (fault == Fault::LockHeld)
+        return EWOULDBLOCK;
+    return fault == Fault::NoLocks ? ENOLCK : 0;
+}
+
 int MemoryFileSystem::CreateNewFile(const std::string& path, unsigned, int& handle) {
     if (files.count(path) != 0)
         return EEXIST;

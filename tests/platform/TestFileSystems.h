@@ -17,7 +17,17 @@
 // Files as strings by path; folders always exist. Handles are 1, 2, ...
 class MemoryFileSystem : public platform::ProfileFileSystem {
   public:
-    enum class Fault { None, Write, ShortWrite, SyncData, Close, Rename, SyncFolder, LockHeld };
+    enum class Fault {
+        None,
+        Write,
+        ShortWrite,
+        SyncData,
+        Close,
+        Rename,
+        SyncFolder,
+        LockHeld,
+        NoLocks
+    };
 
     struct File {
         std::string bytes;
@@ -35,7 +45,7 @@ class MemoryFileSystem : public platform::ProfileFileSystem {
     int ListFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
     int FileMode(const std::string& path, unsigned& mode) override;
     int OpenLockFile(const std::string& path, int& handle) override;
-    int TryLock(int) override { return fault == Fault::LockHeld ? EWOULDBLOCK : 0; }
+    int TryLock(int) override;
     int CreateNewFile(const std::string& path, unsigned mode, int& handle) override;
     int Write(int handle, const char* data, size_t size, size_t& written) override;
     int SyncData(int) override { return fault == Fault::SyncData ? EIO : 0; }
