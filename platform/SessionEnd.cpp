@@ -55,10 +55,6 @@ SessionEndWatcher::SessionEndWatcher(std::function<QWidget*()> mainWindow)
     connect(
         qApp, &QGuiApplication::commitDataRequest, this, [this] { EndSession(); },
         Qt::DirectConnection);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (QWidget* window = m_mainWindow(); window && window->isVisible())
-            window->close();
-    });
 }
 
 SessionEndWatcher::~SessionEndWatcher() {
@@ -73,17 +69,19 @@ SessionEndWatcher::~SessionEndWatcher() {
 
 void SessionEndWatcher::EndSession() {
     // Inside a dialog's or a menu's event loop: close it, and look again once its loop is gone.
+    // Before the main window exists (a signal during start-up), look again once the program's
+    // event loop runs.
     QWidget* open = QApplication::activePopupWidget();
     if (!open)
         open = QApplication::activeModalWidget();
-    if (open || QThread::currentThread()->loopLevel() > 1) {
+    QWidget* window = m_mainWindow();
+    if (open || !window || QThread::currentThread()->loopLevel() > 1) {
         if (open)
             open->close();
         QTimer::singleShot(UNWIND_RETRY_MS, this, [this] { EndSession(); });
         return;
     }
-    if (QWidget* window = m_mainWindow())
-        window->close();
+    window->close();
 }
 
 }  // namespace platform

@@ -10,8 +10,9 @@ class QWidget;
 namespace platform {
 
 // Ends the program through its main window's normal close when the desktop session ends, as
-// Windows does at a log-off: on SIGTERM, SIGHUP or SIGINT, on the session manager's request
-// to commit its data, and when the event loop is told to quit with the window still open.
+// Windows does at a log-off: on SIGTERM, SIGHUP or SIGINT, and on the session manager's
+// request to commit its data. (When the session manager then tells the program to die, Qt
+// quits the event loop, which closes every window first: the same normal close.)
 //
 // A signal handler may do almost nothing, so it only writes the signal into a pipe; the
 // event loop reads it and does the rest. Menus, modal dialogs and message boxes still open

@@ -1,8 +1,10 @@
 // How a run ends other than through File, Exit: a termination signal, or an exit whose profile
 // write fails.
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -81,6 +83,27 @@ TEST_F(SessionEndTest, ASignalDuringADialogClosesTheDialogFirst) {
     Run(cmd::NewGameByNumber);
     EXPECT_EQ(Games().size(), 2u) << "the dialog was answered Cancel";
     EXPECT_TRUE(QTest::qWaitFor([this] { return !app->MainFrame()->isVisible(); }));
+    Finish();
+    ExpectTwoGamesSaved();
+}
+
+TEST_F(SessionEndTest, ASignalDuringStartUpEndsTheRunOnceTheMainWindowIsThere) {
+    const platform::SessionEndWatcher watcher(
+        [this]() -> QWidget* { return app ? app->MainFrame() : nullptr; });
+    raise(SIGTERM);
+    QCoreApplication::processEvents();
+    StartWithTwoGames();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !app->MainFrame()->isVisible(); }));
+    Finish();
+    ExpectTwoGamesSaved();
+}
+
+// As when the session manager tells the program to die.
+TEST_F(SessionEndTest, AnEventLoopToldToQuitClosesTheMainWindowFirst) {
+    StartWithTwoGames();
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QApplication::exec();
+    EXPECT_FALSE(app->MainFrame()->isVisible());
     Finish();
     ExpectTwoGamesSaved();
 }
