@@ -58,7 +58,7 @@ class ProfileStoreFaultTest : public ::testing::Test {
     const std::string m_old = TenGameProfile();
     MemoryFileSystem m_fs;
 
-    void SetUp() override { m_fs.files[PATH].bytes = m_old; }
+    void SetUp() override { m_fs.files = {{PATH, {m_old, 0}}}; }
 
     // Commits the exit under the file system's fault; true when it reported success.
     bool CommitTheExit(std::string& failure) {
@@ -68,33 +68,35 @@ class ProfileStoreFaultTest : public ::testing::Test {
         failure = store.WriteFailure();
         return written;
     }
-
-    void ExpectOldProfileAlone(const std::string& what) {
-        EXPECT_EQ(m_fs.files[PATH].bytes, m_old) << what;
-        EXPECT_EQ(FileNames(m_fs), (std::vector<std::string>{PATH, PATH + ".lock"})) << what;
-    }
 };
 
 TEST_F(ProfileStoreFaultTest, EachFailingStepKeepsTheOldProfileAndSaysWhy) {
+    const std::string readOnly = std::strerror(EROFS);
     const struct {
         Fault fault;
+        bool lockFileThere;  // as left by an earlier write
         std::string reason;
     } cases[] = {
-        {Fault::Write, std::strerror(EIO)},
-        {Fault::ShortWrite, "only "},        // "only 4422 of 8845 bytes could be written"
-        {Fault::Close, std::strerror(EIO)},  // a write-back that failed late
-        {Fault::SyncData, std::strerror(EIO)},
-        {Fault::Rename, std::strerror(EACCES)},
-        {Fault::LockHeld, "another copy of Corvane kept it locked for 2 seconds"},
+        {Fault::Write, true, std::strerror(EIO)},
+        {Fault::ShortWrite, true, "only "},        // "only 4422 of 8845 bytes could be written"
+        {Fault::Close, true, std::strerror(EIO)},  // a write-back that failed late
+        {Fault::SyncData, true, std::strerror(EIO)},
+        {Fault::Rename, true, std::strerror(EACCES)},
+        {Fault::LockHeld, true, "another copy of Corvane kept it locked for 2 seconds"},
+        {Fault::ReadOnly, false, "its lock file cannot be opened (" + readOnly + ")"},
+        {Fault::ReadOnly, true, readOnly},
     };
     for (const auto& c : cases) {
         SetUp();
+        if (c.lockFileThere)
+            m_fs.files[PATH + ".lock"] = {};
         m_fs.fault = c.fault;
         m_fs.sleptMs = 0;
         std::string failure;
         EXPECT_FALSE(CommitTheExit(failure)) << c.reason;
         EXPECT_EQ(failure.substr(0, PATH.size() + 2 + c.reason.size()), PATH + ": " + c.reason);
-        ExpectOldProfileAlone(c.reason);
+        EXPECT_EQ(m_fs.files[PATH].bytes, m_old) << c.reason;
+        EXPECT_EQ(m_fs.files.size(), c.lockFileThere ? 2u : 1u) << "a file is left: " << c.reason;
         EXPECT_LE(m_fs.sleptMs, platform::FileWriteLock::WAIT_MS) << "waited too long";
     }
 }

@@ -28,6 +28,8 @@ int MemoryFileSystem::FileMode(const std::string& path, unsigned& mode) {
 }
 
 int MemoryFileSystem::OpenLockFile(const std::string& path, int& handle) {
+    if (fault == Fault::ReadOnly && files.count(path) == 0)
+        return EROFS;
     files.try_emplace(path, File{{}, clockNs});
     handle = m_nextHandle++;
     m_open[handle] = path;
@@ -41,6 +43,8 @@ int MemoryFileSystem::TryLock(int) {
 }
 
 int MemoryFileSystem::CreateNewFile(const std::string& path, unsigned, int& handle) {
+    if (fault == Fault::ReadOnly)
+        return EROFS;
     if (files.count(path) != 0)
         return EEXIST;
     files[path] = File{{}, NowNs()};

@@ -26,7 +26,8 @@ class MemoryFileSystem : public platform::ProfileFileSystem {
         Rename,
         SyncFolder,
         LockHeld,
-        NoLocks
+        NoLocks,
+        ReadOnly  // no file can be made
     };
 
     struct File {
