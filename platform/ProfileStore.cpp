@@ -84,7 +84,8 @@ std::string Lowered(std::string_view name) {
 }  // namespace
 
 // The file as lines: those before the first header, then each section's header line, name
-// and lines, each kept as it was read (without its line end), and the form it was read in.
+// and lines, each kept as it was read, a carriage return before its line feed included (so a
+// file's line ends stay as they were, line by line), and the form it was read in.
 struct ProfileStore::Content {
     class Section {
       public:
@@ -95,11 +96,12 @@ struct ProfileStore::Content {
         const std::string& Header() const { return m_header; }
         const std::vector<std::string>& Lines() const { return m_lines; }
 
-        void AddLine(std::string_view line) {
+        void AddLine(std::string line) {
             if (const auto parsed = ParseKeyLine(line))
                 m_keyLines.try_emplace(Lowered(parsed->key), m_lines.size());
-            m_lines.emplace_back(line);
-            if (!Trim(line).empty())
+            const bool blank = Trim(line).empty();
+            m_lines.push_back(std::move(line));
+            if (!blank)
                 m_endOfKeys = m_lines.size();
         }
 
@@ -110,16 +112,20 @@ struct ProfileStore::Content {
             return ParseKeyLine(m_lines[it->second])->value;
         }
 
-        // Replaces the first line of the key, or adds one after the section's last
-        // non-blank line, so the blank lines before the next section stay where they are.
-        void Set(std::string_view key, std::string line) {
+        // Replaces the first line of the key, keeping its line end, or adds one after the
+        // section's last non-blank line, so the blank lines before the next section stay where
+        // they are; an added line ends with newLineEnd ("\r" or nothing before the line feed).
+        void Set(std::string_view key, std::string line, std::string_view newLineEnd) {
             const auto [it, added] = m_keyLines.try_emplace(Lowered(key), m_endOfKeys);
             if (added) {
                 m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(m_endOfKeys),
-                               std::move(line));
+                               line.append(newLineEnd));
                 ++m_endOfKeys;
             } else {
-                m_lines[it->second] = std::move(line);
+                std::string& old = m_lines[it->second];
+                if (!old.empty() && old.back() == '\r')
+                    line += '\r';
+                old = std::move(line);
             }
         }
 
@@ -143,23 +149,27 @@ struct ProfileStore::Content {
         std::string_view text = decoded;
         while (!text.empty()) {
             const size_t end = text.find('\n');
-            std::string_view line = text.substr(0, end);
+            std::string line(text.substr(0, end));
             text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
+            // A last line without a line end gets the file's.
+            if (end == std::string_view::npos && line.back() != '\r')
+                line.append(content.NewLineEnd());
             if (const auto name = HeaderName(line))
                 content.sections.emplace_back(*name, line);
             else if (content.sections.empty())
-                content.preamble.emplace_back(line);
+                content.preamble.push_back(std::move(line));
             else
-                content.sections.back().AddLine(line);
+                content.sections.back().AddLine(std::move(line));
         }
         return content;
     }
 
+    // What comes before the line feed of a line the store adds.
+    std::string_view NewLineEnd() const { return form.lineEnd.substr(0, form.lineEnd.size() - 1); }
+
     std::string Serialise() const {
         std::string text;
-        const auto append = [&](std::string_view line) { text.append(line).append(form.lineEnd); };
+        const auto append = [&](std::string_view line) { text.append(line).append("\n"); };
         for (const std::string& line : preamble)
             append(line);
         for (const Section& section : sections) {
@@ -189,13 +199,14 @@ struct ProfileStore::Content {
             // A blank line between sections keeps the file readable.
             if (!sections.empty() && !sections.back().Lines().empty() &&
                 !Trim(sections.back().Lines().back()).empty())
-                sections.back().AddLine("");
-            it = sections.emplace(sections.end(), section, "[" + std::string(section) + "]");
+                sections.back().AddLine(std::string(NewLineEnd()));
+            it = sections.emplace(sections.end(), section,
+                                  "[" + std::string(section) + "]" + std::string(NewLineEnd()));
         }
         std::string line;
         line.reserve(key.size() + 1 + value.size());
         line.append(key).append("=").append(value);
-        it->Set(key, std::move(line));
+        it->Set(key, std::move(line), NewLineEnd());
     }
 
     void Delete(std::string_view section) {

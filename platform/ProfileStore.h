@@ -32,7 +32,7 @@ class ProfileTransaction;
 // copy of the program keeps its own keys and the copy that writes a key last decides it;
 // the file is never torn or rolled back as a whole. Lines the program does not write
 // (comments, unknown keys and sections, header lines) are kept as they were, and the file
-// keeps its encoding, byte-order mark and line end.
+// keeps its encoding, byte-order mark and line ends (lines added take its first line's).
 //
 // Reads come from a snapshot read when the store is made and refreshed at every commit.
 class ProfileStore {

@@ -10,7 +10,8 @@ namespace platform {
 struct ProfileTextForm {
     enum class Encoding { Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
     Encoding encoding = Encoding::Utf8;
-    std::string_view lineEnd = "\n";  // "\r\n" when the file's first line ends so
+    // The line end of the lines the store adds: "\r\n" when the file's first line ends so.
+    std::string_view lineEnd = "\n";
 };
 
 // The file's text as UTF-8 without its byte-order mark, and the form it had. A file that

@@ -100,6 +100,7 @@ QByteArray Utf16(const char* text, bool bigEndian) {
     return bytes;
 }
 
+// Line ends stay as each line had them; a line the store adds takes the first line's.
 TEST_F(ProfileStoreTest, AFileItDidNotWriteKeepsItsEncodingLineEndsAndHeaderComments) {
     // Each file gets AUTOPLAY changed and SOUND added to its GENERAL section.
     const char* const before = "[General] ; from the old version\r\nAutoPlay=0\r\nNAME=Zoë\r\n";
@@ -114,6 +115,10 @@ TEST_F(ProfileStoreTest, AFileItDidNotWriteKeepsItsEncodingLineEndsAndHeaderComm
         {"UTF-8 mark", QByteArray("\xEF\xBB\xBF") + before, QByteArray("\xEF\xBB\xBF") + after},
         {"UTF-16 little-endian", Utf16(before, false), Utf16(after, false)},
         {"UTF-16 big-endian", Utf16(before, true), Utf16(after, true)},
+        {"mixed line ends", "[General]\r\nAutoPlay=0\nNAME=Zoë\r\n",
+         "[General]\r\nAUTOPLAY=1\nNAME=Zoë\r\nSOUND=0\r\n"},
+        {"no line end at the end", "[General]\r\nAutoPlay=0\r\nNAME=Zoë",
+         "[General]\r\nAUTOPLAY=1\r\nNAME=Zoë\r\nSOUND=0\r\n"},
         {"LF, blanks in the header", "[ General ];x\nAutoPlay=0\nNAME=Zoë\n",
          "[ General ];x\nAUTOPLAY=1\nNAME=Zoë\nSOUND=0\n"},
     };
