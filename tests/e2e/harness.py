@@ -221,7 +221,7 @@ class Session:
                 except subprocess.TimeoutExpired:
                     proc.kill()
                     proc.wait()
-        if exc[0] is None:
+        if exc[0] is None or issubclass(exc[0], Skip):
             shutil.rmtree(self.tmp, ignore_errors=True)
         else:
             print(f"screenshots and logs kept in {self.tmp}")
