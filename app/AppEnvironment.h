@@ -30,6 +30,8 @@ struct AppEnvironment {
     platform::ProfileFileSystem* profileFiles = nullptr;
     // Where corvane.hlp is looked for.
     QStringList helpFolders;
+    // The log of games; empty for none.
+    QString gameLogPath;
 
     static AppEnvironment System();
 };

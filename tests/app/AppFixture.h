@@ -68,6 +68,7 @@ class AppFixture : public ::testing::Test {
     std::set<int> failingImages;
     QStringList helpFolders;
     platform::ProfileFileSystem* profileFiles = nullptr;  // null: the real file system
+    QString gameLogPath;                                  // none unless a test sets one
 
     QTemporaryDir dir;
     std::unique_ptr<CCorvaneApp> app;
