@@ -44,6 +44,14 @@ def fill(folder):
             pass
 
 
+def ptrace_scope():
+    try:
+        with open("/proc/sys/kernel/yama/ptrace_scope") as f:
+            return f.read().strip()
+    except OSError:
+        return "0"  # no Yama: any process of the same user may be traced
+
+
 def read_bytes(path):
     with open(path, "rb") as f:
         return f.read()
@@ -110,17 +118,21 @@ def terminated(s):
 
 
 def killed_writer(s):
-    """A copy killed inside its exit write (strace makes the data sync, then the rename,
-    deliver SIGKILL): it leaves its temporary file and the old profile; the next copy finds
-    the lock free, writes its keys at exit and removes the temporary file."""
+    """A copy killed inside its exit write (strace makes the data sync of its temporary
+    file, then its rename, deliver SIGKILL): it leaves that file and the old profile; the
+    next copy finds the lock free, writes its keys at exit and removes the temporary file."""
     if not shutil.which("strace"):
         raise Skip("strace is not installed")
+    if os.geteuid() != 0 and ptrace_scope() != "0":
+        raise Skip("attaching strace to a running program needs root or ptrace_scope 0")
     for call in ("fdatasync", "rename"):
         s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
         old = read_bytes(s.profile)
-        s.start(wrapper=["strace", "-f", "-qq", "-o", "/dev/null", "-e", f"trace={call}",
-                         "-e", f"inject={call}:signal=KILL"])
+        s.start()
         new_game_by_number(s, 1)
+        # Only the calls on the profile's temporary file: the game log syncs files too.
+        s.trace("-P", f"{s.profile}.tmp.{s.app.pid}", "-e", f"trace={call}",
+                "-e", f"inject={call}:signal=KILL")
         s.open_menu("alt+f")
         s.xdo("key", "x")
         s.wait_exit(status=-signal.SIGKILL)

@@ -273,14 +273,13 @@ class Session:
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         return env
 
-    def start(self, wrapper=()):
-        """Starts corvane (under the wrapper command, if one is given) and waits for its
-        main window; returns the window id."""
+    def start(self):
+        """Starts corvane and waits for its main window; returns the window id."""
         check(self.app is None, "the program is already running")
         self.runs += 1
         self.stderr_path = os.path.join(self.tmp, f"corvane-{self.runs}.stderr")
-        self.app = self._spawn([*wrapper, self.binary], self.stderr_path, env=self.env(),
-                               cwd=self.home, stdin=subprocess.DEVNULL)
+        self.app = self._spawn([self.binary], self.stderr_path, env=self.env(), cwd=self.home,
+                               stdin=subprocess.DEVNULL)
         ids = poll(lambda: self.app.poll() is not None or
                    self.search("^Corvane Solitaire", visible=True))
         check(ids and self.app.poll() is None,
@@ -320,6 +319,19 @@ class Session:
 
     def signal(self, number):
         self.app.send_signal(number)
+
+    def trace(self, *options):
+        """Attaches strace with the options to the running program and waits until it
+        traces it; strace ends with the program."""
+        pid = self.app.pid
+        self._spawn(["strace", "-qq", "-o", "/dev/null", "-p", str(pid), *options],
+                    os.path.join(self.tmp, f"strace-{self.runs}.log"))
+
+        def traced():
+            with open(f"/proc/{pid}/status") as status:
+                return any(line.startswith("TracerPid:") and line.split()[1] != "0"
+                           for line in status)
+        check(self.poll(traced, timeout=WAIT_S), "strace did not attach to the program")
 
     def exit_via_menu(self):
         """File menu, Exit: alt+f, then the mnemonic x."""
