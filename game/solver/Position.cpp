@@ -1,0 +1,261 @@
+// The rules of moving on the solver's position, kept step for step with IsValidMove,
+// MakeMove and the game's auto-play.
+#include "game/solver/Position.h"
+
+#include <algorithm>
+
+namespace solver {
+
+bool Position::Load(const Table& table) {
+    *this = Position();
+    std::array<bool, DECK + 1> seen{};
+    const auto take = [&seen](CardCode code) {
+        if (!IsDeckCard(code) || seen[CardNumber(code)])
+            return false;
+        seen[CardNumber(code)] = true;
+        return true;
+    };
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        const std::vector<CardCode>& home = table.piles[FIRST_HOME + h];
+        for (size_t i = 0; i < home.size(); ++i) {
+            if (!take(home[i]) || RankOf(home[i]) != static_cast<int>(i) + 1 ||
+                SuitOf(home[i]) != SuitOf(home[0]))
+                return false;
+        }
+        m_home[h] = home.empty() ? 0 : CardNumber(home.back());
+    }
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        const std::vector<CardCode>& workspace = table.piles[FIRST_WORKSPACE + w];
+        if (workspace.size() > 1 || (workspace.size() == 1 && !take(workspace[0])))
+            return false;
+        m_workspace[w] = workspace.empty() ? 0 : CardNumber(workspace[0]);
+    }
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const std::vector<CardCode>& column = table.piles[FIRST_COLUMN + c];
+        for (CardCode code : column) {
+            if (!take(code))
+                return false;
+            m_column[c][m_length[c]++] = CardNumber(code);
+        }
+    }
+    return std::count(seen.begin() + 1, seen.end(), true) == DECK;
+}
+
+Table Position::ToTable() const {
+    Table table;
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        for (int rank = 1; m_home[h] != 0 && rank <= Rank(m_home[h]); ++rank)
+            table.piles[FIRST_HOME + h].push_back(MakeCard(SuitIndex(m_home[h]) + 1, rank));
+    }
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        if (m_workspace[w] != 0)
+            table.piles[FIRST_WORKSPACE + w].push_back(CodeOf(m_workspace[w]));
+    }
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        for (int i = 0; i < m_length[c]; ++i)
+            table.piles[FIRST_COLUMN + c].push_back(CodeOf(m_column[c][i]));
+    }
+    return table;
+}
+
+int Position::EmptyWorkspaces() const {
+    return static_cast<int>(std::count(m_workspace.begin(), m_workspace.end(), Card{0}));
+}
+
+bool Position::IsWon() const {
+    for (Card home : m_home) {
+        if (home == 0 || Rank(home) != KING)
+            return false;
+    }
+    return true;
+}
+
+int Position::PileCountOf(PileId pile) const {
+    if (IsHome(pile))
+        return m_home[pile - FIRST_HOME] == 0 ? 0 : Rank(m_home[pile - FIRST_HOME]);
+    if (IsWorkspace(pile))
+        return m_workspace[pile - FIRST_WORKSPACE] == 0 ? 0 : 1;
+    return m_length[pile - FIRST_COLUMN];
+}
+
+Card Position::TopOf(PileId pile) const {
+    if (IsHome(pile))
+        return m_home[pile - FIRST_HOME];
+    if (IsWorkspace(pile))
+        return m_workspace[pile - FIRST_WORKSPACE];
+    const int length = m_length[pile - FIRST_COLUMN];
+    return length == 0 ? 0 : m_column[pile - FIRST_COLUMN][length - 1];
+}
+
+bool Position::Takes(PileId pile, Card card, int n) const {
+    const Card top = TopOf(pile);
+    if (IsColumn(pile)) {
+        if (top == 0)
+            return Rank(card) == KING;
+        return top == card + 1 && Rank(top) != 1;
+    }
+    if (n != 1)
+        return false;
+    if (IsHome(pile))
+        return top == 0 ? Rank(card) == ACE : card == top + 1 && Rank(card) != 1;
+    return top == 0;
+}
+
+void Position::LegalMoves(std::vector<Move>& out) const {
+    out.clear();
+    const int free = EmptyWorkspaces();
+    const auto offer = [&](PileId from, int index, Card card, int n) {
+        for (PileId to = 0; to < PILE_COUNT; ++to) {
+            if (to != from && Takes(to, card, n))
+                out.push_back({static_cast<int8_t>(from), static_cast<int8_t>(index),
+                               static_cast<int8_t>(to)});
+        }
+    };
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        if (m_home[h] != 0)
+            offer(FIRST_HOME + h, Rank(m_home[h]) - 1, m_home[h], 1);
+    }
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        if (m_workspace[w] != 0)
+            offer(FIRST_WORKSPACE + w, 0, m_workspace[w], 1);
+    }
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const auto& column = m_column[c];
+        // Down from the top while the cards form one suit descending by one, within the
+        // capacity: every such start is a run that may move.
+        for (int i = m_length[c] - 1; i >= 0; --i) {
+            const int n = m_length[c] - i;
+            if (n - 1 > free)
+                break;
+            if (i + 1 < m_length[c] && column[i + 1] + 1 != column[i])
+                break;
+            if (i + 1 < m_length[c] && Rank(column[i]) == 1)
+                break;
+            offer(FIRST_COLUMN + c, i, column[i], n);
+        }
+    }
+}
+
+void Position::Apply(const Move& move) {
+    const PileId from = move.from;
+    const PileId to = move.to;
+    if (IsColumn(from) && IsColumn(to)) {
+        auto& source = m_column[from - FIRST_COLUMN];
+        auto& target = m_column[to - FIRST_COLUMN];
+        uint8_t& sourceLength = m_length[from - FIRST_COLUMN];
+        uint8_t& targetLength = m_length[to - FIRST_COLUMN];
+        for (int i = move.index; i < sourceLength; ++i)
+            target[targetLength++] = source[i];
+        sourceLength = static_cast<uint8_t>(move.index);
+        return;
+    }
+    if (IsHome(from) && IsHome(to))
+        return;
+    Card card = 0;
+    if (IsHome(from)) {
+        card = m_home[from - FIRST_HOME];
+        m_home[from - FIRST_HOME] = Rank(card) == ACE ? 0 : card - 1;
+    } else if (IsWorkspace(from)) {
+        card = m_workspace[from - FIRST_WORKSPACE];
+        m_workspace[from - FIRST_WORKSPACE] = 0;
+    } else {
+        card = m_column[from - FIRST_COLUMN][--m_length[from - FIRST_COLUMN]];
+    }
+    if (IsHome(to))
+        m_home[to - FIRST_HOME] = card;
+    else if (IsWorkspace(to))
+        m_workspace[to - FIRST_WORKSPACE] = card;
+    else
+        m_column[to - FIRST_COLUMN][m_length[to - FIRST_COLUMN]++] = card;
+}
+
+UndoStep Position::StepOf(const Move& move) const {
+    return {move.from, IsWorkspace(move.from) ? 0 : move.index, move.to,
+            IsWorkspace(move.to) ? 0 : PileCountOf(move.to), 0};
+}
+
+Move Position::AutoPlay() {
+    Move first{-1, 0, 0};
+    const auto send = [&](PileId from, int index, Card card) {
+        for (PileId h = FIRST_HOME; h < FIRST_WORKSPACE; ++h) {
+            if (Takes(h, card, 1)) {
+                const Move move{static_cast<int8_t>(from), static_cast<int8_t>(index),
+                                static_cast<int8_t>(h)};
+                if (first.from < 0)
+                    first = move;
+                Apply(move);
+                return true;
+            }
+        }
+        return false;
+    };
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+            if (m_workspace[w] != 0)
+                moved = send(FIRST_WORKSPACE + w, 0, m_workspace[w]) || moved;
+        }
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            if (m_length[c] != 0)
+                moved =
+                    send(FIRST_COLUMN + c, m_length[c] - 1, m_column[c][m_length[c] - 1]) || moved;
+        }
+    }
+    return first;
+}
+
+void Position::KeyOf(Key& key) const {
+    std::array<Card, WORKSPACE_COUNT> workspaces = m_workspace;
+    std::sort(workspaces.begin(), workspaces.end(), std::greater<>());
+    std::array<int, COLUMN_COUNT> order;
+    int filled = 0;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        if (m_length[c] == 0)
+            continue;
+        // Insertion by bottom card: ten columns at most.
+        int at = filled++;
+        while (at > 0 && m_column[order[at - 1]][0] > m_column[c][0]) {
+            order[at] = order[at - 1];
+            --at;
+        }
+        order[at] = c;
+    }
+    uint8_t* out = key.bytes.data();
+    for (Card card : workspaces)
+        *out++ = card;
+    for (int k = 0; k < filled; ++k) {
+        const int c = order[k];
+        out = std::copy_n(m_column[c].data(), m_length[c], out);
+        *out++ = 0;
+    }
+    key.length = static_cast<int>(out - key.bytes.data());
+}
+
+void Position::FromKey(const uint8_t* key, int length) {
+    *this = Position();
+    std::array<int, 4> onTable{};
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        m_workspace[w] = key[w];
+        if (key[w] != 0)
+            ++onTable[SuitIndex(key[w])];
+    }
+    int c = 0;
+    for (int i = WORKSPACE_COUNT; i < length; ++i) {
+        if (key[i] == 0) {
+            ++c;
+            continue;
+        }
+        m_column[c][m_length[c]++] = key[i];
+        ++onTable[SuitIndex(key[i])];
+    }
+    // A home holds its suit's cards that are not on the table; the suits in their order.
+    int h = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const int home = 13 - onTable[suit];
+        if (home > 0)
+            m_home[h++] = static_cast<Card>(13 * suit + home);
+    }
+}
+
+}  // namespace solver

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/PileId.h"
+#include "game/solver/Solver.h"
+
+// The solver's own copy of a table: 18 piles of one-byte card numbers, laid out as the game
+// lays them out (homes 0-3, workspaces 4-7, columns 8-17), with the rules of moving, the
+// auto-play and the canonical key the transposition table files positions under.
+namespace solver {
+
+// A card as one byte: 1 + 13 * (suit - 1) + (rank - 1), so 1..52; 0 is no card.
+using Card = uint8_t;
+constexpr int DECK = 52;
+
+constexpr Card CardNumber(CardCode code) {
+    return static_cast<Card>(13 * (SuitOf(code) - 1) + RankOf(code));
+}
+constexpr CardCode CodeOf(Card card) {
+    return MakeCard((card - 1) / 13 + 1, (card - 1) % 13 + 1);
+}
+constexpr int SuitIndex(Card card) {
+    return (card - 1) / 13;
+}
+constexpr int Rank(Card card) {
+    return (card - 1) % 13 + 1;
+}
+
+// A move as the player proposes it: the lowest moving card's pile and index (0 for a
+// workspace), and the destination pile.
+struct Move {
+    int8_t from = 0;
+    int8_t index = 0;
+    int8_t to = 0;
+    bool operator==(const Move&) const = default;
+};
+
+// Canonical key: the workspace cards in descending order, then every column that holds
+// cards, ordered by its bottom card, bottom up and closed by a 0. Homes are left out: a card
+// not on the table is home, and a home holds its suit from the Ace up.
+struct Key {
+    static constexpr int CAPACITY = WORKSPACE_COUNT + DECK + COLUMN_COUNT;
+    std::array<uint8_t, CAPACITY> bytes;
+    int length = 0;
+};
+
+class Position {
+  public:
+    // Any column of a table of 52 distinct cards fits.
+    static constexpr int COLUMN_CAPACITY = DECK;
+
+    // False when the table is not one deck of 52 distinct cards with each home holding one
+    // suit from the Ace up and each workspace at most one card; the position is then unusable.
+    bool Load(const Table& table);
+    Table ToTable() const;
+
+    int ColumnCount(int column) const { return m_length[column]; }
+    Card ColumnCard(int column, int index) const { return m_column[column][index]; }
+    Card Workspace(int workspace) const { return m_workspace[workspace]; }
+    Card HomeTop(int home) const { return m_home[home]; }
+    int EmptyWorkspaces() const;
+    bool IsWon() const;
+
+    // Every move IsValidMove allows on this table, each source card (a column's card with
+    // the cards above it, a workspace's card, a home's top card) onto every other pile.
+    void LegalMoves(std::vector<Move>& out) const;
+    // Carries a legal move out as MakeMove does (a home never gives to a home).
+    void Apply(const Move& move);
+    // The move as a saved-game step: the destination's count before the move, m_auto 0.
+    UndoStep StepOf(const Move& move) const;
+
+    // One pass order of the game's auto-play: workspaces 4-7, then the columns' top cards,
+    // each to the first home 0-3 that takes it, pass after pass. Returns the first move made
+    // (from < 0 when none).
+    Move AutoPlay();
+
+    // The canonical key; positions that differ only in the order of the columns or of the
+    // workspaces, or in which home holds which suit, share it.
+    void KeyOf(Key& key) const;
+    // The position of a key (columns and workspaces in key order, homes by suit).
+    void FromKey(const uint8_t* key, int length);
+
+  private:
+    int PileCountOf(PileId pile) const;
+    Card TopOf(PileId pile) const;
+    // Whether a card (the lowest of n moving ones) may go onto the pile.
+    bool Takes(PileId pile, Card card, int n) const;
+
+    std::array<std::array<Card, COLUMN_CAPACITY>, COLUMN_COUNT> m_column{};
+    std::array<uint8_t, COLUMN_COUNT> m_length{};
+    std::array<Card, WORKSPACE_COUNT> m_workspace{};
+    std::array<Card, HOME_COUNT> m_home{};  // top card, 0 when empty
+};
+
+}  // namespace solver

@@ -1,0 +1,234 @@
+// Best-first search with a transposition table over canonical keys.
+#include "game/solver/Search.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace solver {
+
+void SearchMoves(const Position& position, std::vector<Move>& out) {
+    position.LegalMoves(out);
+    int firstEmptyWorkspace = -1;
+    int firstEmptyColumn = -1;
+    for (int w = WORKSPACE_COUNT - 1; w >= 0; --w) {
+        if (position.Workspace(w) == 0)
+            firstEmptyWorkspace = FIRST_WORKSPACE + w;
+    }
+    for (int c = COLUMN_COUNT - 1; c >= 0; --c) {
+        if (position.ColumnCount(c) == 0)
+            firstEmptyColumn = FIRST_COLUMN + c;
+    }
+    const auto pruned = [&](const Move& move) {
+        if (IsHome(move.from))
+            return true;  // rule 2
+        if (IsWorkspace(move.to))
+            return IsWorkspace(move.from) || move.to != firstEmptyWorkspace;  // rule 4
+        if (IsColumn(move.to) && position.ColumnCount(move.to - FIRST_COLUMN) == 0)
+            return move.to != firstEmptyColumn || (IsColumn(move.from) && move.index == 0);
+        return false;
+    };
+    out.erase(std::remove_if(out.begin(), out.end(), pruned), out.end());
+}
+
+namespace {
+
+uint64_t HashOf(const uint8_t* bytes, int length) {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(length);
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, bytes + i, static_cast<size_t>(length - i));
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 29);
+}
+
+// How far a position looks from won: cards still out, and above all the cards lying above a
+// lower card of their own suit, each of which must move again before that card goes home.
+int Distance(const Position& position) {
+    int out = 0;
+    int blocking = 0;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        out += position.Workspace(w) != 0 ? 1 : 0;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        std::array<int, 4> lowest = {14, 14, 14, 14};
+        for (int i = 0; i < position.ColumnCount(c); ++i) {
+            const Card card = position.ColumnCard(c, i);
+            int& low = lowest[SuitIndex(card)];
+            if (Rank(card) > low)
+                ++blocking;
+            else
+                low = Rank(card);
+        }
+        out += position.ColumnCount(c);
+    }
+    return out + 3 * blocking;
+}
+
+class Searcher {
+  public:
+    Searcher(const Limits& limits, const std::atomic<bool>* cancel)
+        : m_limits(limits), m_cancel(cancel) {}
+
+    SearchOutcome Run(const Position& start);
+
+  private:
+    struct Node {
+        uint32_t offset;  // of the key in m_keys
+        uint32_t parent;
+        uint16_t depth;
+        uint8_t length;
+    };
+    static constexpr uint32_t NONE = UINT32_MAX;
+
+    // The new node's index, or NONE when the key is filed already.
+    uint32_t Insert(const Key& key, uint32_t parent, int depth);
+    void Grow();
+    void Push(uint32_t node, int priority);
+    uint32_t Pop();
+    uint64_t Bytes() const;
+    std::vector<Key> LineTo(uint32_t node) const;
+
+    Limits m_limits;
+    const std::atomic<bool>* m_cancel;
+    std::vector<uint8_t> m_keys;
+    std::vector<Node> m_nodes;
+    std::vector<uint32_t> m_table;               // node index + 1; 0 is free
+    std::vector<std::vector<uint32_t>> m_queue;  // by priority, last in first out
+    size_t m_lowest = 0;
+    size_t m_queued = 0;
+};
+
+uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth) {
+    if (m_nodes.size() * 2 >= m_table.size())
+        Grow();
+    const size_t mask = m_table.size() - 1;
+    for (size_t slot = HashOf(key.bytes.data(), key.length) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t entry = m_table[slot];
+        if (entry == 0) {
+            const auto index = static_cast<uint32_t>(m_nodes.size());
+            m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), parent,
+                               static_cast<uint16_t>(std::min(depth, 0xFFFF)),
+                               static_cast<uint8_t>(key.length)});
+            m_keys.insert(m_keys.end(), key.bytes.begin(), key.bytes.begin() + key.length);
+            m_table[slot] = index + 1;
+            return index;
+        }
+        const Node& node = m_nodes[entry - 1];
+        if (node.length == key.length &&
+            std::memcmp(&m_keys[node.offset], key.bytes.data(), key.length) == 0)
+            return NONE;
+    }
+}
+
+void Searcher::Grow() {
+    std::vector<uint32_t> table(std::max<size_t>(1024, m_table.size() * 2), 0);
+    const size_t mask = table.size() - 1;
+    for (uint32_t i = 0; i < m_nodes.size(); ++i) {
+        const Node& node = m_nodes[i];
+        size_t slot = HashOf(&m_keys[node.offset], node.length) & mask;
+        while (table[slot] != 0)
+            slot = (slot + 1) & mask;
+        table[slot] = i + 1;
+    }
+    m_table.swap(table);
+}
+
+void Searcher::Push(uint32_t node, int priority) {
+    const auto at = static_cast<size_t>(priority);
+    if (at >= m_queue.size())
+        m_queue.resize(at + 1);
+    m_queue[at].push_back(node);
+    m_lowest = std::min(m_lowest, at);
+    ++m_queued;
+}
+
+uint32_t Searcher::Pop() {
+    while (m_queue[m_lowest].empty())
+        ++m_lowest;
+    const uint32_t node = m_queue[m_lowest].back();
+    m_queue[m_lowest].pop_back();
+    --m_queued;
+    return node;
+}
+
+uint64_t Searcher::Bytes() const {
+    uint64_t bytes = m_keys.capacity() + m_nodes.capacity() * sizeof(Node) +
+                     m_table.capacity() * sizeof(uint32_t);
+    for (const std::vector<uint32_t>& bucket : m_queue)
+        bytes += bucket.capacity() * sizeof(uint32_t);
+    return bytes;
+}
+
+std::vector<Key> Searcher::LineTo(uint32_t node) const {
+    std::vector<Key> line;
+    for (uint32_t at = node; at != NONE; at = m_nodes[at].parent) {
+        Key key;
+        key.length = m_nodes[at].length;
+        std::copy_n(&m_keys[m_nodes[at].offset], key.length, key.bytes.begin());
+        line.push_back(key);
+    }
+    std::reverse(line.begin(), line.end());
+    return line;
+}
+
+SearchOutcome Searcher::Run(const Position& start) {
+    SearchOutcome outcome;
+    Key key;
+    start.KeyOf(key);
+    const uint32_t root = Insert(key, NONE, 0);
+    if (start.IsWon()) {
+        outcome.verdict = Verdict::Winnable;
+        outcome.line = LineTo(root);
+        return outcome;
+    }
+    Push(root, 0);
+    std::vector<Move> moves;
+    Position position;
+    while (m_queued != 0) {
+        if (outcome.nodes % 1024 == 0) {
+            outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
+            if (outcome.nodes >= m_limits.maxNodes ||
+                outcome.peakBytes > m_limits.maxMegabytes * 1024 * 1024 ||
+                (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)))
+                return outcome;
+        }
+        ++outcome.nodes;
+        const uint32_t parent = Pop();
+        const Node node = m_nodes[parent];
+        position.FromKey(&m_keys[node.offset], node.length);
+        SearchMoves(position, moves);
+        for (const Move& move : moves) {
+            Position child = position;
+            child.Apply(move);
+            child.AutoPlay();
+            child.KeyOf(key);
+            const uint32_t index = Insert(key, parent, node.depth + 1);
+            if (index == NONE)
+                continue;
+            if (child.IsWon()) {
+                outcome.verdict = Verdict::Winnable;
+                outcome.line = LineTo(index);
+                outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
+                return outcome;
+            }
+            Push(index, node.depth + 1 + Distance(child));
+        }
+    }
+    outcome.verdict = Verdict::NotWinnable;
+    outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
+    return outcome;
+}
+
+}  // namespace
+
+SearchOutcome SearchFrom(const Position& start, const Limits& limits,
+                         const std::atomic<bool>* cancel) {
+    return Searcher(limits, cancel).Run(start);
+}
+
+}  // namespace solver
