@@ -57,7 +57,7 @@ int Distance(const Position& position) {
                 above += position.ColumnCount(c) - 1 - i;
         }
     }
-    return out + 2 * blocking + above;
+    return 2 * out + blocking + above;
 }
 
 class Searcher {
@@ -212,7 +212,7 @@ SearchOutcome Searcher::Run(const Position& start) {
                 outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
                 return outcome;
             }
-            Push(index, node.depth + 1 + 2 * Distance(child));
+            Push(index, node.depth + 1 + 4 * Distance(child));
         }
     }
     outcome.verdict = Verdict::NotWinnable;
