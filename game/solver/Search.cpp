@@ -64,9 +64,9 @@ class Searcher {
   public:
     // Room for a typical deal's search from the start, so that it rarely grows.
     Searcher(const Limits& limits, const std::atomic<bool>* cancel)
-        : m_limits(limits), m_cancel(cancel), m_table(4096, 0), m_queue(1024, NONE) {
-        m_nodes.reserve(2048);
-        m_keys.reserve(2048 * 48);
+        : m_limits(limits), m_cancel(cancel), m_table(1024, 0), m_queue(512, NONE) {
+        m_nodes.reserve(512);
+        m_keys.reserve(512 * 48);
     }
 
     SearchOutcome Run(const Position& start);
@@ -78,16 +78,20 @@ class Searcher {
         uint32_t queuedBefore;  // the node pushed before it at its priority
         uint16_t depth;
         uint8_t length;
+        Card moving;  // the step that reached it, as in LineStep
+        Card onto;
+        Move::Kind kind;
     };
     static constexpr uint32_t NONE = UINT32_MAX;
 
     // The new node's index, or NONE when the key is filed already.
-    uint32_t Insert(const Key& key, uint32_t parent, int depth);
+    uint32_t Insert(const Key& key, uint32_t parent, int depth, Card moving, Card onto,
+                    Move::Kind kind);
     void Grow();
     void Push(uint32_t node, int priority);
     uint32_t Pop();
     uint64_t Bytes() const;
-    std::vector<Key> LineTo(uint32_t node) const;
+    std::vector<LineStep> LineTo(uint32_t node) const;
 
     Limits m_limits;
     const std::atomic<bool>* m_cancel;
@@ -101,7 +105,8 @@ class Searcher {
     size_t m_queued = 0;
 };
 
-uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth) {
+uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth, Card moving, Card onto,
+                          Move::Kind kind) {
     if (m_nodes.size() * 2 >= m_table.size())
         Grow();
     const size_t mask = m_table.size() - 1;
@@ -113,7 +118,7 @@ uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth) {
             const auto index = static_cast<uint32_t>(m_nodes.size());
             m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), parent, NONE,
                                static_cast<uint16_t>(std::min(depth, 0xFFFF)),
-                               static_cast<uint8_t>(key.length)});
+                               static_cast<uint8_t>(key.length), moving, onto, kind});
             m_keys.insert(m_keys.end(), key.bytes.begin(), key.bytes.begin() + key.length);
             m_table[slot] = tag << 32 | (index + 1);
             return index;
@@ -166,13 +171,13 @@ uint64_t Searcher::Bytes() const {
     return bytes + m_queue.capacity() * sizeof(uint32_t);
 }
 
-std::vector<Key> Searcher::LineTo(uint32_t node) const {
-    std::vector<Key> line;
+std::vector<LineStep> Searcher::LineTo(uint32_t node) const {
+    std::vector<LineStep> line;
     for (uint32_t at = node; at != NONE; at = m_nodes[at].parent) {
-        Key key;
-        key.length = m_nodes[at].length;
-        std::copy_n(&m_keys[m_nodes[at].offset], key.length, key.bytes.begin());
-        line.push_back(key);
+        LineStep step{{}, m_nodes[at].moving, m_nodes[at].onto, m_nodes[at].kind};
+        step.key.length = m_nodes[at].length;
+        std::copy_n(&m_keys[m_nodes[at].offset], step.key.length, step.key.bytes.begin());
+        line.push_back(step);
     }
     std::reverse(line.begin(), line.end());
     return line;
@@ -182,7 +187,7 @@ SearchOutcome Searcher::Run(const Position& start) {
     SearchOutcome outcome;
     Key key;
     start.KeyOf(key);
-    const uint32_t root = Insert(key, NONE, 0);
+    const uint32_t root = Insert(key, NONE, 0, 0, 0, Move::PLAIN);
     if (start.IsWon()) {
         outcome.verdict = Verdict::Winnable;
         outcome.line = LineTo(root);
@@ -211,7 +216,8 @@ SearchOutcome Searcher::Run(const Position& start) {
             child.Apply(move);
             child.Normalize();
             child.KeyOf(key);
-            const uint32_t index = Insert(key, parent, node.depth + 1);
+            const uint32_t index = Insert(key, parent, node.depth + 1, position.MovingCard(move),
+                                          position.OntoCard(move), move.kind);
             if (index == NONE)
                 continue;
             if (child.IsWon()) {
