@@ -27,35 +27,32 @@ uint64_t HashOf(const uint8_t* bytes, int length) {
 // of their own suit (each must move again before that card goes home), and the cards above
 // the next card of each suit. Only the order of the search depends on it, never its outcome.
 int Distance(const Position& position) {
+    // The next card each suit needs home.
+    std::array<Card, 4> next = {1, 14, 27, 40};
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        const Card top = position.HomeTop(h);
+        if (top != 0)
+            next[SuitIndex(top)] = static_cast<Card>(top + 1);
+    }
     int out = 0;
     int blocking = 0;
+    int above = 0;
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
         out += position.Workspace(w) != 0 ? 1 : 0;
     for (int c = 0; c < COLUMN_COUNT; ++c) {
-        std::array<int, 4> lowest = {14, 14, 14, 14};
-        for (int i = 0; i < position.ColumnCount(c); ++i) {
+        const int length = position.ColumnCount(c);
+        std::array<Card, 4> lowest = {DECK + 1, DECK + 1, DECK + 1, DECK + 1};
+        for (int i = 0; i < length; ++i) {
             const Card card = position.ColumnCard(c, i);
-            int& low = lowest[SuitIndex(card)];
-            if (Rank(card) > low)
+            const int suit = SuitIndex(card);
+            if (card > lowest[suit])
                 ++blocking;
             else
-                low = Rank(card);
+                lowest[suit] = card;
+            if (card == next[suit])
+                above += length - 1 - i;
         }
-        out += position.ColumnCount(c);
-    }
-    // Cards above the next card each suit needs home.
-    std::array<int, 4> next = {1, 1, 1, 1};
-    for (int h = 0; h < HOME_COUNT; ++h) {
-        if (position.HomeTop(h) != 0)
-            next[SuitIndex(position.HomeTop(h))] = Rank(position.HomeTop(h)) + 1;
-    }
-    int above = 0;
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        for (int i = 0; i < position.ColumnCount(c); ++i) {
-            const Card card = position.ColumnCard(c, i);
-            if (Rank(card) == next[SuitIndex(card)])
-                above += position.ColumnCount(c) - 1 - i;
-        }
+        out += length;
     }
     return 2 * out + blocking + above;
 }
