@@ -61,7 +61,8 @@ struct Move {
 // not on the table is home, and a home holds its suit from the Ace up.
 struct Key {
     static constexpr int CAPACITY = WORKSPACE_COUNT + DECK + COLUMN_COUNT;
-    std::array<uint8_t, CAPACITY> bytes;
+    // Room past the end for copying a whole column's storage at once.
+    std::array<uint8_t, CAPACITY + 24> bytes;  // 24: Position::COLUMN_CAPACITY
     int length = 0;
 };
 
@@ -141,5 +142,7 @@ class Position {
     std::array<Card, WORKSPACE_COUNT> m_workspace{};
     std::array<Card, HOME_COUNT> m_home{};  // top card, 0 when empty
 };
+
+static_assert(sizeof(Key::bytes) >= Key::CAPACITY + Position::COLUMN_CAPACITY);
 
 }  // namespace solver
