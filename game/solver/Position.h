@@ -62,7 +62,7 @@ struct Move {
 struct Key {
     static constexpr int CAPACITY = WORKSPACE_COUNT + DECK + COLUMN_COUNT;
     // Room past the end for copying a whole column's storage at once.
-    std::array<uint8_t, CAPACITY + 24> bytes;  // 24: Position::COLUMN_CAPACITY
+    std::array<uint8_t, CAPACITY + 20> bytes;  // 20: Position::COLUMN_CAPACITY
     int length = 0;
 };
 
@@ -71,7 +71,7 @@ class Position {
     // Cards only ever join a column's top run (or an empty column, as a King's run), so a
     // column never holds more than its cards below its top run and 13. A deal leaves at most
     // four below, so any table of a game fits.
-    static constexpr int COLUMN_CAPACITY = 24;
+    static constexpr int COLUMN_CAPACITY = 20;
 
     // False when the table is not one deck of 52 distinct cards with each home holding one
     // suit from the Ace up and each workspace at most one card, or when a column could grow
