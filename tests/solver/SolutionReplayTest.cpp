@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayLine.h"
 #include "game/CCorvaneDoc.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
@@ -28,16 +29,9 @@ TEST(SolutionReplayTest, WinningLinesOfTheFirstDealsWinTheGame) {
         if (result.verdict != solver::Verdict::Winnable)
             continue;
         ++winnable;
-        for (const UndoStep& step : result.moves) {
+        for (const UndoStep& step : result.moves)
             ASSERT_EQ(step.m_auto, 0);
-            ASSERT_FALSE(doc.IsWon()) << "game " << game << ": won before " << StepText(step);
-            std::string why;
-            ASSERT_TRUE(doc.IsValidMove(step, &why))
-                << "game " << game << ": " << StepText(step) << ": " << why;
-            doc.AddUndoStep(step);
-            doc.MakeMove(step);
-            doc.AutoPlay(nullptr, {});
-        }
+        ASSERT_EQ(PlayLine(doc, result.moves), "") << "game " << game;
         EXPECT_TRUE(doc.IsWon()) << "game " << game;
     }
     // Most deals are winnable: a solver that found few lines would test little here.
@@ -67,22 +61,14 @@ TEST(SolutionReplayTest, WinningLinesFromTablesOfPlayedGamesWinTheGame) {
                 CCorvaneDoc replay(replayHost);
                 for (PileId pile = 0; pile < PILE_COUNT; ++pile)
                     replay.RestorePile(pile, table.piles[pile]);
-                for (const UndoStep& step : result.moves) {
-                    ASSERT_TRUE(replay.IsValidMove(step)) << StepText(step);
-                    replay.AddUndoStep(step);
-                    replay.MakeMove(step);
-                    replay.AutoPlay(nullptr, {});
-                }
+                ASSERT_EQ(PlayLine(replay, result.moves), "");
                 ASSERT_TRUE(replay.IsWon()) << "game " << doc.GameNumber() << " move " << move;
                 ++replayed;
             }
             const std::vector<UndoStep> moves = LegalMoves(doc);
             if (moves.empty())
                 break;
-            const UndoStep step = moves[random() % moves.size()];
-            doc.AddUndoStep(step);
-            doc.MakeMove(step);
-            doc.AutoPlay(nullptr, {});
+            PlayStep(doc, moves[random() % moves.size()]);
         }
     }
     EXPECT_GT(replayed, 300);
