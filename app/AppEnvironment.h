@@ -10,6 +10,7 @@
 
 #include "platform/SoundPlayer.h"
 #include "view/CardImageSet.h"
+#include "view/SolverWorker.h"
 
 // What the application takes from the world outside: the screen, the clock, the sound
 // device, the built-in pictures and sounds, the profile file and the help folders. The
@@ -27,6 +28,8 @@ struct AppEnvironment {
     QString profilePath;
     // Where corvane.hlp is looked for.
     QStringList helpFolders;
+    // How a table is decided; the exact solver when empty.
+    SolveFunction solve;
 
     static AppEnvironment System();
 };

@@ -3,12 +3,14 @@
 #include <string>
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include "game/UndoStep.h"
 #include "platform/Surface.h"
 #include "platform/core/Document.h"
 #include "view/DragImage.h"
+#include "view/HintHighlight.h"
 #include "view/PilePosition.h"
 
 class CCorvaneDoc;
@@ -52,6 +54,9 @@ class CCorvaneView : public QWidget, public platform::CView {
     // Glides the cards of a step from its source to its destination, while they are still
     // at the source. False when there is nothing to pick up there.
     bool AnimateStep(const UndoStep& step);
+    // Marks the cards a step would take and the place it would put them, for about a
+    // second; nothing moves. False while a drag is under way.
+    bool ShowHint(const UndoStep& step);
 
     // What the window shows; a table still waiting for its full draw is drawn first.
     const platform::Surface& WindowSurface();
@@ -78,6 +83,7 @@ class CCorvaneView : public QWidget, public platform::CView {
     void DropFailed(bool found, const std::string& message);
     void RunWonGameAction();
     void SetDragging(bool dragging);
+    void EndHint();
 
     CCorvaneDoc& m_doc;
     ViewHost& m_host;
@@ -90,4 +96,7 @@ class CCorvaneView : public QWidget, public platform::CView {
     UndoStep pendingStep;
     DragImage dragImage;
     QPoint lastPoint;
+
+    HintHighlight m_hint;
+    QTimer m_hintTimer;
 };

@@ -1,0 +1,123 @@
+#include "view/SolverService.h"
+
+#include "game/CCorvaneDoc.h"
+
+namespace {
+
+// Each answer narrows the stretch that holds the losing move by half, so a few dozen
+// answers settle any history; the bound keeps a misbehaving solver from holding the window.
+constexpr int MOST_ANSWERS_AT_ONCE = 40;
+
+}  // namespace
+
+SolverService::SolverService(CCorvaneDoc& doc, SolveFunction solve, QObject* parent)
+    : QObject(parent), m_doc(doc), m_solve(std::move(solve)) {
+    m_worker = std::make_unique<SolverWorker>(
+        m_solve, LIVE_LIMITS, [this](uint64_t request, solver::Result result) {
+            QMetaObject::invokeMethod(
+                this, [this, request, result] { Receive(request, result); }, Qt::QueuedConnection);
+        });
+    m_doc.AddView(this);
+}
+
+SolverService::~SolverService() {
+    // The worker's thread ends first; answers it had already sent die with this object.
+    m_worker.reset();
+    m_doc.RemoveView(this);
+}
+
+void SolverService::SetEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (m_enabled) {
+        Refresh();
+        return;
+    }
+    ++m_request;
+    m_worker->Cancel();
+}
+
+void SolverService::OnUpdate(platform::CView* /*sender*/, long /*hintNumber*/,
+                             const platform::UpdateHint* /*hint*/) {
+    // Moves tell their views before they are carried out, and a drop or an undo sends
+    // several: the table is read once the whole change is done.
+    ScheduleRefresh();
+}
+
+void SolverService::ScheduleRefresh() {
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshPending = false;
+            if (m_enabled)
+                Refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void SolverService::Refresh() {
+    m_current = m_tracker.Assess(m_doc);
+    // Whatever was asked before is no longer wanted, unless it is asked again now.
+    ++m_request;
+    if (m_current.need) {
+        m_askedPosition = *m_current.need;
+        m_askedTable = m_current.needTable;
+        m_worker->Post(m_request, m_askedTable);
+    } else {
+        m_worker->Cancel();
+    }
+    emit Changed();
+}
+
+void SolverService::Receive(uint64_t request, const solver::Result& result) {
+    if (request != m_request || !m_enabled)
+        return;
+    Learn(m_askedPosition, m_askedTable, result);
+    Refresh();
+}
+
+void SolverService::Learn(int position, const solver::Table& table, const solver::Result& result) {
+    m_tracker.Remember(position, table, result);
+    if (m_tracker.EverWinnable() && !m_provenSent) {
+        m_provenSent = true;
+        emit ProvenWinnable();
+    }
+}
+
+void SolverService::DecideNow() {
+    for (int answers = 0; answers < MOST_ANSWERS_AT_ONCE; ++answers) {
+        const VerdictTracker::Assessment open = m_tracker.Assess(m_doc);
+        if (!open.need)
+            break;
+        const solver::Result result = m_solve(open.needTable, AT_ONCE_LIMITS, nullptr);
+        if (result.verdict == solver::Verdict::Unknown)
+            break;
+        Learn(*open.need, open.needTable, result);
+    }
+    if (m_enabled) {
+        Refresh();
+    } else {
+        m_current = m_tracker.Assess(m_doc);
+        emit Changed();
+    }
+}
+
+QString SolverService::Text() const {
+    switch (m_current.state) {
+        case VerdictTracker::State::Thinking:
+            return QStringLiteral("Thinking\u2026");
+        case VerdictTracker::State::Winnable:
+            return QStringLiteral("Winnable");
+        case VerdictTracker::State::NotWinnable:
+            return QStringLiteral("Not winnable");
+        case VerdictTracker::State::Lost:
+            return QStringLiteral("Lost at move %1").arg(m_current.lostAtMove);
+        case VerdictTracker::State::Unknown:
+            return QStringLiteral("Unknown");
+    }
+    return QString();
+}
