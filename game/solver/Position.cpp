@@ -32,6 +32,8 @@ bool Position::Load(const Table& table) {
     }
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const std::vector<CardCode>& column = table.piles[FIRST_COLUMN + c];
+        if (column.size() > COLUMN_CAPACITY)
+            return false;
         for (CardCode code : column) {
             if (!take(code))
                 return false;
@@ -132,6 +134,58 @@ void Position::LegalMoves(std::vector<Move>& out) const {
             if (i + 1 < m_length[c] && Rank(column[i]) == 1)
                 break;
             offer(FIRST_COLUMN + c, i, column[i], n);
+        }
+    }
+}
+
+void Position::SearchMoves(std::vector<Move>& out) const {
+    out.clear();
+    // Where each card lies on top of a column, by card: the only column a card can go onto.
+    std::array<int8_t, DECK + 2> topColumn;
+    topColumn.fill(-1);
+    int emptyColumn = -1;
+    for (int c = COLUMN_COUNT - 1; c >= 0; --c) {
+        if (m_length[c] == 0)
+            emptyColumn = FIRST_COLUMN + c;
+        else
+            topColumn[m_column[c][m_length[c] - 1]] = static_cast<int8_t>(FIRST_COLUMN + c);
+    }
+    int emptyWorkspace = -1;
+    for (int w = WORKSPACE_COUNT - 1; w >= 0; --w) {
+        if (m_workspace[w] == 0)
+            emptyWorkspace = FIRST_WORKSPACE + w;
+    }
+    const int free = EmptyWorkspaces();
+    // The column the card goes onto, the empty column for a King, or none.
+    const auto target = [&](Card card) -> int {
+        if (Rank(card) == KING)
+            return emptyColumn;
+        return topColumn[card + 1];
+    };
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        const Card card = m_workspace[w];
+        if (card == 0)
+            continue;
+        const int to = target(card);
+        if (to >= 0)
+            out.push_back({static_cast<int8_t>(FIRST_WORKSPACE + w), 0, static_cast<int8_t>(to)});
+    }
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const auto& column = m_column[c];
+        const int length = m_length[c];
+        const auto from = static_cast<int8_t>(FIRST_COLUMN + c);
+        if (length != 0 && emptyWorkspace >= 0)
+            out.push_back(
+                {from, static_cast<int8_t>(length - 1), static_cast<int8_t>(emptyWorkspace)});
+        for (int i = length - 1; i >= 0; --i) {
+            if (length - i - 1 > free)
+                break;
+            if (i + 1 < length && (column[i + 1] + 1 != column[i] || Rank(column[i]) == 1))
+                break;
+            const int to = target(column[i]);
+            // A King already at the bottom gains nothing from an empty column.
+            if (to >= 0 && !(i == 0 && to == emptyColumn))
+                out.push_back({from, static_cast<int8_t>(i), static_cast<int8_t>(to)});
         }
     }
 }

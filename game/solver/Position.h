@@ -49,11 +49,13 @@ struct Key {
 
 class Position {
   public:
-    // Any column of a table of 52 distinct cards fits.
-    static constexpr int COLUMN_CAPACITY = DECK;
+    // A dealt column's five cards and a run of twelve on them fit many times over; only a
+    // table no game can reach holds more.
+    static constexpr int COLUMN_CAPACITY = 24;
 
     // False when the table is not one deck of 52 distinct cards with each home holding one
-    // suit from the Ace up and each workspace at most one card; the position is then unusable.
+    // suit from the Ace up and each workspace at most one card, or when a column holds more
+    // than COLUMN_CAPACITY cards; the position is then unusable.
     bool Load(const Table& table);
     Table ToTable() const;
 
@@ -67,6 +69,10 @@ class Position {
     // Every move IsValidMove allows on this table, each source card (a column's card with
     // the cards above it, a workspace's card, a home's top card) onto every other pile.
     void LegalMoves(std::vector<Move>& out) const;
+    // The legal moves less those the search never needs (pruning rules 2 and 4 of
+    // Search.h): nothing off a home, no workspace card to another workspace, no column's whole
+    // content to an empty column, and to an empty workspace or column only the first one.
+    void SearchMoves(std::vector<Move>& out) const;
     // Carries a legal move out as MakeMove does (a home never gives to a home).
     void Apply(const Move& move);
     // The move as a saved-game step: the destination's count before the move, m_auto 0.

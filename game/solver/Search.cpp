@@ -6,30 +6,6 @@
 
 namespace solver {
 
-void SearchMoves(const Position& position, std::vector<Move>& out) {
-    position.LegalMoves(out);
-    int firstEmptyWorkspace = -1;
-    int firstEmptyColumn = -1;
-    for (int w = WORKSPACE_COUNT - 1; w >= 0; --w) {
-        if (position.Workspace(w) == 0)
-            firstEmptyWorkspace = FIRST_WORKSPACE + w;
-    }
-    for (int c = COLUMN_COUNT - 1; c >= 0; --c) {
-        if (position.ColumnCount(c) == 0)
-            firstEmptyColumn = FIRST_COLUMN + c;
-    }
-    const auto pruned = [&](const Move& move) {
-        if (IsHome(move.from))
-            return true;  // rule 2
-        if (IsWorkspace(move.to))
-            return IsWorkspace(move.from) || move.to != firstEmptyWorkspace;  // rule 4
-        if (IsColumn(move.to) && position.ColumnCount(move.to - FIRST_COLUMN) == 0)
-            return move.to != firstEmptyColumn || (IsColumn(move.from) && move.index == 0);
-        return false;
-    };
-    out.erase(std::remove_if(out.begin(), out.end(), pruned), out.end());
-}
-
 namespace {
 
 uint64_t HashOf(const uint8_t* bytes, int length) {
@@ -47,8 +23,9 @@ uint64_t HashOf(const uint8_t* bytes, int length) {
     return hash ^ (hash >> 29);
 }
 
-// How far a position looks from won: cards still out, and above all the cards lying above a
-// lower card of their own suit, each of which must move again before that card goes home.
+// How far a position looks from won: the cards still out, the cards lying above a lower card
+// of their own suit (each must move again before that card goes home), and the cards above
+// the next card of each suit. Only the order of the search depends on it, never its outcome.
 int Distance(const Position& position) {
     int out = 0;
     int blocking = 0;
@@ -66,7 +43,21 @@ int Distance(const Position& position) {
         }
         out += position.ColumnCount(c);
     }
-    return out + 3 * blocking;
+    // Cards above the next card each suit needs home.
+    std::array<int, 4> next = {1, 1, 1, 1};
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        if (position.HomeTop(h) != 0)
+            next[SuitIndex(position.HomeTop(h))] = Rank(position.HomeTop(h)) + 1;
+    }
+    int above = 0;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        for (int i = 0; i < position.ColumnCount(c); ++i) {
+            const Card card = position.ColumnCard(c, i);
+            if (Rank(card) == next[SuitIndex(card)])
+                above += position.ColumnCount(c) - 1 - i;
+        }
+    }
+    return out + 2 * blocking + above;
 }
 
 class Searcher {
@@ -97,7 +88,7 @@ class Searcher {
     const std::atomic<bool>* m_cancel;
     std::vector<uint8_t> m_keys;
     std::vector<Node> m_nodes;
-    std::vector<uint32_t> m_table;               // node index + 1; 0 is free
+    std::vector<uint64_t> m_table;               // upper hash bits, then node index + 1; 0 is free
     std::vector<std::vector<uint32_t>> m_queue;  // by priority, last in first out
     size_t m_lowest = 0;
     size_t m_queued = 0;
@@ -107,18 +98,22 @@ uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth) {
     if (m_nodes.size() * 2 >= m_table.size())
         Grow();
     const size_t mask = m_table.size() - 1;
-    for (size_t slot = HashOf(key.bytes.data(), key.length) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = m_table[slot];
+    const uint64_t hash = HashOf(key.bytes.data(), key.length);
+    const uint64_t tag = hash >> 32;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint64_t entry = m_table[slot];
         if (entry == 0) {
             const auto index = static_cast<uint32_t>(m_nodes.size());
             m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), parent,
                                static_cast<uint16_t>(std::min(depth, 0xFFFF)),
                                static_cast<uint8_t>(key.length)});
             m_keys.insert(m_keys.end(), key.bytes.begin(), key.bytes.begin() + key.length);
-            m_table[slot] = index + 1;
+            m_table[slot] = tag << 32 | (index + 1);
             return index;
         }
-        const Node& node = m_nodes[entry - 1];
+        if (entry >> 32 != tag)
+            continue;
+        const Node& node = m_nodes[(entry & 0xFFFFFFFF) - 1];
         if (node.length == key.length &&
             std::memcmp(&m_keys[node.offset], key.bytes.data(), key.length) == 0)
             return NONE;
@@ -126,14 +121,15 @@ uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth) {
 }
 
 void Searcher::Grow() {
-    std::vector<uint32_t> table(std::max<size_t>(1024, m_table.size() * 2), 0);
+    std::vector<uint64_t> table(std::max<size_t>(1024, m_table.size() * 2), 0);
     const size_t mask = table.size() - 1;
     for (uint32_t i = 0; i < m_nodes.size(); ++i) {
         const Node& node = m_nodes[i];
-        size_t slot = HashOf(&m_keys[node.offset], node.length) & mask;
+        const uint64_t hash = HashOf(&m_keys[node.offset], node.length);
+        size_t slot = hash & mask;
         while (table[slot] != 0)
             slot = (slot + 1) & mask;
-        table[slot] = i + 1;
+        table[slot] = (hash >> 32) << 32 | (i + 1);
     }
     m_table.swap(table);
 }
@@ -158,7 +154,7 @@ uint32_t Searcher::Pop() {
 
 uint64_t Searcher::Bytes() const {
     uint64_t bytes = m_keys.capacity() + m_nodes.capacity() * sizeof(Node) +
-                     m_table.capacity() * sizeof(uint32_t);
+                     m_table.capacity() * sizeof(uint64_t);
     for (const std::vector<uint32_t>& bucket : m_queue)
         bytes += bucket.capacity() * sizeof(uint32_t);
     return bytes;
@@ -201,7 +197,7 @@ SearchOutcome Searcher::Run(const Position& start) {
         const uint32_t parent = Pop();
         const Node node = m_nodes[parent];
         position.FromKey(&m_keys[node.offset], node.length);
-        SearchMoves(position, moves);
+        position.SearchMoves(moves);
         for (const Move& move : moves) {
             Position child = position;
             child.Apply(move);
@@ -216,7 +212,7 @@ SearchOutcome Searcher::Run(const Position& start) {
                 outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
                 return outcome;
             }
-            Push(index, node.depth + 1 + Distance(child));
+            Push(index, node.depth + 1 + 2 * Distance(child));
         }
     }
     outcome.verdict = Verdict::NotWinnable;

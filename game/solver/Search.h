@@ -67,7 +67,4 @@ struct SearchOutcome {
 SearchOutcome SearchFrom(const Position& start, const Limits& limits,
                          const std::atomic<bool>* cancel);
 
-// The moves pruning rules 2 and 4 leave of a position's legal moves.
-void SearchMoves(const Position& position, std::vector<Move>& out);
-
 }  // namespace solver

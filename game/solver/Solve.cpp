@@ -25,7 +25,7 @@ std::vector<UndoStep> MovesAlong(Position table, const std::vector<Key>& line) {
     std::vector<Move> moves;
     Key key;
     for (size_t i = 1; i < line.size(); ++i) {
-        SearchMoves(table, moves);
+        table.SearchMoves(moves);
         for (const Move& move : moves) {
             Position next = table;
             next.Apply(move);
