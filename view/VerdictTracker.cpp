@@ -50,50 +50,65 @@ void VerdictTracker::Remember(int position, solver::Table table, solver::Result 
 VerdictTracker::Assessment VerdictTracker::Assess(const CCorvaneDoc& doc) const {
     Assessment out;
     const int current = doc.UndoIndex();
-    solver::Table table = solver::TableOf(doc);
-    const Known* now = Find(current, table);
-    if (now == nullptr) {
-        out.need = current;
-        out.needTable = std::move(table);
-        return out;
-    }
-    switch (now->result.verdict) {
-        case solver::Verdict::Winnable:
+    const solver::Table table = solver::TableOf(doc);
+    if (const Known* now = Find(current, table)) {
+        if (now->result.verdict == solver::Verdict::Winnable) {
             out.state = State::Winnable;
             out.line = now->result.moves;
             return out;
-        case solver::Verdict::Unknown:
+        }
+        if (now->result.verdict == solver::Verdict::Unknown) {
             out.state = State::Unknown;
             return out;
-        case solver::Verdict::NotWinnable:
+        }
+    }
+
+    // What is known of each position, back along the history as far as its steps fit. An
+    // answered "unknown" counts as nothing known. An automatic step sends home a card that
+    // may go home, which never loses a win, so the position before it has the verdict of
+    // the position after it.
+    const std::vector<UndoStep>& steps = doc.UndoList();
+    std::vector<std::optional<solver::Verdict>> verdicts(static_cast<size_t>(current) + 1);
+    std::vector<const Known*> known(verdicts.size());
+    solver::Table walked = table;
+    int reached = current;
+    for (int position = current;; --position) {
+        const size_t at = static_cast<size_t>(position);
+        known[at] = Find(position, walked);
+        if (known[at] && known[at]->result.verdict != solver::Verdict::Unknown)
+            verdicts[at] = known[at]->result.verdict;
+        else if (position < current && steps[at].m_auto != 0)
+            verdicts[at] = verdicts[at + 1];
+        reached = position;
+        if (position == 0 || !TakeBack(walked, steps[at - 1]))
             break;
     }
 
-    // Back along the history: the last position known winnable, and the first one known
-    // unwinnable after it.
+    // A lost table stays lost: one unwinnable position proves every later one unwinnable.
     int winnable = -1;
-    int lost = current;
-    const std::vector<UndoStep>& steps = doc.UndoList();
-    int position = current;
-    while (position > 0 && TakeBack(table, steps[static_cast<size_t>(position - 1)])) {
-        --position;
-        const Known* known = Find(position, table);
-        if (known == nullptr)
-            continue;
-        if (known->result.verdict == solver::Verdict::Winnable) {
+    int lost = -1;
+    for (int position = reached; position <= current; ++position) {
+        const std::optional<solver::Verdict> verdict = verdicts[static_cast<size_t>(position)];
+        if (verdict == solver::Verdict::Winnable)
             winnable = position;
+        if (verdict == solver::Verdict::NotWinnable) {
+            lost = position;
             break;
         }
-        if (known->result.verdict == solver::Verdict::NotWinnable)
-            lost = position;
     }
+    if (lost < 0) {
+        out.need = current;
+        out.needTable = table;
+        return out;
+    }
+
+    // The verdict is known; what follows only names the move that lost it.
     out.state = State::NotWinnable;
     if (winnable < 0) {
         // Nothing winnable seen: the deal decides whether it ever was.
-        if (position == 0 && Find(0, table) == nullptr) {
-            out.state = State::Thinking;
+        if (reached == 0 && lost > 0 && known[0] == nullptr) {
             out.need = 0;
-            out.needTable = std::move(table);
+            out.needTable = walked;
         }
         return out;
     }
@@ -102,12 +117,16 @@ VerdictTracker::Assessment VerdictTracker::Assess(const CCorvaneDoc& doc) const 
         out.lostAtMove = lost;
         return out;
     }
-    const int middle = winnable + (lost - winnable) / 2;
-    std::optional<solver::Table> middleTable = TableAtPosition(doc, middle);
+    // Halfway, moved on past automatic steps to where the player moved next.
+    int middle = winnable + (lost - winnable) / 2;
+    while (middle + 1 < lost && steps[static_cast<size_t>(middle)].m_auto != 0)
+        ++middle;
     // A middle position already answered "unknown" would be asked again and again.
-    if (!middleTable || Find(middle, *middleTable) != nullptr)
+    if (known[static_cast<size_t>(middle)] != nullptr)
         return out;
-    out.state = State::Thinking;
+    std::optional<solver::Table> middleTable = TableAtPosition(doc, middle);
+    if (!middleTable)
+        return out;
     out.need = middle;
     out.needTable = std::move(*middleTable);
     return out;

@@ -16,13 +16,16 @@ class CCorvaneDoc;
 // Along one history a lost table never becomes winnable again: every table reached from an
 // unwinnable one is unwinnable too. So once the current table is proven lost, the move that
 // lost it lies between the last winnable position and the first unwinnable one, and a few
-// more answers found by halving that stretch name it exactly.
+// more answers found by halving that stretch name it exactly. Auto-play's steps never
+// change a verdict, so the position right after a player's move shares the verdict of the
+// table its auto-play leaves: the move just made is named without another search.
 class VerdictTracker {
   public:
     enum class State {
-        Thinking,     // the current table is being solved, or the losing move looked for
+        Thinking,     // the current table is being solved
         Winnable,     // `line` wins from the current table
-        NotWinnable,  // lost since the deal, or the losing move cannot be named
+        NotWinnable,  // lost since the deal, or the losing move is still looked for (`need`)
+                      // or cannot be named
         Lost,         // winnable before move `lostAtMove`, lost since
         Unknown,      // the solver's limits ran out on the current table
     };

@@ -122,6 +122,42 @@ TEST(VerdictTracker, UndoBackPastTheLosingMoveIsWinnableAndANewMoveIsAskedAbout)
     FAIL() << "no other move";
 }
 
+TEST(VerdictTracker, TheMoveJustMadeIsNamedWithoutSearchingTheAutoPlayAfterIt) {
+    // Random moves with auto-play on, up to a move that sends cards home after it.
+    FakeGameHost host;
+    host.record.m_autoPlay = 1;
+    CCorvaneDoc doc(host);
+    int moved = -1;
+    for (int32_t number = 1; moved < 0 || doc.UndoIndex() - moved < 3; ++number) {
+        doc.Deal(number);
+        doc.AutoPlay(nullptr, {});
+        std::mt19937 random(static_cast<unsigned>(number));
+        for (moved = -1; moved < 0 || doc.UndoIndex() - moved < 3;) {
+            const std::vector<UndoStep> legal = PlayerMoves(doc);
+            if (legal.empty())
+                break;
+            moved = doc.UndoIndex();
+            doc.AddUndoStep(legal[random() % legal.size()]);
+            doc.MakeMove(doc.UndoList().back());
+            doc.AutoPlay(nullptr, {});
+        }
+    }
+    VerdictTracker tracker;
+    solver::Result winnable;
+    winnable.verdict = solver::Verdict::Winnable;
+    tracker.Remember(moved, *TableAtPosition(doc, moved), winnable);
+    const VerdictTracker::Assessment open = tracker.Assess(doc);
+    ASSERT_EQ(open.need, std::optional<int>(doc.UndoIndex()));
+    solver::Result lost;
+    lost.verdict = solver::Verdict::NotWinnable;
+    tracker.Remember(*open.need, open.needTable, lost);
+
+    const VerdictTracker::Assessment now = tracker.Assess(doc);
+    EXPECT_EQ(now.state, State::Lost);
+    EXPECT_EQ(now.lostAtMove, moved + 1);
+    EXPECT_FALSE(now.need);
+}
+
 TEST(VerdictTracker, AnUnknownAnswerIsShownAndNotAskedAgain) {
     PlayedGame game(5);
     VerdictTracker tracker;

@@ -1,0 +1,122 @@
+// The verdict pane as the player meets it: the whole program (offscreen), games dealt from
+// random numbers and played with random legal moves, each move made as a drop makes it
+// (recorded, told to the views, carried out, auto-play after it). Measured is the wall time
+// from the end of the move to the pane's showing a verdict ("Winnable", "Not winnable",
+// "Lost at move N" or "Unknown", not "Thinking…"), through the worker thread and the queued
+// call back; a lost table includes the searches that name the losing move.
+//
+//   corvane_pane_bench [GAMES [MOVES]]   (default 100 games of at most 200 moves)
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "app/CChildFrame.h"
+#include "app/CCorvaneApp.h"
+#include "app/CMainFrame.h"
+#include "game/CCorvaneDoc.h"
+#include "platform/MessageBox.h"
+#include "platform/ProfileStore.h"
+#include "support/LegalMoves.h"
+#include "view/CCorvaneView.h"
+#include "view/SolverService.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+// Runs the event loop until the pane shows a verdict; the milliseconds since start.
+double WaitForVerdict(CMainFrame& frame, SolverService& solver, Clock::time_point start) {
+    const QLabel& pane = *frame.findChild<QLabel*>(QStringLiteral("verdictPane"));
+    const auto decided = [&pane] { return !pane.text().endsWith(QChar(0x2026)); };
+    QEventLoop loop;
+    // Connected after the main window's own slot, so the pane is set when this one runs.
+    const QMetaObject::Connection done =
+        QObject::connect(&solver, &SolverService::Changed, &loop, [&] {
+            if (decided())
+                loop.quit();
+        });
+    QTimer::singleShot(0, &loop, [&] {
+        if (decided() && solver.Current().state != VerdictTracker::State::Thinking)
+            loop.quit();
+    });
+    loop.exec();
+    QObject::disconnect(done);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int games = argc > 1 ? std::atoi(argv[1]) : 100;
+    const int mostMoves = argc > 2 ? std::atoi(argv[2]) : 200;
+
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QDir().mkpath(home.path() + QStringLiteral("/Corvane"));
+    QFile profile(platform::ProfileStore::DefaultPath());
+    if (!profile.open(QIODevice::WriteOnly))
+        return 1;
+    profile.write("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\nSOUND=0\n");
+    profile.close();
+    platform::SetMessageBoxAnswerer(
+        [](const platform::MessageBoxRequest&) { return platform::MessageResult::Ok; });
+
+    auto app = std::make_unique<CCorvaneApp>(AppEnvironment::System());
+    if (!app->InitInstance())
+        return 1;
+    CMainFrame& frame = *app->MainFrame();
+    std::mt19937 random(20261222);
+    std::vector<double> times;
+    for (int g = 0; g < games; ++g) {
+        app->State().m_requestedGameNumber = static_cast<int32_t>(random() % 32767 + 1);
+        app->OnNewGame();
+        CChildFrame& game = *frame.ActiveGameWindow();
+        CCorvaneDoc& doc = game.Document();
+        times.push_back(WaitForVerdict(frame, *game.Solver(), Clock::now()));
+        for (int move = 0; move < mostMoves && !doc.IsWon(); ++move) {
+            const std::vector<UndoStep> moves = PlayerMoves(doc);
+            if (moves.empty())
+                break;
+            const UndoStep step = moves[random() % moves.size()];
+            doc.AddUndoStep(step);
+            doc.UpdateAllViews(game.View(), 0, &step);
+            doc.MakeMove(step);
+            game.View()->AutoPlay(true);
+            times.push_back(WaitForVerdict(frame, *game.Solver(), Clock::now()));
+        }
+        doc.OnAbortGame();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const auto over = [&times](double ms) {
+        return std::count_if(times.begin(), times.end(), [ms](double t) { return t > ms; });
+    };
+    std::printf("pane: %zu positions of %d random games (deals and moves)\n", times.size(), games);
+    std::printf(
+        "move to verdict shown: median %.3f ms, p90 %.3f ms, p99 %.2f ms, max %.1f ms; "
+        "%td over 10 ms, %td over 250 ms\n",
+        Quantile(times, 0.5), Quantile(times, 0.9), Quantile(times, 0.99), Quantile(times, 1.0),
+        over(10), over(250));
+    app->MainFrame()->close();
+    app->ExitInstance();
+    return 0;
+}
