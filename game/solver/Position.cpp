@@ -174,25 +174,36 @@ void Position::SearchMoves(std::vector<Move>& out) const {
         const auto& column = m_column[c];
         const int length = m_length[c];
         const auto from = static_cast<int8_t>(FIRST_COLUMN + c);
-        if (length != 0 && emptyWorkspace >= 0)
-            out.push_back(
-                {from, static_cast<int8_t>(length - 1), static_cast<int8_t>(emptyWorkspace)});
-        for (int i = length - 1; i >= 0; --i) {
-            if (length - i - 1 > free)
-                break;
+        int i = length - 1;
+        for (; i >= 0; --i) {
             if (i + 1 < length && (column[i + 1] + 1 != column[i] || Rank(column[i]) == 1))
                 break;
+            if (length - i - 1 > free)
+                continue;
             const int to = target(column[i]);
             // A King already at the bottom gains nothing from an empty column.
             if (to >= 0 && !(i == 0 && to == emptyColumn))
                 out.push_back({from, static_cast<int8_t>(i), static_cast<int8_t>(to)});
         }
+        // The whole top run into the workspaces, one card each.
+        if (length != 0 && length - (i + 1) <= free)
+            out.push_back(
+                {from, static_cast<int8_t>(i + 1), static_cast<int8_t>(emptyWorkspace), true});
     }
 }
 
 void Position::Apply(const Move& move) {
     const PileId from = move.from;
     const PileId to = move.to;
+    if (move.spread) {
+        auto& source = m_column[from - FIRST_COLUMN];
+        uint8_t& length = m_length[from - FIRST_COLUMN];
+        for (int w = 0; w < WORKSPACE_COUNT && length > move.index; ++w) {
+            if (m_workspace[w] == 0)
+                m_workspace[w] = source[--length];
+        }
+        return;
+    }
     if (IsColumn(from) && IsColumn(to)) {
         auto& source = m_column[from - FIRST_COLUMN];
         auto& target = m_column[to - FIRST_COLUMN];
@@ -230,18 +241,39 @@ UndoStep Position::StepOf(const Move& move) const {
 
 Move Position::AutoPlay() {
     Move first{-1, 0, 0};
-    const auto send = [&](PileId from, int index, Card card) {
-        for (PileId h = FIRST_HOME; h < FIRST_WORKSPACE; ++h) {
-            if (Takes(h, card, 1)) {
-                const Move move{static_cast<int8_t>(from), static_cast<int8_t>(index),
-                                static_cast<int8_t>(h)};
-                if (first.from < 0)
-                    first = move;
-                Apply(move);
-                return true;
-            }
+    // The home of each suit, and the card each suit needs next.
+    std::array<int, 4> homeOf = {-1, -1, -1, -1};
+    std::array<Card, 4> needed;
+    for (int suit = 0; suit < 4; ++suit)
+        needed[suit] = static_cast<Card>(13 * suit + 1);
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        if (m_home[h] != 0) {
+            homeOf[SuitIndex(m_home[h])] = h;
+            needed[SuitIndex(m_home[h])] = static_cast<Card>(m_home[h] + 1);
         }
-        return false;
+    }
+    // As the game's pass: each source to the first home that takes its card.
+    const auto send = [&](PileId from, int index, Card card) {
+        const int suit = SuitIndex(card);
+        if (card != needed[suit])
+            return false;
+        int h = homeOf[suit];
+        if (h < 0) {
+            h = 0;
+            while (m_home[h] != 0)
+                ++h;
+            homeOf[suit] = h;
+        }
+        m_home[h] = card;
+        needed[suit] = Rank(card) == KING ? 0 : static_cast<Card>(card + 1);
+        if (IsWorkspace(from))
+            m_workspace[from - FIRST_WORKSPACE] = 0;
+        else
+            --m_length[from - FIRST_COLUMN];
+        if (first.from < 0)
+            first = {static_cast<int8_t>(from), static_cast<int8_t>(index),
+                     static_cast<int8_t>(FIRST_HOME + h)};
+        return true;
     };
     bool moved = true;
     while (moved) {
@@ -257,6 +289,30 @@ Move Position::AutoPlay() {
         }
     }
     return first;
+}
+
+Move Position::StackingMove() const {
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        const Card card = m_workspace[w];
+        if (card == 0 || Rank(card) == KING)
+            continue;
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            if (m_length[c] != 0 && m_column[c][m_length[c] - 1] == card + 1)
+                return {static_cast<int8_t>(FIRST_WORKSPACE + w), 0,
+                        static_cast<int8_t>(FIRST_COLUMN + c)};
+        }
+    }
+    return {-1, 0, 0};
+}
+
+void Position::Normalize() {
+    for (;;) {
+        AutoPlay();
+        const Move stacking = StackingMove();
+        if (stacking.from < 0)
+            return;
+        Apply(stacking);
+    }
 }
 
 void Position::KeyOf(Key& key) const {

@@ -30,11 +30,14 @@ constexpr int Rank(Card card) {
 }
 
 // A move as the player proposes it: the lowest moving card's pile and index (0 for a
-// workspace), and the destination pile.
+// workspace), and the destination pile. A spread move is the search's own: the column's cards
+// from index up, top card first, each into an empty workspace of its own (as many player
+// moves); `to` is then the first workspace.
 struct Move {
     int8_t from = 0;
     int8_t index = 0;
     int8_t to = 0;
+    bool spread = false;
     bool operator==(const Move&) const = default;
 };
 
@@ -69,11 +72,13 @@ class Position {
     // Every move IsValidMove allows on this table, each source card (a column's card with
     // the cards above it, a workspace's card, a home's top card) onto every other pile.
     void LegalMoves(std::vector<Move>& out) const;
-    // The legal moves less those the search never needs (pruning rules 2 and 4 of
-    // Search.h): nothing off a home, no workspace card to another workspace, no column's whole
-    // content to an empty column, and to an empty workspace or column only the first one.
+    // The search's moves from a normal position (see Normalize), by the pruning rules of
+    // Search.h: runs onto the card above their lowest one, Kings and King runs into the first
+    // empty column (not a column's whole content), and each column's top run spread into
+    // the workspaces; nothing off a home, nothing to another workspace.
     void SearchMoves(std::vector<Move>& out) const;
-    // Carries a legal move out as MakeMove does (a home never gives to a home).
+    // Carries a legal move or a spread move out as MakeMove does (a home never gives to a
+    // home).
     void Apply(const Move& move);
     // The move as a saved-game step: the destination's count before the move, m_auto 0.
     UndoStep StepOf(const Move& move) const;
@@ -82,6 +87,12 @@ class Position {
     // each to the first home 0-3 that takes it, pass after pass. Returns the first move made
     // (from < 0 when none).
     Move AutoPlay();
+    // Auto-play, and every workspace card whose next higher card of its suit lies on top of a
+    // column put onto it, until neither applies: the search's normal position.
+    void Normalize();
+    // The first workspace card whose next higher card lies on top of a column, onto it (from
+    // < 0 when none).
+    Move StackingMove() const;
 
     // The canonical key; positions that differ only in the order of the columns or of the
     // workspaces, or in which home holds which suit, share it.

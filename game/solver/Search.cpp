@@ -201,7 +201,7 @@ SearchOutcome Searcher::Run(const Position& start) {
         for (const Move& move : moves) {
             Position child = position;
             child.Apply(move);
-            child.AutoPlay();
+            child.Normalize();
             child.KeyOf(key);
             const uint32_t index = Insert(key, parent, node.depth + 1);
             if (index == NONE)

@@ -11,35 +11,72 @@ bool SameKey(const Key& a, const Key& b) {
            std::equal(a.bytes.begin(), a.bytes.begin() + a.length, b.bytes.begin());
 }
 
-// The player's moves that lead through the keys of the line, each followed by auto-play as
-// the game runs it, from the table's own pile order and home placement.
-std::vector<UndoStep> MovesAlong(Position table, const std::vector<Key>& line) {
-    std::vector<UndoStep> steps;
-    Position start = table;
-    const Move first = start.AutoPlay();
-    if (first.from >= 0) {
-        steps.push_back(table.StepOf(first));
-        table.Apply(first);
-        table.AutoPlay();
+// Plays the solver's line on the table as the game holds it (its own pile order and home
+// placement): each player move followed by auto-play as the game runs it.
+class LinePlayer {
+  public:
+    explicit LinePlayer(const Position& table) : m_table(table) {}
+
+    // The moves that bring the table to its normal position: when auto-play has not run on
+    // it, the first card it would move (auto-play then moves the rest), then the stackings.
+    void Normalize() {
+        Position played = m_table;
+        const Move first = played.AutoPlay();
+        if (first.from >= 0)
+            Play(first);
+        for (Move stacking = m_table.StackingMove(); stacking.from >= 0;
+             stacking = m_table.StackingMove())
+            Play(stacking);
     }
-    std::vector<Move> moves;
-    Key key;
-    for (size_t i = 1; i < line.size(); ++i) {
-        table.SearchMoves(moves);
-        for (const Move& move : moves) {
-            Position next = table;
-            next.Apply(move);
-            next.AutoPlay();
-            next.KeyOf(key);
-            if (SameKey(key, line[i])) {
-                steps.push_back(table.StepOf(move));
-                table = next;
-                break;
+
+    // One of the search's moves, then the stackings.
+    void Step(const Move& move) {
+        if (!move.spread) {
+            Play(move);
+        } else {
+            // Only the last card of a spread can uncover a card that goes home.
+            const int count = m_table.ColumnCount(move.from - FIRST_COLUMN) - move.index;
+            for (int i = 0; i < count; ++i) {
+                int w = 0;
+                while (m_table.Workspace(w) != 0)
+                    ++w;
+                Play({move.from,
+                      static_cast<int8_t>(m_table.ColumnCount(move.from - FIRST_COLUMN) - 1),
+                      static_cast<int8_t>(FIRST_WORKSPACE + w)});
             }
         }
+        Normalize();
     }
-    return steps;
-}
+
+    // The search's move whose normal result has the key.
+    bool Follow(const Key& key) {
+        std::vector<Move> moves;
+        m_table.SearchMoves(moves);
+        Key reached;
+        for (const Move& move : moves) {
+            Position next = m_table;
+            next.Apply(move);
+            next.Normalize();
+            next.KeyOf(reached);
+            if (SameKey(reached, key)) {
+                Step(move);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<UndoStep> steps;
+
+  private:
+    void Play(const Move& move) {
+        steps.push_back(m_table.StepOf(move));
+        m_table.Apply(move);
+        m_table.AutoPlay();
+    }
+
+    Position m_table;
+};
 
 }  // namespace
 
@@ -49,13 +86,18 @@ Result Solve(const Table& table, const Limits& limits, const std::atomic<bool>* 
     if (!position.Load(table))
         return result;
     Position start = position;
-    start.AutoPlay();
+    start.Normalize();
     SearchOutcome outcome = SearchFrom(start, limits, cancel);
     result.verdict = outcome.verdict;
     result.nodes = outcome.nodes;
     result.peakBytes = outcome.peakBytes;
-    if (outcome.verdict == Verdict::Winnable)
-        result.moves = MovesAlong(position, outcome.line);
+    if (outcome.verdict == Verdict::Winnable) {
+        LinePlayer player(position);
+        player.Normalize();
+        for (size_t i = 1; i < outcome.line.size() && player.Follow(outcome.line[i]); ++i) {
+        }
+        result.moves = std::move(player.steps);
+    }
     return result;
 }
 

@@ -80,30 +80,39 @@ TEST(SolverMoveRulesTest, MovesBeforePruningAreExactlyTheGamesOnRandomTables) {
             ASSERT_EQ(SetOf(StepsOf(position, legal)), allowed) << "game " << doc.GameNumber();
             ++tables;
 
+            // The pruning, on the table's normal position.
+            solver::Position normal = position;
+            normal.Normalize();
+            std::vector<solver::Move> normalLegal;
+            normal.LegalMoves(normalLegal);
             std::vector<solver::Move> kept;
-            position.SearchMoves(kept);
-            std::vector<solver::Key> reached;
-            solver::Key key;
-            position.KeyOf(key);
-            reached.push_back(key);
-            for (const solver::Move& m : kept) {
-                ASSERT_NE(std::find(legal.begin(), legal.end(), m), legal.end());
-                solver::Position next = position;
+            normal.SearchMoves(kept);
+            const auto keyAfter = [&normal](const solver::Move& m) {
+                solver::Position next = normal;
                 next.Apply(m);
+                next.Normalize();
+                solver::Key key;
                 next.KeyOf(key);
-                reached.push_back(key);
+                return key;
+            };
+            std::vector<solver::Key> reached(1);
+            normal.KeyOf(reached[0]);
+            for (const solver::Move& m : kept) {
+                if (!m.spread) {
+                    ASSERT_NE(std::find(normalLegal.begin(), normalLegal.end(), m),
+                              normalLegal.end());
+                }
+                reached.push_back(keyAfter(m));
             }
-            for (const solver::Move& m : legal) {
+            for (const solver::Move& m : normalLegal) {
                 // Moves home are auto-play's (rule 1), moves off a home are rule 2's.
                 if (std::find(kept.begin(), kept.end(), m) != kept.end() || IsHome(m.from) ||
                     IsHome(m.to))
                     continue;
-                solver::Position next = position;
-                next.Apply(m);
-                next.KeyOf(key);
+                const solver::Key key = keyAfter(m);
                 ASSERT_TRUE(std::any_of(reached.begin(), reached.end(),
                                         [&](const solver::Key& k) { return SameKey(k, key); }))
-                    << "dropped " << StepText(position.StepOf(m));
+                    << "dropped " << StepText(normal.StepOf(m));
                 ++pruned;
             }
 
