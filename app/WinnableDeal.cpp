@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr solver::Limits LIMITS_PER_DEAL{200'000, 64};
+constexpr solver::Limits LIMITS_PER_DEAL{2'000, 64};
 constexpr std::chrono::milliseconds MOST_TIME{100};
 
 }  // namespace

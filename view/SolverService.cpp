@@ -1,12 +1,14 @@
 #include "view/SolverService.h"
 
+#include <chrono>
+
 #include "game/CCorvaneDoc.h"
 
 namespace {
 
-// Each answer narrows the stretch that holds the losing move by half, so a few dozen
-// answers settle any history; the bound keeps a misbehaving solver from holding the window.
-constexpr int MOST_ANSWERS_AT_ONCE = 40;
+// What the player waits for at once: the current table and a few answers more to name the
+// losing move, within a tenth of a second; the worker takes over what is left.
+constexpr std::chrono::milliseconds MOST_TIME_AT_ONCE{100};
 
 }  // namespace
 
@@ -89,7 +91,8 @@ void SolverService::Learn(int position, const solver::Table& table, const solver
 }
 
 void SolverService::DecideNow() {
-    for (int answers = 0; answers < MOST_ANSWERS_AT_ONCE; ++answers) {
+    const auto deadline = std::chrono::steady_clock::now() + MOST_TIME_AT_ONCE;
+    while (std::chrono::steady_clock::now() < deadline) {
         const VerdictTracker::Assessment open = m_tracker.Assess(m_doc);
         if (!open.need)
             break;

@@ -39,9 +39,9 @@ class SolverService : public QObject, public platform::CView {
     // The verdict pane's text: "Winnable", "Not winnable", "Lost at move N", "Thinking…"
     // or "Unknown".
     QString Text() const;
-    // Decides what is still open about the current table on this thread, within
-    // AT_ONCE_LIMITS, for an answer the player is waiting for. What these smaller limits
-    // leave undecided stays with the worker.
+    // Decides what is still open about the current table on this thread, each table within
+    // AT_ONCE_LIMITS and all within a tenth of a second, for an answer the player is waiting
+    // for. What is left undecided stays with the worker.
     void DecideNow();
 
     void OnUpdate(platform::CView* sender, long hintNumber,

@@ -5,12 +5,16 @@
 // "Lost at move N" or "Unknown", not "Thinking…"), through the worker thread and the queued
 // call back; a lost table includes the searches that name the losing move.
 //
+// With "deal", the New Game of "Deal Winnable Games Only" instead: the search for a proven
+// winnable number from COUNT clock seeds one after another, on the calling thread as New
+// Game runs it.
+//
 //   corvane_pane_bench [GAMES [MOVES]]   (default 100 games of at most 200 moves)
+//   corvane_pane_bench deal [COUNT]      (default 1000 seeds)
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,11 +23,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
+#include "app/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
@@ -41,29 +48,55 @@ double Quantile(std::vector<double> values, double q) {
     return values[std::min(at, values.size() - 1)];
 }
 
-// Runs the event loop until the pane shows a verdict; the milliseconds since start.
-double WaitForVerdict(CMainFrame& frame, SolverService& solver, Clock::time_point start) {
-    const QLabel& pane = *frame.findChild<QLabel*>(QStringLiteral("verdictPane"));
-    const auto decided = [&pane] { return !pane.text().endsWith(QChar(0x2026)); };
+// Runs the event loop until the pane shows a verdict, and on until nothing is left to search
+// (the losing move named); the milliseconds since start to each.
+std::pair<double, double> WaitForVerdict(SolverService& solver, Clock::time_point start) {
+    const auto since = [start] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double shown = -1;
     QEventLoop loop;
-    // Connected after the main window's own slot, so the pane is set when this one runs.
-    const QMetaObject::Connection done =
-        QObject::connect(&solver, &SolverService::Changed, &loop, [&] {
-            if (decided())
-                loop.quit();
-        });
-    QTimer::singleShot(0, &loop, [&] {
-        if (decided() && solver.Current().state != VerdictTracker::State::Thinking)
+    const auto look = [&] {
+        if (solver.Current().state == VerdictTracker::State::Thinking)
+            return;
+        if (shown < 0)
+            shown = since();
+        if (!solver.Current().need)
             loop.quit();
-    });
+    };
+    // Connected after the main window's own slot: the pane shows this state when it runs.
+    const QMetaObject::Connection done =
+        QObject::connect(&solver, &SolverService::Changed, &loop, look);
+    QTimer::singleShot(0, &loop, look);
     loop.exec();
     QObject::disconnect(done);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return {shown, since()};
+}
+
+int WinnableDeals(int count) {
+    std::vector<double> times;
+    int unproven = 0;
+    for (int seed = 1; seed <= count; ++seed) {
+        const auto start = Clock::now();
+        const int32_t number = FindWinnableGameNumber(static_cast<uint32_t>(seed), &solver::Solve);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        unproven += solver::Solve(solver::DealtTable(number), solver::Limits{}).verdict ==
+                            solver::Verdict::Winnable
+                        ? 0
+                        : 1;
+    }
+    std::printf(
+        "winnable-only New Game, %d seeds: median %.3f ms, p99 %.2f ms, max %.1f ms; "
+        "%d dealt that are not winnable\n",
+        count, Quantile(times, 0.5), Quantile(times, 0.99), Quantile(times, 1.0), unproven);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "deal")
+        return WinnableDeals(argc > 2 ? std::atoi(argv[2]) : 1000);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -87,12 +120,18 @@ int main(int argc, char** argv) {
     CMainFrame& frame = *app->MainFrame();
     std::mt19937 random(20261222);
     std::vector<double> times;
+    std::vector<double> settled;
+    const auto measure = [&](CChildFrame& game, Clock::time_point start) {
+        const auto [shown, done] = WaitForVerdict(*game.Solver(), start);
+        times.push_back(shown);
+        settled.push_back(done);
+    };
     for (int g = 0; g < games; ++g) {
         app->State().m_requestedGameNumber = static_cast<int32_t>(random() % 32767 + 1);
         app->OnNewGame();
         CChildFrame& game = *frame.ActiveGameWindow();
         CCorvaneDoc& doc = game.Document();
-        times.push_back(WaitForVerdict(frame, *game.Solver(), Clock::now()));
+        measure(game, Clock::now());
         for (int move = 0; move < mostMoves && !doc.IsWon(); ++move) {
             const std::vector<UndoStep> moves = PlayerMoves(doc);
             if (moves.empty())
@@ -102,7 +141,7 @@ int main(int argc, char** argv) {
             doc.UpdateAllViews(game.View(), 0, &step);
             doc.MakeMove(step);
             game.View()->AutoPlay(true);
-            times.push_back(WaitForVerdict(frame, *game.Solver(), Clock::now()));
+            measure(game, Clock::now());
         }
         doc.OnAbortGame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -116,6 +155,9 @@ int main(int argc, char** argv) {
         "%td over 10 ms, %td over 250 ms\n",
         Quantile(times, 0.5), Quantile(times, 0.9), Quantile(times, 0.99), Quantile(times, 1.0),
         over(10), over(250));
+    std::printf(
+        "move to final text (losing move named): median %.3f ms, p99 %.2f ms, max %.1f ms\n",
+        Quantile(settled, 0.5), Quantile(settled, 0.99), Quantile(settled, 1.0));
     app->MainFrame()->close();
     app->ExitInstance();
     return 0;
