@@ -33,7 +33,8 @@ void SolverService::SetEnabled(bool enabled) {
         return;
     m_enabled = enabled;
     if (m_enabled) {
-        Refresh();
+        // A game being set up (dealt, auto-played, restored) is read once it is complete.
+        ScheduleRefresh();
         return;
     }
     ++m_request;
