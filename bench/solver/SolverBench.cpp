@@ -33,18 +33,6 @@ double Quantile(std::vector<double> values, double q) {
     return values[std::min(at, values.size() - 1)];
 }
 
-const char* VerdictText(solver::Verdict verdict) {
-    switch (verdict) {
-        case solver::Verdict::Winnable:
-            return "winnable";
-        case solver::Verdict::NotWinnable:
-            return "unwinnable";
-        case solver::Verdict::Unknown:
-            break;
-    }
-    return "unknown";
-}
-
 double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -95,7 +83,7 @@ int Deals(int32_t from, int32_t to) {
     std::printf("slowest deals:\n");
     for (size_t i = 0; i < std::min<size_t>(10, deals.size()); ++i)
         std::printf("  %d %s %.1f ms %llu nodes %.1f MB\n", deals[i].game,
-                    VerdictText(deals[i].verdict), deals[i].ms,
+                    solver::VerdictName(deals[i].verdict), deals[i].ms,
                     static_cast<unsigned long long>(deals[i].nodes),
                     static_cast<double>(deals[i].bytes) / (1024.0 * 1024.0));
     return 0;

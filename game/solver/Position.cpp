@@ -306,12 +306,63 @@ Move Position::StackingMove() const {
 }
 
 void Position::Normalize() {
-    for (;;) {
-        AutoPlay();
-        const Move stacking = StackingMove();
-        if (stacking.from < 0)
-            return;
-        Apply(stacking);
+    // Auto-play in any order homes the same cards; only the game's own line needs its order.
+    std::array<int8_t, 4> homeOf = {-1, -1, -1, -1};
+    std::array<Card, 4> needed;
+    for (int suit = 0; suit < 4; ++suit)
+        needed[suit] = static_cast<Card>(13 * suit + 1);
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        if (m_home[h] != 0) {
+            homeOf[SuitIndex(m_home[h])] = static_cast<int8_t>(h);
+            needed[SuitIndex(m_home[h])] = static_cast<Card>(m_home[h] + 1);
+        }
+    }
+    const auto home = [&](Card card) {
+        const int suit = SuitIndex(card);
+        if (homeOf[suit] < 0) {
+            int8_t h = 0;
+            while (m_home[h] != 0)
+                ++h;
+            homeOf[suit] = h;
+        }
+        m_home[homeOf[suit]] = card;
+        needed[suit] = Rank(card) == KING ? 0 : static_cast<Card>(card + 1);
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (Card& card : m_workspace) {
+            if (card != 0 && card == needed[SuitIndex(card)]) {
+                home(card);
+                card = 0;
+                changed = true;
+            }
+        }
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            while (m_length[c] != 0) {
+                const Card top = m_column[c][m_length[c] - 1];
+                if (top != needed[SuitIndex(top)])
+                    break;
+                home(top);
+                --m_length[c];
+                changed = true;
+            }
+        }
+        // Stacking: a workspace card onto its successor on top of a column.
+        uint64_t tops = 0;
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            if (m_length[c] != 0)
+                tops |= uint64_t{1} << m_column[c][m_length[c] - 1];
+        }
+        for (Card& card : m_workspace) {
+            if (card == 0 || Rank(card) == KING || (tops >> (card + 1) & 1) == 0)
+                continue;
+            int c = 0;
+            while (m_length[c] == 0 || m_column[c][m_length[c] - 1] != card + 1)
+                ++c;
+            m_column[c][m_length[c]++] = card;
+            card = 0;
+            changed = true;
+        }
     }
 }
 
@@ -343,7 +394,9 @@ void Position::KeyOf(Key& key) const {
 }
 
 void Position::FromKey(const uint8_t* key, int length) {
-    *this = Position();
+    // Cards above a column's count are never read: only the counts and homes start afresh.
+    m_length.fill(0);
+    m_home.fill(0);
     std::array<int, 4> onTable{};
     for (int w = 0; w < WORKSPACE_COUNT; ++w) {
         m_workspace[w] = key[w];

@@ -22,11 +22,24 @@ constexpr Card CardNumber(CardCode code) {
 constexpr CardCode CodeOf(Card card) {
     return MakeCard((card - 1) / 13 + 1, (card - 1) % 13 + 1);
 }
+// Suit (0-3) and rank (1-13) by table: the search asks for them on every card it looks at.
+struct CardFacts {
+    std::array<uint8_t, 64> suit{};
+    std::array<uint8_t, 64> rank{};
+    constexpr CardFacts() {
+        for (int card = 1; card <= DECK; ++card) {
+            suit[card] = static_cast<uint8_t>((card - 1) / 13);
+            rank[card] = static_cast<uint8_t>((card - 1) % 13 + 1);
+        }
+    }
+};
+inline constexpr CardFacts CARD_FACTS;
+
 constexpr int SuitIndex(Card card) {
-    return (card - 1) / 13;
+    return CARD_FACTS.suit[card];
 }
 constexpr int Rank(Card card) {
-    return (card - 1) % 13 + 1;
+    return CARD_FACTS.rank[card];
 }
 
 // A move as the player proposes it: the lowest moving card's pile and index (0 for a
@@ -54,7 +67,7 @@ class Position {
   public:
     // A dealt column's five cards and a run of twelve on them fit many times over; only a
     // table no game can reach holds more.
-    static constexpr int COLUMN_CAPACITY = 24;
+    static constexpr int COLUMN_CAPACITY = 20;
 
     // False when the table is not one deck of 52 distinct cards with each home holding one
     // suit from the Ace up and each workspace at most one card, or when a column holds more

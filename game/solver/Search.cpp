@@ -57,13 +57,17 @@ int Distance(const Position& position) {
                 above += position.ColumnCount(c) - 1 - i;
         }
     }
-    return out + 2 * blocking + above;
+    return 2 * out + blocking + above;
 }
 
 class Searcher {
   public:
+    // Room for a typical deal's search from the start, so that it rarely grows.
     Searcher(const Limits& limits, const std::atomic<bool>* cancel)
-        : m_limits(limits), m_cancel(cancel) {}
+        : m_limits(limits), m_cancel(cancel), m_table(4096, 0), m_queue(1024, NONE) {
+        m_nodes.reserve(2048);
+        m_keys.reserve(2048 * 48);
+    }
 
     SearchOutcome Run(const Position& start);
 
@@ -71,6 +75,7 @@ class Searcher {
     struct Node {
         uint32_t offset;  // of the key in m_keys
         uint32_t parent;
+        uint32_t queuedBefore;  // the node pushed before it at its priority
         uint16_t depth;
         uint8_t length;
     };
@@ -88,8 +93,10 @@ class Searcher {
     const std::atomic<bool>* m_cancel;
     std::vector<uint8_t> m_keys;
     std::vector<Node> m_nodes;
-    std::vector<uint64_t> m_table;               // upper hash bits, then node index + 1; 0 is free
-    std::vector<std::vector<uint32_t>> m_queue;  // by priority, last in first out
+    std::vector<uint64_t> m_table;  // upper hash bits, then node index + 1; 0 is free
+    // The queue: for each priority the last node pushed, each node linking to the one pushed
+    // before it (last in, first out within a priority).
+    std::vector<uint32_t> m_queue;
     size_t m_lowest = 0;
     size_t m_queued = 0;
 };
@@ -104,7 +111,7 @@ uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth) {
         const uint64_t entry = m_table[slot];
         if (entry == 0) {
             const auto index = static_cast<uint32_t>(m_nodes.size());
-            m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), parent,
+            m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), parent, NONE,
                                static_cast<uint16_t>(std::min(depth, 0xFFFF)),
                                static_cast<uint8_t>(key.length)});
             m_keys.insert(m_keys.end(), key.bytes.begin(), key.bytes.begin() + key.length);
@@ -137,17 +144,18 @@ void Searcher::Grow() {
 void Searcher::Push(uint32_t node, int priority) {
     const auto at = static_cast<size_t>(priority);
     if (at >= m_queue.size())
-        m_queue.resize(at + 1);
-    m_queue[at].push_back(node);
+        m_queue.resize(at * 2, NONE);
+    m_nodes[node].queuedBefore = m_queue[at];
+    m_queue[at] = node;
     m_lowest = std::min(m_lowest, at);
     ++m_queued;
 }
 
 uint32_t Searcher::Pop() {
-    while (m_queue[m_lowest].empty())
+    while (m_queue[m_lowest] == NONE)
         ++m_lowest;
-    const uint32_t node = m_queue[m_lowest].back();
-    m_queue[m_lowest].pop_back();
+    const uint32_t node = m_queue[m_lowest];
+    m_queue[m_lowest] = m_nodes[node].queuedBefore;
     --m_queued;
     return node;
 }
@@ -155,9 +163,7 @@ uint32_t Searcher::Pop() {
 uint64_t Searcher::Bytes() const {
     uint64_t bytes = m_keys.capacity() + m_nodes.capacity() * sizeof(Node) +
                      m_table.capacity() * sizeof(uint64_t);
-    for (const std::vector<uint32_t>& bucket : m_queue)
-        bytes += bucket.capacity() * sizeof(uint32_t);
-    return bytes;
+    return bytes + m_queue.capacity() * sizeof(uint32_t);
 }
 
 std::vector<Key> Searcher::LineTo(uint32_t node) const {
@@ -212,7 +218,7 @@ SearchOutcome Searcher::Run(const Position& start) {
                 outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
                 return outcome;
             }
-            Push(index, node.depth + 1 + 2 * Distance(child));
+            Push(index, node.depth + 1 + 4 * Distance(child));
         }
     }
     outcome.verdict = Verdict::NotWinnable;

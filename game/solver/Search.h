@@ -7,53 +7,70 @@
 #include "game/solver/Position.h"
 #include "game/solver/Solver.h"
 
-// The search behind Solve: best first over positions closed under auto-play, every position
-// filed once in a transposition table under its canonical key. It ends with a won position,
-// with the queue empty (every position reachable under the rules below has been expanded: a
-// proof that none is won), or with a limit.
+// The search behind Solve: best first over normal positions, every position filed once in a
+// transposition table under its canonical key. It ends with a won position, with the queue
+// empty (every normal position the rules below leave reachable has been expanded: a proof that
+// the table cannot be won), or with a limit.
 //
-// Terms. A pure move is one move the rules allow (IsValidMove) carried out as MakeMove does;
-// the game's step is the player's pure move followed by auto-play, itself pure moves to the
-// homes. A line wins when it ends with all 52 cards home. Homes matter only through the suit
-// and the height they hold: which home pile holds a suit changes no allowed move beyond which
-// empty home an Ace is put on, and an empty home takes any Ace, so homes are interchangeable.
+// Terms. A move is one the rules allow (IsValidMove), carried out as MakeMove does; the game's
+// step is a player's move followed by auto-play, itself moves to the homes. A line wins when it
+// ends with all 52 cards home. A card's successor is the next higher card of its suit: the only
+// card it can be put on in a column. Homes matter only through the suit and height each holds:
+// an empty home takes any Ace, and no other rule asks which home pile holds a suit.
+// A position is normal when no card may go home and no workspace card's successor lies on top
+// of a column; normalizing is auto-play and those stackings (workspace to column, a legal move)
+// until neither applies.
 //
-// Lemma (homing a removable set). Let Q be P with a set S of cards taken off the table and put
-// home, where each card of S lies in a workspace or has only cards of S above it in its column,
-// and every home of Q holds its suit from the Ace up. If a line L of pure moves wins from P,
-// then a line wins from Q that is L with some moves left out, some runs shortened by cards of
-// S, and no move off a home. Proof: keep the invariant "Q_i is P_i with S_i homed" (S_i
-// removable, homes whole) and replay L: a move of cards of S only is left out (a move of them
-// home shrinks S); a move off a home is left out and its card joins S (it lands in a workspace
-// or on top of a column: removable, and Q's home already holds it); a run whose upper cards
-// are in S moves in Q without them: its lowest card and the destination are the same, it is
-// shorter, and Q has at least P's empty workspaces. Any other move is the same in Q: its
-// source holds no card of S (cards of S lie on top of their columns), and its destination is
-// no card y of S, since the card going onto y is y's suit one lower, which is home in Q and
-// not in S, so the move would come off a home; a move of a card z home finds the same home
-// height in Q (a higher one would hold z). Empty columns and workspaces of P are empty in Q.
-// P_k is won, so S_k is empty and Q_k = P_k.
+// Lemma. Let P be a position and Z be P with a set S of cards put home and a set T of P's
+// workspace cards put on their successors in columns (each card of T on its successor, which
+// is a column card of Z or of T), where every card of S lies in a workspace or has only cards
+// of S above it, and every home of Z holds its suit from the Ace up. Let Z be normal. If a
+// line wins from P, a line of the search's steps (below: a move of SearchMoves, then
+// normalizing) wins from Z.
+// Proof: replay P's line keeping the relation above between P_i and Z_i. Z has every empty
+// column of P and free(Z) = free(P) + |T| + |S in workspaces| empty workspaces, and a column of
+// Z is that of P less its cards of S (all on top), with cards of T on its top card.
+//  - A move of cards of S only, or off a home, is left out: S grows by the card off the home
+//    (it lands on top of something, and Z holds it home) or shrinks by a card moved home.
+//  - A move of a card t of T: onto its successor (Z has it there: T shrinks), to another
+//    workspace (nothing changes), to a home (then t lies on top in Z with its suit's lower
+//    card home, and Z is normal: impossible). No King is in T, so none goes to a column.
+//  - A move off a column X whose lowest moving card x is in neither S nor T: in Z the same
+//    card x starts a run less the cards of S, plus the cards of T on its top: still one suit
+//    descending, and at most |T| longer with |T| more workspaces, so within the capacity.
+//    Onto a column: its top card, x's successor, is no card of S (x is not home in Z) and
+//    holds no card of T (only x could lie on it), so Z makes the same move. Into an empty
+//    column: likewise. Into a workspace (x was P's top): if x lay on its successor, Z stays
+//    and x joins T; otherwise x is the lowest card of Z's top run (x and the cards of T on
+//    it), which a spread moves into free(Z) >= 1 + |T| workspaces. To a home: x would lie on
+//    top in Z with its lower card home, so Z was not normal: impossible.
+//  - A move of a workspace card w in neither set: onto its successor, which then lies on top
+//    in Z too, so Z was not normal: impossible; to a workspace: nothing changes; into an empty
+//    column: Z makes the same move; to a home: impossible as above.
+//  Normalizing Z afterwards keeps the relation: a card auto-play homes lies on top in Z, so
+//  in P it lies in a workspace, is in T, or has only cards of S above it (it joins S); a
+//  stacked card lies in a workspace in P (it joins T). When P is won, S and T are empty and Z
+//  is P, so it is won too. Each of P's moves became at most one step of Z.
 //
-// Fact 1: a card that may go home can go home at once without losing a win: it lies on top of
-// a column or in a workspace with its suit's lower cards home, so {card} is removable.
-// Fact 2: no winning line needs a card to leave a home: the lemma with S empty.
+// Fact 1: a card that may go home can go home at once without ever losing a win (the lemma
+// with T empty and S that card: it lies on top of a column or in a workspace).
+// Fact 2: no winning line needs a card to leave a home (the lemma with S and T empty: the line
+// it builds never takes a card off a home).
 //
-// Pruning rules, each unable to lose a win:
-//  1. Auto-play is folded into every step and its positions are the only ones searched:
-//     Fact 1 over and over (each homing is fact 1's case), and the game plays it anyway.
-//     Conversely a pure line from an auto-played position becomes a line of the game's steps:
-//     its first move is no move home (none is allowed there), and by the lemma the rest of
-//     the line shortened still wins after the auto-play that follows, so induction on the
-//     line's length.
-//  2. No move takes a card off a home (Fact 2), which also drops the home-to-home Ace move
-//     that MakeMove carries out as nothing.
-//  3. Positions equal under the canonical key are one node: columns are interchangeable
-//     (every rule treats each column alike), so are workspaces, and so are homes (above).
-//     Reaching a node a second time adds nothing: from equal positions the same lines win.
-//  4. Moves whose result equals the position or another move's result under the key are not
-//     generated: a workspace card to another workspace, a column's whole content to an empty
-//     column, and a card or run to any empty workspace or empty column but the first.
-// Nothing else is cut: no move is ever excluded on a guess, so an empty queue is a proof.
+// Pruning rules, each unable to lose a win by the lemma, applied to the table itself with S
+// and T what normalizing it homes and stacks (and the search's lines are real: each of its
+// steps is legal moves):
+//  1. Auto-play follows every step (the game plays it anyway; Fact 1).
+//  2. No move takes a card off a home (Fact 2); this drops the home-to-home Ace move, which
+//     MakeMove carries out as nothing.
+//  3. A workspace card goes onto its successor as soon as that lies on top of a column, and a
+//     single card goes into a workspace only as a column's whole top run spread there (a card
+//     put there off its successor would go straight back).
+//  4. Positions equal under the canonical key are one node: columns, workspaces and homes are
+//     interchangeable, and from equal positions the same lines win. Moves whose results share
+//     a key are made once: a King or King run into the first empty column only (a column's
+//     whole content not at all), a workspace card never to another workspace.
+// Nothing else is cut: no move is ever left out on a guess, so an empty queue is a proof.
 namespace solver {
 
 struct SearchOutcome {

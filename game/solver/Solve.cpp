@@ -80,6 +80,18 @@ class LinePlayer {
 
 }  // namespace
 
+const char* VerdictName(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Winnable:
+            return "winnable";
+        case Verdict::NotWinnable:
+            return "unwinnable";
+        case Verdict::Unknown:
+            break;
+    }
+    return "unknown";
+}
+
 Result Solve(const Table& table, const Limits& limits, const std::atomic<bool>* cancel) {
     Result result;
     Position position;

@@ -30,10 +30,13 @@ enum class Verdict {
     Unknown,      // a limit ran out, or the search was cancelled
 };
 
+// "winnable", "unwinnable" or "unknown", as corvane-solve writes a verdict.
+const char* VerdictName(Verdict verdict);
+
 // The defaults decide every deal 1..10000 with room to spare.
 struct Limits {
-    uint64_t maxNodes = 5'000'000;
-    uint64_t maxMegabytes = 512;
+    uint64_t maxNodes = 2'000'000;
+    uint64_t maxMegabytes = 256;
 };
 
 struct Result {

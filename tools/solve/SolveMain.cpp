@@ -90,18 +90,6 @@ struct Decided {
     double ms = 0;  // CPU time of the search and of the line's replay
 };
 
-const char* VerdictText(solver::Verdict verdict) {
-    switch (verdict) {
-        case solver::Verdict::Winnable:
-            return "winnable";
-        case solver::Verdict::NotWinnable:
-            return "unwinnable";
-        case solver::Verdict::Unknown:
-            break;
-    }
-    return "unknown";
-}
-
 std::string LineText(const std::vector<UndoStep>& moves) {
     std::string text;
     char step[64];
@@ -156,7 +144,7 @@ int main(int argc, char** argv) {
         nodes += result.nodes;
         cpu += decided[i].ms;
         std::printf("%llu,%s,%s,%llu,%.3f", static_cast<unsigned long long>(options->from + i),
-                    VerdictText(result.verdict),
+                    solver::VerdictName(result.verdict),
                     won ? std::to_string(result.moves.size()).c_str() : "",
                     static_cast<unsigned long long>(result.nodes), decided[i].ms);
         if (options->moves)
