@@ -121,10 +121,16 @@ int main(int argc, char** argv) {
     std::mt19937 random(20261222);
     std::vector<double> times;
     std::vector<double> settled;
+    std::vector<double> engine;
     const auto measure = [&](CChildFrame& game, Clock::time_point start) {
         const auto [shown, done] = WaitForVerdict(*game.Solver(), start);
         times.push_back(shown);
         settled.push_back(done);
+        // The same table decided once more by the engine alone, for comparison.
+        const solver::Table table = solver::TableOf(game.Document());
+        const auto alone = Clock::now();
+        solver::Solve(table, solver::Limits{});
+        engine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - alone).count());
     };
     for (int g = 0; g < games; ++g) {
         app->State().m_requestedGameNumber = static_cast<int32_t>(random() % 32767 + 1);
@@ -158,6 +164,8 @@ int main(int argc, char** argv) {
     std::printf(
         "move to final text (losing move named): median %.3f ms, p99 %.2f ms, max %.1f ms\n",
         Quantile(settled, 0.5), Quantile(settled, 0.99), Quantile(settled, 1.0));
+    std::printf("the engine alone on the same tables: median %.3f ms, p99 %.2f ms, max %.1f ms\n",
+                Quantile(engine, 0.5), Quantile(engine, 0.99), Quantile(engine, 1.0));
     app->MainFrame()->close();
     app->ExitInstance();
     return 0;
