@@ -65,7 +65,7 @@ void ViewCommands::OnCommand(int id) {
             m_app.ShowHelp(CCorvaneApp::HelpPage::HowToPlay, m_view);
             return;
         case cmd::Hint:
-            ShowHint(*m_view, *m_solver, m_app);
+            OnHint(*m_view, *m_solver, m_app);
             return;
         default:
             break;

@@ -68,7 +68,7 @@ Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, b
     return {move, Describe(doc, *move)};
 }
 
-void ShowHint(CCorvaneView& view, SolverService& solver, ViewHost& host) {
+void OnHint(CCorvaneView& view, SolverService& solver, ViewHost& host) {
     if (view.IsDragging())
         return;
     solver.DecideNow();

@@ -25,4 +25,4 @@ Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, b
 // Runs the command on a game: decides the table at once where it is still open, then
 // highlights the move in the view and writes the sentence to the status bar. Nothing
 // happens while the view is dragging.
-void ShowHint(CCorvaneView& view, SolverService& solver, ViewHost& host);
+void OnHint(CCorvaneView& view, SolverService& solver, ViewHost& host);

@@ -15,6 +15,7 @@
 #include "game/CCorvaneDoc.h"
 #include "game/DealRandom.h"
 #include "support/LegalMoves.h"
+#include "view/CCorvaneView.h"
 #include "view/SolverService.h"
 
 namespace {
@@ -287,6 +288,22 @@ TEST_F(RealSolverTest, AWinnableOnlyDealIsProvenWinnableAndThePaneSaysSo) {
               solver::Verdict::Winnable);
     QLabel& pane = *app->MainFrame()->findChild<QLabel*>(QStringLiteral("verdictPane"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pane.text() == "Winnable"; }, WAIT_MS));
+}
+
+TEST_F(RealSolverTest, HintHighlightsTheNextMoveOfAWinningLine) {
+    WriteProfile("[GENERAL]\nAUTOPLAY=1\n");
+    ASSERT_TRUE(Start());
+    app->State().m_requestedGameNumber = 1;
+    Run(cmd::NewGame);
+    QLabel& pane = *app->MainFrame()->findChild<QLabel*>(QStringLiteral("verdictPane"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane.text() == "Winnable"; }, WAIT_MS));
+    CCorvaneView& view = *ActiveGame()->View();
+    const QImage before = view.grab().toImage();
+
+    ASSERT_TRUE(Run(cmd::Hint));
+    EXPECT_EQ(app->MainFrame()->StatusText().left(11), "Hint: move ");
+    EXPECT_NE(view.grab().toImage(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.grab().toImage() == before; }, WAIT_MS));
 }
 
 }  // namespace
