@@ -192,10 +192,12 @@ SearchOutcome Searcher::Run(const Position& start) {
     std::vector<Move> moves;
     Position position;
     while (m_queued != 0) {
+        if (outcome.nodes >= m_limits.maxNodes)
+            return outcome;
+        // The cancel flag and the memory, every few thousand positions.
         if (outcome.nodes % 1024 == 0) {
             outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
-            if (outcome.nodes >= m_limits.maxNodes ||
-                outcome.peakBytes > m_limits.maxMegabytes * 1024 * 1024 ||
+            if (outcome.peakBytes > m_limits.maxMegabytes * 1024 * 1024 ||
                 (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)))
                 return outcome;
         }

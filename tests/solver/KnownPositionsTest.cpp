@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KnownPositionsTest, testing::ValuesIn(CASES),
 TEST(SolverLimitsTest, ABudgetOrACancelAnswersUnknownAndADamagedTableIsUnknown) {
     const solver::Table deal = solver::DealtTable(5);  // thousands of nodes to decide
     EXPECT_EQ(solver::Solve(deal, {10, 256}).verdict, solver::Verdict::Unknown);
-    EXPECT_LE(solver::Solve(deal, {10, 256}).nodes, 10u + 1024u);
+    EXPECT_EQ(solver::Solve(deal, {10, 256}).nodes, 10u);
     const std::atomic<bool> cancelled{true};
     EXPECT_EQ(solver::Solve(deal, solver::Limits(), &cancelled).verdict, solver::Verdict::Unknown);
     EXPECT_EQ(solver::Solve(deal, solver::Limits()).verdict, solver::Verdict::Winnable);
