@@ -23,7 +23,8 @@ class ViewHost;
 // drag image and the move being dragged. Reaches the game through its document (rules,
 // moves, history) and the application through its ViewHost (settings, images, status
 // text, sounds, placement, New Game). Attaches itself to the document on construction
-// and detaches on destruction, so it must go before its document does.
+// and detaches on destruction, so it must go before its document does. While a hint is
+// shown, it also keeps what the hint's highlight covers.
 class CCorvaneView : public QWidget, public platform::CView {
     Q_OBJECT
 
