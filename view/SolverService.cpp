@@ -38,6 +38,7 @@ void SolverService::SetEnabled(bool enabled) {
         return;
     }
     ++m_request;
+    m_asking = false;
     m_worker->Cancel();
 }
 
@@ -64,14 +65,20 @@ void SolverService::ScheduleRefresh() {
 
 void SolverService::Refresh() {
     m_current = m_tracker.Assess(m_doc);
-    // Whatever was asked before is no longer wanted, unless it is asked again now.
-    ++m_request;
-    if (m_current.need) {
-        m_askedPosition = *m_current.need;
-        m_askedTable = m_current.needTable;
-        m_worker->Post(m_request, m_askedTable);
-    } else {
-        m_worker->Cancel();
+    // A repaint tells of a change too: the search under way goes on while it is still the
+    // one wanted; any other is no longer wanted.
+    const bool searching = m_current.need && m_asking && *m_current.need == m_askedPosition &&
+                           m_current.needTable.piles == m_askedTable.piles;
+    if (!searching) {
+        ++m_request;
+        m_asking = m_current.need.has_value();
+        if (m_asking) {
+            m_askedPosition = *m_current.need;
+            m_askedTable = m_current.needTable;
+            m_worker->Post(m_request, m_askedTable);
+        } else {
+            m_worker->Cancel();
+        }
     }
     emit Changed();
 }
@@ -79,6 +86,7 @@ void SolverService::Refresh() {
 void SolverService::Receive(uint64_t request, const solver::Result& result) {
     if (request != m_request || !m_enabled)
         return;
+    m_asking = false;
     Learn(m_askedPosition, m_askedTable, result);
     Refresh();
 }

@@ -68,8 +68,9 @@ class SolverService : public QObject, public platform::CView {
     bool m_enabled = false;
     bool m_refreshPending = false;
     bool m_provenSent = false;
-    // The newest request and what it asked about.
+    // The newest request, whether its answer is still awaited, and what it asked about.
     uint64_t m_request = 0;
+    bool m_asking = false;
     int m_askedPosition = -1;
     solver::Table m_askedTable;
     std::unique_ptr<SolverWorker> m_worker;  // last: its thread calls back into the above

@@ -132,6 +132,10 @@ TEST_F(SolverPaneTest, ANewerTableCancelsTheOlderSearchWhoseAnswerNeverReachesTh
     CCorvaneDoc& doc = ActiveGame()->Document();
     const solver::Table deal = solver::TableOf(doc);
     EXPECT_EQ(hand.TableOf(0).piles, deal.piles);
+    // A repaint of the same table leaves the search alone.
+    doc.UpdateAllViews(nullptr);
+    Settle();
+    EXPECT_FALSE(hand.Cancelled(0));
 
     MoveOnce();
     ASSERT_TRUE(QTest::qWaitFor([&] { return hand.Cancelled(0); }, WAIT_MS));
