@@ -136,6 +136,10 @@ TEST_F(SolverPaneTest, ANewerTableCancelsTheOlderSearchWhoseAnswerNeverReachesTh
     doc.UpdateAllViews(nullptr);
     Settle();
     EXPECT_FALSE(hand.Cancelled(0));
+    // A hint wanted before the verdict: what can be decided at once (here nothing) is.
+    Run(cmd::Hint);
+    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), "Still thinking\u2026");
+    EXPECT_FALSE(hand.Cancelled(0));
 
     MoveOnce();
     ASSERT_TRUE(QTest::qWaitFor([&] { return hand.Cancelled(0); }, WAIT_MS));
