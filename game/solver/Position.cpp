@@ -187,21 +187,60 @@ void Position::SearchMoves(std::vector<Move>& out) const {
         }
         // The whole top run into the workspaces, one card each.
         if (length != 0 && length - (i + 1) <= free)
-            out.push_back(
-                {from, static_cast<int8_t>(i + 1), static_cast<int8_t>(emptyWorkspace), true});
+            out.push_back({from, static_cast<int8_t>(i + 1), static_cast<int8_t>(emptyWorkspace),
+                           Move::SPREAD});
+    }
+    if (emptyColumn < 0)
+        AddSwaps(out, free);
+}
+
+void Position::AddSwaps(std::vector<Move>& out, int free) const {
+    // The top run of each column and whether it is the whole column, by column.
+    std::array<int, COLUMN_COUNT> runStart;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        int i = m_length[c] - 1;
+        while (i > 0 && m_column[c][i] + 1 == m_column[c][i - 1] && Rank(m_column[c][i - 1]) != 1)
+            --i;
+        runStart[c] = i;
+    }
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        // A column that is one King's run, which the workspaces can hold.
+        if (m_length[c] == 0 || runStart[c] != 0 || Rank(m_column[c][0]) != KING ||
+            m_length[c] > free)
+            continue;
+        const int left = free - m_length[c];
+        const auto to = static_cast<int8_t>(FIRST_COLUMN + c);
+        for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+            if (m_workspace[w] != 0 && Rank(m_workspace[w]) == KING)
+                out.push_back({static_cast<int8_t>(FIRST_WORKSPACE + w), 0, to, Move::SWAP});
+        }
+        for (int x = 0; x < COLUMN_COUNT; ++x) {
+            // A King run over other cards, within what the workspaces leave.
+            const int start = runStart[x];
+            for (int i = start; x != c && i > 0 && i < m_length[x]; ++i) {
+                if (Rank(m_column[x][i]) == KING && m_length[x] - i - 1 <= left)
+                    out.push_back({static_cast<int8_t>(FIRST_COLUMN + x), static_cast<int8_t>(i),
+                                   to, Move::SWAP});
+            }
+        }
     }
 }
 
 void Position::Apply(const Move& move) {
     const PileId from = move.from;
     const PileId to = move.to;
-    if (move.spread) {
+    if (move.kind == Move::SPREAD) {
         auto& source = m_column[from - FIRST_COLUMN];
         uint8_t& length = m_length[from - FIRST_COLUMN];
         for (int w = 0; w < WORKSPACE_COUNT && length > move.index; ++w) {
             if (m_workspace[w] == 0)
                 m_workspace[w] = source[--length];
         }
+        return;
+    }
+    if (move.kind == Move::SWAP) {
+        Apply({static_cast<int8_t>(to), 0, 0, Move::SPREAD});
+        Apply({move.from, move.index, move.to});
         return;
     }
     if (IsColumn(from) && IsColumn(to)) {
@@ -291,7 +330,12 @@ Move Position::AutoPlay() {
     return first;
 }
 
-Move Position::StackingMove() const {
+Move Position::NormalizingMove() const {
+    int emptyColumn = -1;
+    for (int c = COLUMN_COUNT - 1; c >= 0; --c) {
+        if (m_length[c] == 0)
+            emptyColumn = c;
+    }
     for (int w = 0; w < WORKSPACE_COUNT; ++w) {
         const Card card = m_workspace[w];
         if (card == 0 || Rank(card) == KING)
@@ -302,7 +346,21 @@ Move Position::StackingMove() const {
                         static_cast<int8_t>(FIRST_COLUMN + c)};
         }
     }
+    const int king = LowestKingInWorkspace();
+    if (king >= 0 && emptyColumn >= 0)
+        return {static_cast<int8_t>(FIRST_WORKSPACE + king), 0,
+                static_cast<int8_t>(FIRST_COLUMN + emptyColumn)};
     return {-1, 0, 0};
+}
+
+int Position::LowestKingInWorkspace() const {
+    int lowest = -1;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        const Card card = m_workspace[w];
+        if (card != 0 && Rank(card) == KING && (lowest < 0 || card < m_workspace[lowest]))
+            lowest = w;
+    }
+    return lowest;
 }
 
 void Position::Normalize() {
@@ -361,6 +419,18 @@ void Position::Normalize() {
                 ++c;
             m_column[c][m_length[c]++] = card;
             card = 0;
+            changed = true;
+        }
+        // A King from a workspace into an empty column, the lowest card first, so that every
+        // order of play gives the same position.
+        for (int w = LowestKingInWorkspace(); w >= 0; w = LowestKingInWorkspace()) {
+            int c = 0;
+            while (c < COLUMN_COUNT && m_length[c] != 0)
+                ++c;
+            if (c == COLUMN_COUNT)
+                break;
+            m_column[c][m_length[c]++] = m_workspace[w];
+            m_workspace[w] = 0;
             changed = true;
         }
     }

@@ -43,14 +43,16 @@ constexpr int Rank(Card card) {
 }
 
 // A move as the player proposes it: the lowest moving card's pile and index (0 for a
-// workspace), and the destination pile. A spread move is the search's own: the column's cards
-// from index up, top card first, each into an empty workspace of its own (as many player
-// moves); `to` is then the first workspace.
+// workspace), and the destination pile. Two kinds are the search's own, each as many player
+// moves: a spread puts the column's cards from index up, top card first, each into an empty
+// workspace of its own (`to` is then the first of them); a swap first spreads the column `to`
+// (a King's run and nothing else) so, then moves the King or King run at from, index there.
 struct Move {
+    enum Kind : uint8_t { PLAIN, SPREAD, SWAP };
     int8_t from = 0;
     int8_t index = 0;
     int8_t to = 0;
-    bool spread = false;
+    Kind kind = PLAIN;
     bool operator==(const Move&) const = default;
 };
 
@@ -100,12 +102,13 @@ class Position {
     // each to the first home 0-3 that takes it, pass after pass. Returns the first move made
     // (from < 0 when none).
     Move AutoPlay();
-    // Auto-play, and every workspace card whose next higher card of its suit lies on top of a
-    // column put onto it, until neither applies: the search's normal position.
+    // Auto-play, every workspace card whose next higher card of its suit lies on top of a
+    // column put onto it, and Kings in workspaces put into empty columns (the lowest King
+    // first), until none applies: the search's normal position.
     void Normalize();
-    // The first workspace card whose next higher card lies on top of a column, onto it (from
-    // < 0 when none).
-    Move StackingMove() const;
+    // The first workspace card whose next higher card lies on top of a column, onto it, or
+    // else the lowest King in a workspace into the first empty column (from < 0 when none).
+    Move NormalizingMove() const;
 
     // The canonical key; positions that differ only in the order of the columns or of the
     // workspaces, or in which home holds which suit, share it.
@@ -114,6 +117,11 @@ class Position {
     void FromKey(const uint8_t* key, int length);
 
   private:
+    // With no empty column: the swaps of each column that is one King's run for a King in a
+    // workspace or a King run over other cards.
+    void AddSwaps(std::vector<Move>& out, int free) const;
+    // The workspace of the lowest King in one, or -1.
+    int LowestKingInWorkspace() const;
     int PileCountOf(PileId pile) const;
     Card TopOf(PileId pile) const;
     // Whether a card (the lowest of n moving ones) may go onto the pile.

@@ -18,32 +18,27 @@ class LinePlayer {
     explicit LinePlayer(const Position& table) : m_table(table) {}
 
     // The moves that bring the table to its normal position: when auto-play has not run on
-    // it, the first card it would move (auto-play then moves the rest), then the stackings.
+    // it, the first card it would move (auto-play then moves the rest), then the stackings and
+    // Kings into empty columns.
     void Normalize() {
         Position played = m_table;
         const Move first = played.AutoPlay();
         if (first.from >= 0)
             Play(first);
-        for (Move stacking = m_table.StackingMove(); stacking.from >= 0;
-             stacking = m_table.StackingMove())
-            Play(stacking);
+        for (Move next = m_table.NormalizingMove(); next.from >= 0;
+             next = m_table.NormalizingMove())
+            Play(next);
     }
 
-    // One of the search's moves, then the stackings.
+    // One of the search's moves, then the normalizing ones.
     void Step(const Move& move) {
-        if (!move.spread) {
+        if (move.kind == Move::PLAIN) {
             Play(move);
+        } else if (move.kind == Move::SPREAD) {
+            Spread(move.from, move.index);
         } else {
-            // Only the last card of a spread can uncover a card that goes home.
-            const int count = m_table.ColumnCount(move.from - FIRST_COLUMN) - move.index;
-            for (int i = 0; i < count; ++i) {
-                int w = 0;
-                while (m_table.Workspace(w) != 0)
-                    ++w;
-                Play({move.from,
-                      static_cast<int8_t>(m_table.ColumnCount(move.from - FIRST_COLUMN) - 1),
-                      static_cast<int8_t>(FIRST_WORKSPACE + w)});
-            }
+            Spread(move.to, 0);
+            Play({move.from, move.index, move.to});
         }
         Normalize();
     }
@@ -69,6 +64,19 @@ class LinePlayer {
     std::vector<UndoStep> steps;
 
   private:
+    // A column's cards from index up into the workspaces, top card first: none of them can
+    // go home, so only the last can uncover a card that does.
+    void Spread(PileId column, int index) {
+        while (m_table.ColumnCount(column - FIRST_COLUMN) > index) {
+            int w = 0;
+            while (m_table.Workspace(w) != 0)
+                ++w;
+            Play({static_cast<int8_t>(column),
+                  static_cast<int8_t>(m_table.ColumnCount(column - FIRST_COLUMN) - 1),
+                  static_cast<int8_t>(FIRST_WORKSPACE + w)});
+        }
+    }
+
     void Play(const Move& move) {
         steps.push_back(m_table.StepOf(move));
         m_table.Apply(move);

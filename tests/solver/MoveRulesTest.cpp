@@ -98,7 +98,7 @@ TEST(SolverMoveRulesTest, MovesBeforePruningAreExactlyTheGamesOnRandomTables) {
             std::vector<solver::Key> reached(1);
             normal.KeyOf(reached[0]);
             for (const solver::Move& m : kept) {
-                if (!m.spread) {
+                if (m.kind == solver::Move::PLAIN) {
                     ASSERT_NE(std::find(normalLegal.begin(), normalLegal.end(), m),
                               normalLegal.end());
                 }
