@@ -51,16 +51,11 @@ VerdictTracker::Assessment VerdictTracker::Assess(const CCorvaneDoc& doc) const 
     Assessment out;
     const int current = doc.UndoIndex();
     const solver::Table table = solver::TableOf(doc);
-    if (const Known* now = Find(current, table)) {
-        if (now->result.verdict == solver::Verdict::Winnable) {
-            out.state = State::Winnable;
-            out.line = now->result.moves;
-            return out;
-        }
-        if (now->result.verdict == solver::Verdict::Unknown) {
-            out.state = State::Unknown;
-            return out;
-        }
+    const Known* now = Find(current, table);
+    if (now && now->result.verdict == solver::Verdict::Winnable) {
+        out.state = State::Winnable;
+        out.line = now->result.moves;
+        return out;
     }
 
     // What is known of each position, back along the history as far as its steps fit. An
@@ -95,6 +90,10 @@ VerdictTracker::Assessment VerdictTracker::Assess(const CCorvaneDoc& doc) const 
             lost = position;
             break;
         }
+    }
+    if (lost < 0 && now != nullptr) {
+        out.state = State::Unknown;  // the solver's limits ran out here
+        return out;
     }
     if (lost < 0) {
         out.need = current;

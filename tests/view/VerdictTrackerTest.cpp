@@ -158,6 +158,21 @@ TEST(VerdictTracker, TheMoveJustMadeIsNamedWithoutSearchingTheAutoPlayAfterIt) {
     EXPECT_FALSE(now.need);
 }
 
+TEST(VerdictTracker, MovesAfterTheLossNeedNoSearch) {
+    PlayedGame game(12);
+    VerdictTracker tracker;
+    AnswerAll(tracker, game, 5);
+    for (int more = 0; more < 3; ++more) {
+        const std::vector<UndoStep> legal = PlayerMoves(game.doc);
+        ASSERT_FALSE(legal.empty());
+        game.Play(legal.front());
+        const VerdictTracker::Assessment now = tracker.Assess(game.doc);
+        EXPECT_EQ(now.state, State::Lost);
+        EXPECT_EQ(now.lostAtMove, 5);
+        EXPECT_FALSE(now.need);
+    }
+}
+
 TEST(VerdictTracker, AnUnknownAnswerIsShownAndNotAskedAgain) {
     PlayedGame game(5);
     VerdictTracker tracker;
