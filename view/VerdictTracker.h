@@ -14,12 +14,12 @@ class CCorvaneDoc;
 // the game's history still leads to that very table (after an undo, a new move, a restore).
 //
 // Along one history a lost table never becomes winnable again: every table reached from an
-// unwinnable one is unwinnable too: a table after a lost one needs no search, and once the
-// current table is proven lost, the move that
-// lost it lies between the last winnable position and the first unwinnable one, and a few
-// more answers found by halving that stretch name it exactly. Auto-play's steps never
-// change a verdict, so the position right after a player's move shares the verdict of the
-// table its auto-play leaves: the move just made is named without another search.
+// unwinnable one is unwinnable too. So a table after a lost one needs no search, and once the
+// current table is proven lost, the move that lost it lies between the last winnable
+// position and the first unwinnable one; a few more answers found by halving that stretch
+// name it exactly. Auto-play's steps never change a verdict, so the position right after a
+// player's move shares the verdict of the table its auto-play leaves: the move just made is
+// named without another search.
 class VerdictTracker {
   public:
     enum class State {
