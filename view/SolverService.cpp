@@ -37,6 +37,8 @@ void SolverService::SetEnabled(bool enabled) {
         ScheduleRefresh();
         return;
     }
+    // What is known stays known; what was shown may be out of date when the pane is back.
+    m_current = VerdictTracker::Assessment{};
     ++m_request;
     m_asking = false;
     m_worker->Cancel();

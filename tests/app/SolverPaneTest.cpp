@@ -215,6 +215,20 @@ TEST_F(SolverPaneTest, ShowVerdictOffHidesThePaneAndSolvesNothing) {
     Run(cmd::ShowVerdict);
     EXPECT_TRUE(Pane().isHidden());
     EXPECT_TRUE(QTest::qWaitFor([&] { return hand.Cancelled(0); }, WAIT_MS));
+    hand.Answer(0, solver::Verdict::Winnable);  // too late: not taken
+
+    Run(cmd::ShowVerdict);
+    ASSERT_TRUE(hand.WaitFor(2));
+    hand.Answer(1, solver::Verdict::Winnable);
+    EXPECT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    // Off, a move, on again: the pane does not show the old table's verdict for the new one.
+    Run(cmd::ShowVerdict);
+    MoveOnce();
+    Settle();
+    EXPECT_EQ(hand.Count(), 2u);
+    Run(cmd::ShowVerdict);
+    EXPECT_EQ(Pane().text().toStdString(), THINKING.toStdString());
+    EXPECT_TRUE(hand.WaitFor(3));
 }
 
 // The numbers a random New Game would deal at the fixture's clock, one after another.
