@@ -101,9 +101,8 @@ int Live(int games) {
         doc.Deal(static_cast<int32_t>(random() % 1000000 + 1));
         doc.AutoPlay(nullptr, {});
         for (int move = 0;; ++move) {
-            const solver::Table table = solver::TableOf(doc);
             const auto start = std::chrono::steady_clock::now();
-            const solver::Result result = solver::Solve(table, solver::Limits());
+            const solver::Result result = solver::Solve(solver::TableOf(doc), solver::Limits());
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             times.push_back(took.count());

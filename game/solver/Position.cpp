@@ -39,6 +39,13 @@ bool Position::Load(const Table& table) {
                 return false;
             m_column[c][m_length[c]++] = CardNumber(code);
         }
+        int run = m_length[c] == 0 ? 0 : 1;
+        while (run < m_length[c] &&
+               m_column[c][m_length[c] - run] + 1 == m_column[c][m_length[c] - run - 1] &&
+               Rank(m_column[c][m_length[c] - run - 1]) != 1)
+            ++run;
+        if (m_length[c] - run + 13 > COLUMN_CAPACITY)
+            return false;
     }
     return std::count(seen.begin() + 1, seen.end(), true) == DECK;
 }

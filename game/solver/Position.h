@@ -67,13 +67,14 @@ struct Key {
 
 class Position {
   public:
-    // A dealt column's five cards and a run of twelve on them fit many times over; only a
-    // table no game can reach holds more.
-    static constexpr int COLUMN_CAPACITY = 20;
+    // Cards only ever join a column's top run (or an empty column, as a King's run), so a
+    // column never holds more than its cards below its top run and 13. A deal leaves at most
+    // four below, so any table of a game fits.
+    static constexpr int COLUMN_CAPACITY = 24;
 
     // False when the table is not one deck of 52 distinct cards with each home holding one
-    // suit from the Ace up and each workspace at most one card, or when a column holds more
-    // than COLUMN_CAPACITY cards; the position is then unusable.
+    // suit from the Ace up and each workspace at most one card, or when a column could grow
+    // beyond COLUMN_CAPACITY; the position is then unusable.
     bool Load(const Table& table);
     Table ToTable() const;
 
@@ -89,11 +90,12 @@ class Position {
     void LegalMoves(std::vector<Move>& out) const;
     // The search's moves from a normal position (see Normalize), by the pruning rules of
     // Search.h: runs onto the card above their lowest one, Kings and King runs into the first
-    // empty column (not a column's whole content), and each column's top run spread into
-    // the workspaces; nothing off a home, nothing to another workspace.
+    // empty column (not a column's whole content), each column's top run spread into the
+    // workspaces, and with no empty column the swaps; nothing off a home, nothing to another
+    // workspace.
     void SearchMoves(std::vector<Move>& out) const;
-    // Carries a legal move or a spread move out as MakeMove does (a home never gives to a
-    // home).
+    // Carries a legal move or one of the search's own out as MakeMove does (a home never
+    // gives to a home).
     void Apply(const Move& move);
     // The move as a saved-game step: the destination's count before the move, m_auto 0.
     UndoStep StepOf(const Move& move) const;

@@ -153,6 +153,16 @@ TEST(SolverLimitsTest, ABudgetOrACancelAnswersUnknownAndADamagedTableIsUnknown) 
     solver::Table twice = deal;
     twice.piles[FIRST_WORKSPACE].push_back(twice.piles[FIRST_COLUMN].front());
     EXPECT_EQ(solver::Solve(twice, solver::Limits()).verdict, solver::Verdict::Unknown);
+
+    // Every column's cards on the first: a whole deck still, but no game's table.
+    solver::Table tall = deal;
+    for (PileId pile = FIRST_COLUMN + 1; pile < PILE_COUNT; ++pile) {
+        std::vector<CardCode>& column = tall.piles[pile];
+        tall.piles[FIRST_COLUMN].insert(tall.piles[FIRST_COLUMN].begin(), column.begin(),
+                                        column.end());
+        column.clear();
+    }
+    EXPECT_EQ(solver::Solve(tall, solver::Limits()).verdict, solver::Verdict::Unknown);
 }
 
 }  // namespace
