@@ -99,6 +99,13 @@ class Position {
     void Apply(const Move& move);
     // The move as a saved-game step: the destination's count before the move, m_auto 0.
     UndoStep StepOf(const Move& move) const;
+    // A search's move told by cards, as on any table equal under the key: the lowest moving
+    // card, and the card it goes onto (for a swap the King whose column it takes; 0 for an
+    // empty column or the workspaces); MoveOf finds the move again on this table (from < 0
+    // when it cannot).
+    Card MovingCard(const Move& move) const;
+    Card OntoCard(const Move& move) const;
+    Move MoveOf(Card moving, Card onto, Move::Kind kind) const;
 
     // One pass order of the game's auto-play: workspaces 4-7, then the columns' top cards,
     // each to the first home 0-3 that takes it, pass after pass. Returns the first move made

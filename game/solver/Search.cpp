@@ -27,35 +27,32 @@ uint64_t HashOf(const uint8_t* bytes, int length) {
 // of their own suit (each must move again before that card goes home), and the cards above
 // the next card of each suit. Only the order of the search depends on it, never its outcome.
 int Distance(const Position& position) {
+    // The next card each suit needs home.
+    std::array<Card, 4> next = {1, 14, 27, 40};
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        const Card top = position.HomeTop(h);
+        if (top != 0)
+            next[SuitIndex(top)] = static_cast<Card>(top + 1);
+    }
     int out = 0;
     int blocking = 0;
+    int above = 0;
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
         out += position.Workspace(w) != 0 ? 1 : 0;
     for (int c = 0; c < COLUMN_COUNT; ++c) {
-        std::array<int, 4> lowest = {14, 14, 14, 14};
-        for (int i = 0; i < position.ColumnCount(c); ++i) {
+        const int length = position.ColumnCount(c);
+        std::array<Card, 4> lowest = {DECK + 1, DECK + 1, DECK + 1, DECK + 1};
+        for (int i = 0; i < length; ++i) {
             const Card card = position.ColumnCard(c, i);
-            int& low = lowest[SuitIndex(card)];
-            if (Rank(card) > low)
+            const int suit = SuitIndex(card);
+            if (card > lowest[suit])
                 ++blocking;
             else
-                low = Rank(card);
+                lowest[suit] = card;
+            if (card == next[suit])
+                above += length - 1 - i;
         }
-        out += position.ColumnCount(c);
-    }
-    // Cards above the next card each suit needs home.
-    std::array<int, 4> next = {1, 1, 1, 1};
-    for (int h = 0; h < HOME_COUNT; ++h) {
-        if (position.HomeTop(h) != 0)
-            next[SuitIndex(position.HomeTop(h))] = Rank(position.HomeTop(h)) + 1;
-    }
-    int above = 0;
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        for (int i = 0; i < position.ColumnCount(c); ++i) {
-            const Card card = position.ColumnCard(c, i);
-            if (Rank(card) == next[SuitIndex(card)])
-                above += position.ColumnCount(c) - 1 - i;
-        }
+        out += length;
     }
     return 2 * out + blocking + above;
 }
@@ -64,9 +61,9 @@ class Searcher {
   public:
     // Room for a typical deal's search from the start, so that it rarely grows.
     Searcher(const Limits& limits, const std::atomic<bool>* cancel)
-        : m_limits(limits), m_cancel(cancel), m_table(4096, 0), m_queue(1024, NONE) {
-        m_nodes.reserve(2048);
-        m_keys.reserve(2048 * 48);
+        : m_limits(limits), m_cancel(cancel), m_table(1024, 0), m_queue(512, NONE) {
+        m_nodes.reserve(512);
+        m_keys.reserve(512 * 48);
     }
 
     SearchOutcome Run(const Position& start);
@@ -78,16 +75,20 @@ class Searcher {
         uint32_t queuedBefore;  // the node pushed before it at its priority
         uint16_t depth;
         uint8_t length;
+        Card moving;  // the step that reached it, as in LineStep
+        Card onto;
+        Move::Kind kind;
     };
     static constexpr uint32_t NONE = UINT32_MAX;
 
     // The new node's index, or NONE when the key is filed already.
-    uint32_t Insert(const Key& key, uint32_t parent, int depth);
+    uint32_t Insert(const Key& key, uint32_t parent, int depth, Card moving, Card onto,
+                    Move::Kind kind);
     void Grow();
     void Push(uint32_t node, int priority);
     uint32_t Pop();
     uint64_t Bytes() const;
-    std::vector<Key> LineTo(uint32_t node) const;
+    std::vector<LineStep> LineTo(uint32_t node) const;
 
     Limits m_limits;
     const std::atomic<bool>* m_cancel;
@@ -101,7 +102,8 @@ class Searcher {
     size_t m_queued = 0;
 };
 
-uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth) {
+uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth, Card moving, Card onto,
+                          Move::Kind kind) {
     if (m_nodes.size() * 2 >= m_table.size())
         Grow();
     const size_t mask = m_table.size() - 1;
@@ -113,7 +115,7 @@ uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth) {
             const auto index = static_cast<uint32_t>(m_nodes.size());
             m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), parent, NONE,
                                static_cast<uint16_t>(std::min(depth, 0xFFFF)),
-                               static_cast<uint8_t>(key.length)});
+                               static_cast<uint8_t>(key.length), moving, onto, kind});
             m_keys.insert(m_keys.end(), key.bytes.begin(), key.bytes.begin() + key.length);
             m_table[slot] = tag << 32 | (index + 1);
             return index;
@@ -166,13 +168,13 @@ uint64_t Searcher::Bytes() const {
     return bytes + m_queue.capacity() * sizeof(uint32_t);
 }
 
-std::vector<Key> Searcher::LineTo(uint32_t node) const {
-    std::vector<Key> line;
+std::vector<LineStep> Searcher::LineTo(uint32_t node) const {
+    std::vector<LineStep> line;
     for (uint32_t at = node; at != NONE; at = m_nodes[at].parent) {
-        Key key;
-        key.length = m_nodes[at].length;
-        std::copy_n(&m_keys[m_nodes[at].offset], key.length, key.bytes.begin());
-        line.push_back(key);
+        LineStep step{{}, m_nodes[at].moving, m_nodes[at].onto, m_nodes[at].kind};
+        step.key.length = m_nodes[at].length;
+        std::copy_n(&m_keys[m_nodes[at].offset], step.key.length, step.key.bytes.begin());
+        line.push_back(step);
     }
     std::reverse(line.begin(), line.end());
     return line;
@@ -182,7 +184,7 @@ SearchOutcome Searcher::Run(const Position& start) {
     SearchOutcome outcome;
     Key key;
     start.KeyOf(key);
-    const uint32_t root = Insert(key, NONE, 0);
+    const uint32_t root = Insert(key, NONE, 0, 0, 0, Move::PLAIN);
     if (start.IsWon()) {
         outcome.verdict = Verdict::Winnable;
         outcome.line = LineTo(root);
@@ -211,7 +213,8 @@ SearchOutcome Searcher::Run(const Position& start) {
             child.Apply(move);
             child.Normalize();
             child.KeyOf(key);
-            const uint32_t index = Insert(key, parent, node.depth + 1);
+            const uint32_t index = Insert(key, parent, node.depth + 1, position.MovingCard(move),
+                                          position.OntoCard(move), move.kind);
             if (index == NONE)
                 continue;
             if (child.IsWon()) {

@@ -83,9 +83,19 @@
 // Nothing else is cut: no move is ever left out on a guess, so an empty queue is a proof.
 namespace solver {
 
+// A step of a line: the key it reaches, and its move told by cards (which pile holds them
+// differs from table to table): the lowest moving card, the card it goes onto (for a swap,
+// the King whose column it takes; 0 for an empty column or the workspaces) and the kind.
+struct LineStep {
+    Key key;
+    Card moving = 0;
+    Card onto = 0;
+    Move::Kind kind = Move::PLAIN;
+};
+
 struct SearchOutcome {
     Verdict verdict = Verdict::Unknown;
-    std::vector<Key> line;  // with Winnable: the keys from the start to the won position
+    std::vector<LineStep> line;  // with Winnable: from the start to the won position
     uint64_t nodes = 0;
     uint64_t peakBytes = 0;
 };

@@ -43,17 +43,18 @@ class LinePlayer {
         Normalize();
     }
 
-    // The search's move whose normal result has the key.
-    bool Follow(const Key& key) {
+    // The step of the line: the move its cards name, or else the search's move whose normal
+    // result has its key. False when none has.
+    bool Follow(const LineStep& step) {
+        const Move named = m_table.MoveOf(step.moving, step.onto, step.kind);
+        if (named.from >= 0 && Reaches(named, step.key)) {
+            Step(named);
+            return true;
+        }
         std::vector<Move> moves;
         m_table.SearchMoves(moves);
-        Key reached;
         for (const Move& move : moves) {
-            Position next = m_table;
-            next.Apply(move);
-            next.Normalize();
-            next.KeyOf(reached);
-            if (SameKey(reached, key)) {
+            if (Reaches(move, step.key)) {
                 Step(move);
                 return true;
             }
@@ -75,6 +76,15 @@ class LinePlayer {
                   static_cast<int8_t>(m_table.ColumnCount(column - FIRST_COLUMN) - 1),
                   static_cast<int8_t>(FIRST_WORKSPACE + w)});
         }
+    }
+
+    bool Reaches(const Move& move, const Key& key) const {
+        Position next = m_table;
+        next.Apply(move);
+        next.Normalize();
+        Key reached;
+        next.KeyOf(reached);
+        return SameKey(reached, key);
     }
 
     void Play(const Move& move) {
