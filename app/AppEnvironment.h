@@ -28,6 +28,8 @@ struct AppEnvironment {
     QString profilePath;
     // Where corvane.hlp is looked for.
     QStringList helpFolders;
+    // The log of games; empty for none.
+    QString gameLogPath;
     // How a table is decided; the exact solver when empty.
     SolveFunction solve;
 

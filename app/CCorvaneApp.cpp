@@ -13,11 +13,14 @@
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
 #include "app/CScoreHistoryDlg.h"
+#include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/FirstStartSize.h"
 #include "app/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
+#include "persistence/GameLog.h"
+#include "persistence/GameLogRecorder.h"
 #include "persistence/Placement.h"
 #include "persistence/ProfileSections.h"
 #include "persistence/Settings.h"
@@ -42,6 +45,13 @@ CCorvaneApp::CCorvaneApp(AppEnvironment env)
     m_firstStart = !persistence::HasStoredPlacement(m_profile);
     persistence::ReadSettings(m_profile, m_record);
     m_extras = persistence::ReadExtraSettings(m_profile);
+    if (!m_env.gameLogPath.isEmpty()) {
+        m_gameLog = std::make_unique<persistence::GameLog>(m_env.gameLogPath);
+        m_gameLog->SetFailureHandler(
+            [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
+        m_gameLogRecorder = std::make_unique<persistence::GameLogRecorder>(
+            *m_gameLog, [this] { return static_cast<int64_t>(CurrentTime()); });
+    }
 }
 
 CCorvaneApp::~CCorvaneApp() {
@@ -98,6 +108,8 @@ bool CCorvaneApp::InitInstance() {
         frame->View()->OnInitialUpdate();
         platform::WindowPlacement placement;
         persistence::RestoreGame(m_profile, n, game, placement);
+        if (m_gameLogRecorder)
+            m_gameLogRecorder->OnRestored(game, n);
         frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
         frame->SetPlacement(placement);
         // Updated while still hidden, the table is drawn once, as the window shows.
@@ -127,6 +139,8 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     auto solver = std::make_unique<SolverService>(game, Solve());
     QObject::connect(solver.get(), &SolverService::Changed, m_frame.get(),
                      &CMainFrame::UpdateVerdictPane);
+    QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
+                     [this, &game] { MarkProvenWinnable(game); });
     solver->SetEnabled(m_extras.m_showVerdict != 0);
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);
@@ -179,8 +193,25 @@ void CCorvaneApp::OnNewGameByNumber() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Stored bit for bit: 4294967295 deals game -1.
-    m_record.m_requestedGameNumber = static_cast<int32_t>(dialog.m_gameNumber);
+    OpenDeal(static_cast<int32_t>(dialog.m_gameNumber));
+}
+
+void CCorvaneApp::OpenDeal(int32_t gameNumber) {
+    if (RefuseWhenFull())
+        return;
+    m_record.m_requestedGameNumber = gameNumber;
     OnNewGame();
+}
+
+void CCorvaneApp::OnShowStatistics() {
+    CStatisticsDlg dialog(m_gameLog.get(), m_frame.get());
+    if (dialog.exec() == QDialog::Accepted && dialog.DealToOpen())
+        OpenDeal(*dialog.DealToOpen());
+}
+
+void CCorvaneApp::MarkProvenWinnable(const CCorvaneDoc& doc) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->MarkProvenWinnable(doc);
 }
 
 void CCorvaneApp::OnShowScoreHistory() {
@@ -246,6 +277,7 @@ bool CCorvaneApp::HandlesCommand(int id) const {
         case cmd::NewGame:
         case cmd::NewGameByNumber:
         case cmd::ShowScoreHistory:
+        case cmd::ShowStatistics:
         case cmd::AutoPlay:
         case cmd::Sound:
         case cmd::About:
@@ -268,6 +300,9 @@ void CCorvaneApp::OnCommand(int id) {
             break;
         case cmd::ShowScoreHistory:
             OnShowScoreHistory();
+            break;
+        case cmd::ShowStatistics:
+            OnShowStatistics();
             break;
         case cmd::AutoPlay:
             m_record.m_autoPlay ^= 1;
@@ -333,12 +368,21 @@ void CCorvaneApp::WriteChildPlacement(const platform::WindowPlacement& placement
     persistence::StoreChildPlacement(m_profile, placement);
 }
 
+void CCorvaneApp::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->OnGameMoment(doc, moment);
+}
+
 void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
                                      const platform::WindowPlacement& placement) {
-    persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement);
+    if (persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement) &&
+        m_gameLogRecorder)
+        m_gameLogRecorder->OnSaved(doc, m_record.m_savedGameCount);
 }
 
 void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->OnDestroyed(doc);
     if (CChildFrame* frame = FrameOf(doc)) {
         frame->Destroy();
         // The window is gone at once; its memory (and the document's) when control returns.

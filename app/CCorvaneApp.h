@@ -24,6 +24,11 @@ class CChildFrame;
 class CMainFrame;
 class QWidget;
 
+namespace persistence {
+class GameLog;
+class GameLogRecorder;
+}  // namespace persistence
+
 // The one application object: owns the settings and counters, the six sounds, the card image
 // set, the profile and the main window, and handles the application's commands (New Game,
 // New Game by Number, Show Score History, Auto Play, Sound, About, Exit, and the solver's two
@@ -48,7 +53,10 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void OnNewGame();
     void OnNewGameByNumber();
     void OnShowScoreHistory();
+    void OnShowStatistics();
     void OnAbout();
+    // New Game by Number without its dialog, as the Statistics window's "Open the deal".
+    void OpenDeal(int32_t gameNumber);
 
     enum class HelpPage { Contents, HowToPlay };
     // Help Contents and How To Play: the help file at its contents or at topic 100, or,
@@ -70,6 +78,10 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void RepaintAllGames();
     // The help window, once opened; for tests.
     const platform::HelpViewer& Help() const { return m_help; }
+    // The log of games; null when this run keeps none.
+    persistence::GameLog* GameLog() const { return m_gameLog.get(); }
+    // Where the solver first proves a game winnable: the log marks the game.
+    void MarkProvenWinnable(const CCorvaneDoc& doc);
     // How tables are decided: the environment's function, or the exact solver.
     SolveFunction Solve() const;
 
@@ -81,6 +93,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void PlayGameSound(SoundId sound, bool async) override;
     void RecordWin() override { m_record.RecordWin(); }
     void RecordLoss() override { m_record.RecordLoss(); }
+    void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override;
     bool ConfirmAbort() override;
     bool GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) override;
     void WriteChildPlacement(const platform::WindowPlacement& placement) override;
@@ -132,4 +145,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     ViewCommands m_viewCommands{*this};
     DocumentCommands m_documentCommands;
     platform::HelpViewer m_help;
+    // The games still open close in the destructor's body, so their last moments reach it.
+    std::unique_ptr<persistence::GameLog> m_gameLog;
+    std::unique_ptr<persistence::GameLogRecorder> m_gameLogRecorder;
 };

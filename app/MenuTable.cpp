@@ -20,7 +20,8 @@ MenuItem Submenu(const char* text, std::vector<MenuItem> items) {
 MenuDef HelpMenu() {
     return {"&Help",
             {Item("&Contents...", cmd::HelpContents), Item("How To &Play...", cmd::HowToPlay),
-             Separator(), Item("&About Corvane...", cmd::About)}};
+             Separator(), Item("&About Corvane...", cmd::About), Separator(),
+             Item("&Statistics...", cmd::ShowStatistics)}};
 }
 
 void Collect(const std::vector<MenuItem>& items, std::vector<int>& ids) {
@@ -142,6 +143,7 @@ const char* CommandPrompt(int id) {
         {cmd::HelpContents, "Show Help file contents"},
         {cmd::HowToPlay, "Instructions on how to play Corvane"},
         {cmd::About, "About Corvane"},
+        {cmd::ShowStatistics, "Show the log of every game with its statistics and charts"},
         {cmd::Hint, "Show the next move of a winning line"},
         {cmd::ShowVerdict, "Show in the status bar whether the game can still be won"},
         {cmd::WinnableOnly, "Deal only games the solver has proven winnable"},

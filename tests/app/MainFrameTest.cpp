@@ -55,6 +55,8 @@ const std::vector<std::string> MENU_2 = {
     "&Help|How To &Play...|32771",
     "&Help|-",
     "&Help|&About Corvane...|57664",
+    "&Help|-",
+    "&Help|&Statistics...|33021",
 };
 
 const std::vector<std::string> MENU_3 = {
@@ -96,6 +98,8 @@ const std::vector<std::string> MENU_3 = {
     "&Help|How To &Play...|32771",
     "&Help|-",
     "&Help|&About Corvane...|57664",
+    "&Help|-",
+    "&Help|&Statistics...|33021",
 };
 
 class MainFrameTest : public AppFixture {
