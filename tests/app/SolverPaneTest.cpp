@@ -14,6 +14,7 @@
 #include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
 #include "game/DealRandom.h"
+#include "persistence/GameLogDatabase.h"
 #include "support/LegalMoves.h"
 #include "view/CCorvaneView.h"
 #include "view/SolverService.h"
@@ -229,6 +230,28 @@ TEST_F(SolverPaneTest, ShowVerdictOffHidesThePaneAndSolvesNothing) {
     Run(cmd::ShowVerdict);
     EXPECT_EQ(Pane().text().toStdString(), THINKING.toStdString());
     EXPECT_TRUE(hand.WaitFor(3));
+}
+
+TEST_F(SolverPaneTest, TheLogMarksTheGamesTheSolverHasProvenWinnable) {
+    gameLogPath = dir.filePath(QStringLiteral("data/Corvane/games.sqlite"));
+    StartWithoutAutoPlay();
+    const std::pair<int32_t, solver::Verdict> games[] = {{11, solver::Verdict::Winnable},
+                                                         {12, solver::Verdict::NotWinnable}};
+    for (size_t i = 0; i < 2; ++i) {
+        app->State().m_requestedGameNumber = games[i].first;
+        Run(cmd::NewGame);
+        ASSERT_TRUE(hand.WaitFor(i + 1));
+        hand.Answer(i, games[i].second);
+    }
+    EXPECT_TRUE(PaneShows(QStringLiteral("Not winnable")));
+    Finish();
+    persistence::GameLogDatabase db(gameLogPath);
+    ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
+    const std::vector<persistence::GameLogRow> rows = db.ReadAll();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].gameNumber, 11);
+    EXPECT_TRUE(rows[0].provenWinnable);
+    EXPECT_FALSE(rows[1].provenWinnable);
 }
 
 // The numbers a random New Game would deal at the fixture's clock, one after another.
