@@ -3,6 +3,7 @@
 #include "game/solver/Position.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace solver {
 
@@ -513,7 +514,9 @@ void Position::KeyOf(Key& key) const {
         *out++ = card;
     for (int k = 0; k < filled; ++k) {
         const int c = order[k];
-        out = std::copy_n(m_column[c].data(), m_length[c], out);
+        // The whole storage in one fixed-size copy; what lies past the count is overwritten.
+        std::memcpy(out, m_column[c].data(), COLUMN_CAPACITY);
+        out += m_length[c];
         *out++ = 0;
     }
     key.length = static_cast<int>(out - key.bytes.data());

@@ -61,7 +61,8 @@ struct Move {
 // not on the table is home, and a home holds its suit from the Ace up.
 struct Key {
     static constexpr int CAPACITY = WORKSPACE_COUNT + DECK + COLUMN_COUNT;
-    std::array<uint8_t, CAPACITY> bytes;
+    // Room past the end for copying a whole column's storage at once.
+    std::array<uint8_t, CAPACITY + 20> bytes;  // 20: Position::COLUMN_CAPACITY
     int length = 0;
 };
 
@@ -70,7 +71,7 @@ class Position {
     // Cards only ever join a column's top run (or an empty column, as a King's run), so a
     // column never holds more than its cards below its top run and 13. A deal leaves at most
     // four below, so any table of a game fits.
-    static constexpr int COLUMN_CAPACITY = 24;
+    static constexpr int COLUMN_CAPACITY = 20;
 
     // False when the table is not one deck of 52 distinct cards with each home holding one
     // suit from the Ace up and each workspace at most one card, or when a column could grow
@@ -141,5 +142,7 @@ class Position {
     std::array<Card, WORKSPACE_COUNT> m_workspace{};
     std::array<Card, HOME_COUNT> m_home{};  // top card, 0 when empty
 };
+
+static_assert(sizeof(Key::bytes) >= Key::CAPACITY + Position::COLUMN_CAPACITY);
 
 }  // namespace solver
