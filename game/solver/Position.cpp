@@ -423,13 +423,16 @@ int Position::LowestKingInWorkspace() const {
 void Position::Normalize() {
     // Auto-play in any order homes the same cards; only the game's own line needs its order.
     std::array<int8_t, 4> homeOf = {-1, -1, -1, -1};
-    std::array<Card, 4> needed;
+    uint64_t needed = 0;  // by card: the next card of each suit that goes home
     for (int suit = 0; suit < 4; ++suit)
-        needed[suit] = static_cast<Card>(13 * suit + 1);
+        needed |= uint64_t{1} << (13 * suit + 1);
     for (int h = 0; h < HOME_COUNT; ++h) {
-        if (m_home[h] != 0) {
-            homeOf[SuitIndex(m_home[h])] = static_cast<int8_t>(h);
-            needed[SuitIndex(m_home[h])] = static_cast<Card>(m_home[h] + 1);
+        const Card top = m_home[h];
+        if (top != 0) {
+            homeOf[SuitIndex(top)] = static_cast<int8_t>(h);
+            needed &= ~(uint64_t{1} << (13 * SuitIndex(top) + 1));
+            if (Rank(top) != KING)
+                needed |= uint64_t{1} << (top + 1);
         }
     }
     const auto home = [&](Card card) {
@@ -441,55 +444,65 @@ void Position::Normalize() {
             homeOf[suit] = h;
         }
         m_home[homeOf[suit]] = card;
-        needed[suit] = Rank(card) == KING ? 0 : static_cast<Card>(card + 1);
+        needed &= ~(uint64_t{1} << card);
+        if (Rank(card) != KING)
+            needed |= uint64_t{1} << (card + 1);
     };
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (Card& card : m_workspace) {
-            if (card != 0 && card == needed[SuitIndex(card)]) {
-                home(card);
-                card = 0;
-                changed = true;
-            }
-        }
-        for (int c = 0; c < COLUMN_COUNT; ++c) {
-            while (m_length[c] != 0) {
-                const Card top = m_column[c][m_length[c] - 1];
-                if (top != needed[SuitIndex(top)])
-                    break;
-                home(top);
-                --m_length[c];
-                changed = true;
-            }
-        }
-        // Stacking: a workspace card onto its successor on top of a column.
+    constexpr uint64_t KINGS =
+        uint64_t{1} << 13 | uint64_t{1} << 26 | uint64_t{1} << 39 | uint64_t{1} << 52;
+    for (;;) {
         uint64_t tops = 0;
+        bool emptyColumn = false;
         for (int c = 0; c < COLUMN_COUNT; ++c) {
             if (m_length[c] != 0)
                 tops |= uint64_t{1} << m_column[c][m_length[c] - 1];
+            else
+                emptyColumn = true;
         }
-        for (Card& card : m_workspace) {
-            if (card == 0 || Rank(card) == KING || (tops >> (card + 1) & 1) == 0)
-                continue;
-            int c = 0;
-            while (m_length[c] == 0 || m_column[c][m_length[c] - 1] != card + 1)
-                ++c;
-            m_column[c][m_length[c]++] = card;
-            card = 0;
-            changed = true;
+        uint64_t held = 0;  // by card: the workspaces' cards
+        for (Card card : m_workspace)
+            held |= uint64_t{1} << card;
+        held &= ~uint64_t{1};
+        if (((tops | held) & needed) != 0) {
+            for (Card& card : m_workspace) {
+                if (card != 0 && (needed >> card & 1) != 0) {
+                    home(card);
+                    card = 0;
+                }
+            }
+            for (int c = 0; c < COLUMN_COUNT; ++c) {
+                while (m_length[c] != 0 && (needed >> m_column[c][m_length[c] - 1] & 1) != 0) {
+                    home(m_column[c][m_length[c] - 1]);
+                    --m_length[c];
+                }
+            }
+            continue;
+        }
+        // A workspace card onto its successor on top of a column.
+        if ((((held & ~KINGS) << 1) & tops) != 0) {
+            for (Card& card : m_workspace) {
+                if (card == 0 || Rank(card) == KING || (tops >> (card + 1) & 1) == 0)
+                    continue;
+                int c = 0;
+                while (m_length[c] == 0 || m_column[c][m_length[c] - 1] != card + 1)
+                    ++c;
+                m_column[c][m_length[c]++] = card;
+                card = 0;
+            }
+            continue;
         }
         // A King from a workspace into an empty column, the lowest card first, so that every
         // order of play gives the same position.
-        for (int w = LowestKingInWorkspace(); w >= 0; w = LowestKingInWorkspace()) {
+        if (emptyColumn && (held & KINGS) != 0) {
+            const int w = LowestKingInWorkspace();
             int c = 0;
-            while (c < COLUMN_COUNT && m_length[c] != 0)
+            while (m_length[c] != 0)
                 ++c;
-            if (c == COLUMN_COUNT)
-                break;
             m_column[c][m_length[c]++] = m_workspace[w];
             m_workspace[w] = 0;
-            changed = true;
+            continue;
         }
+        return;
     }
 }
 

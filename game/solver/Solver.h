@@ -54,9 +54,10 @@ struct Result {
 Table DealtTable(int32_t gameNumber);
 
 // Decides the table. A table that is not one whole deck (each card once, homes built from the
-// Ace up, a workspace holding at most one card) is Unknown. The moves assume the game's
-// auto-play is on; a table it has not finished with starts with the first card it would move. When
-// cancel is given and turns true, the search stops soon and answers Unknown.
+// Ace up, a workspace holding at most one card) or that no game can reach (a column that could
+// outgrow the solver's) is Unknown. The moves assume the game's auto-play is on: a table it
+// has not finished with starts with the first card it would move. When cancel is given and
+// turns true, the search stops within a few milliseconds and answers Unknown.
 Result Solve(const Table& table, const Limits& limits, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace solver

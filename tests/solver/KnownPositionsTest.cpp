@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PlayLine.h"
 #include "game/CCorvaneDoc.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
@@ -62,9 +63,7 @@ bool ExhaustivelyWinnable(CCorvaneDoc& doc, std::set<std::string>& seen) {
     if (!seen.insert(Snapshot(doc)).second)
         return false;
     for (const UndoStep& step : EveryMove(doc)) {
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
-        doc.AutoPlay(nullptr, {});
+        PlayStep(doc, step);
         const bool won = ExhaustivelyWinnable(doc, seen);
         doc.UndoUnit(nullptr, {});
         if (won)
@@ -127,9 +126,7 @@ TEST_P(KnownPositionsTest, SolverAndPlainSearchAgree) {
     for (const UndoStep& step : result.moves) {
         ASSERT_TRUE(doc.IsValidMove(step)) << StepText(step);
         intoAnEmptyColumn |= IsColumn(step.m_toPile) && doc.PileCount(step.m_toPile) == 0;
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
-        doc.AutoPlay(nullptr, {});
+        PlayStep(doc, step);
     }
     EXPECT_EQ(doc.IsWon(), known.verdict == solver::Verdict::Winnable);
     if (known.intoEmptyColumn) {

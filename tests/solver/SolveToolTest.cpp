@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayLine.h"
 #include "game/CCorvaneDoc.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
@@ -94,17 +95,16 @@ TEST(SolveToolTest, MovesColumnPlaysToAWin) {
         doc.AutoPlay(nullptr, {});
         const std::vector<std::string> steps = Split(fields[5], ';');
         EXPECT_EQ(std::to_string(steps.size()), fields[2]);
+        std::vector<UndoStep> played;
         for (const std::string& text : steps) {
             UndoStep step;
             ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %d %d %d", &step.m_fromPile,
                                   &step.m_fromIndex, &step.m_toPile, &step.m_toIndex, &step.m_auto),
                       5);
             ASSERT_EQ(StepText(step), text);
-            ASSERT_TRUE(doc.IsValidMove(step)) << text;
-            doc.AddUndoStep(step);
-            doc.MakeMove(step);
-            doc.AutoPlay(nullptr, {});
+            played.push_back(step);
         }
+        ASSERT_EQ(PlayLine(doc, played), "");
         EXPECT_TRUE(doc.IsWon()) << lines[line];
     }
 }
