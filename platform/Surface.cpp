@@ -74,6 +74,15 @@ void Surface::FillRect(int x, int y, int width, int height, Rgb colour) {
         std::memcpy(line + row * stride, line, bytes);
 }
 
+void Surface::InvertRect(int x, int y, int width, int height) {
+    const QRect area = DeviceRect(QRect(x, y, width, height)).intersected(m_image.rect());
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
+        for (int column = area.left(); column <= area.right(); ++column)
+            line[column] ^= 0xFFFFFFu;
+    }
+}
+
 void Surface::BitBlt(int x, int y, int width, int height, const Surface& source, int srcX,
                      int srcY) {
     if (IsNull() || source.IsNull() || width <= 0 || height <= 0)

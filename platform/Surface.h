@@ -40,6 +40,8 @@ class Surface {
     // Every device pixel of logical pixel (x, y).
     void SetPixel(int x, int y, Rgb colour);
     void FillRect(int x, int y, int width, int height, Rgb colour);
+    // Turns every device pixel of the block into its complement colour.
+    void InvertRect(int x, int y, int width, int height);
     // Copies the width x height block at (srcX, srcY) of source to (x, y), clipped to
     // both surfaces: the device pixels of the target block, read from the source's device
     // pixels from its corner on. Source and target may be the same surface only if the

@@ -133,6 +133,26 @@ TEST(RatioTwo, ADropLeavesThePixelsOfAFreshPaint) {
     EXPECT_EQ(Shown(*f.view), Expected(f, TableCards(f), 2));
 }
 
+// The hint's highlight inverts every device pixel of the cards and puts each one back.
+TEST(RatioTwo, AHintHighlightsTheDevicePixelsAndPutsThemBack) {
+    ViewFixture f(1, 640, 480);
+    f.Set(8, "KC 9H 8H 7H");
+    f.Set(9, "10H");
+    f.Start();
+    const CardMetrics m = f.Metrics();
+    const QImage before = Expected(f, TableCards(f), 2);
+    ASSERT_TRUE(f.view->ShowHint(UndoStep(8, 1, 9, 1)));
+    QImage marked = before;
+    for (const QRect& r : {QRect(f.Position(8, 1), QSize(m.W, m.H + 2 * m.fanStep())),
+                           QRect(f.Position(9, 0), QSize(m.W, m.H))})
+        for (int y = r.top() * 2; y < (r.bottom() + 1) * 2; ++y)
+            for (int x = r.left() * 2; x < (r.right() + 1) * 2; ++x)
+                marked.setPixel(x, y, marked.pixel(x, y) ^ 0xFFFFFFu);
+    EXPECT_EQ(f.view->WindowSurface().Image(), marked);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.view->WindowSurface().Image() == before; }, 3000));
+    EXPECT_EQ(Shown(*f.view), before);
+}
+
 // The second screen of this program's screen list has ratio 1.5, times the scale of 2.
 TEST(RatioTwo, AWindowMovedToAScreenOfAnotherRatioRedrawsAtIt) {
     const QList<QScreen*> screens = QGuiApplication::screens();
