@@ -18,10 +18,11 @@ class ViewHost;
 // the left button, and glides the moves of undo, redo, auto-play and other views.
 //
 // Owns its window surface (what the window shows, kept the size of the client area), its
-// drag image and the move being dragged. Reaches the game through its document (rules,
-// moves, history) and the application through its ViewHost (settings, images, status
-// text, sounds, placement, New Game). Attaches itself to the document on construction
-// and detaches on destruction, so it must go before its document does.
+// drag image and the move being dragged. Only the views drawn or dragged in last keep their
+// surface between paints (see HoldSurface); the others draw the table when painted. Reaches the
+// game through its document (rules, moves, history) and the application through its ViewHost
+// (settings, images, status text, sounds, placement, New Game). Attaches itself to the document on
+// construction and detaches on destruction, so it must go before its document does.
 class CCorvaneView : public QWidget, public platform::CView {
     Q_OBJECT
 
@@ -67,6 +68,8 @@ class CCorvaneView : public QWidget, public platform::CView {
   private:
     CardMetrics Metrics() const;
     void Invalidate();
+    void HoldSurface();
+    void ReleaseSurface();
     void DrawIfStale();
     void Show(const TouchedArea& area);
     void MoveImage(QPoint q);
@@ -81,7 +84,7 @@ class CCorvaneView : public QWidget, public platform::CView {
 
     CCorvaneDoc& m_doc;
     ViewHost& m_host;
-    platform::Surface m_surface;
+    platform::Surface m_surface;  // null while the view keeps none
     // A hidden window draws its table once, when it is shown or its surface is read, rather
     // than on every resize and update before that.
     bool m_stale = false;
