@@ -248,17 +248,26 @@ QString ProfileStore::DefaultPath() {
 
 void ProfileStore::Refresh() {
     QByteArray bytes;
-    *m_snapshot = ReadFile(m_filePath, bytes) ? Content::Parse(bytes) : Content{};
+    if (!ReadFile(m_filePath, bytes))
+        bytes.clear();
+    *m_snapshot = Content::Parse(bytes);
+    m_snapshotBytes = bytes;
+    m_batchInSnapshot = false;
 }
 
 void ProfileStore::BeginBatch() {
-    if (!m_batch)
-        m_batch = std::make_unique<ProfileTransaction>(*this);
+    if (m_batch)
+        return;
+    m_batch = std::make_unique<ProfileTransaction>(*this);
+    m_batchInSnapshot = true;
 }
 
 bool ProfileStore::EndBatch() {
     const std::unique_ptr<ProfileTransaction> batch = std::move(m_batch);
-    return !batch || batch->Commit();
+    if (!batch)
+        return true;
+    batch->m_inSnapshot = std::exchange(m_batchInSnapshot, false);
+    return batch->Commit();
 }
 
 int32_t ProfileStore::GetProfileInt(std::string_view section, std::string_view key,
@@ -344,16 +353,23 @@ bool ProfileTransaction::Commit() {
     QByteArray before;
     if (!ReadFile(path, before))
         return false;
-    ProfileStore::Content content = ProfileStore::Content::Parse(before);
-    Apply(operations, content);
-
-    const QByteArray after = content.Serialise();
+    // Unless it is still the file the snapshot came from, and the snapshot holds these
+    // writes already: then the snapshot is what parsing and applying would make.
+    const bool inSnapshot = std::exchange(m_inSnapshot, false) && before == m_store.m_snapshotBytes;
+    ProfileStore::Content content;
+    if (!inSnapshot) {
+        content = ProfileStore::Content::Parse(before);
+        Apply(operations, content);
+    }
+    const QByteArray after = (inSnapshot ? *m_store.m_snapshot : content).Serialise();
     if (after != before) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() || !file.commit())
             return false;
     }
-    *m_store.m_snapshot = std::move(content);
+    if (!inSnapshot)
+        *m_store.m_snapshot = std::move(content);
+    m_store.m_snapshotBytes = after;
     return true;
 }
 

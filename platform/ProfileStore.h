@@ -74,7 +74,11 @@ class ProfileStore {
 
     QString m_filePath;
     std::unique_ptr<Content> m_snapshot;
+    // The file as the snapshot was read from it or last written to it.
+    QByteArray m_snapshotBytes;
     std::unique_ptr<ProfileTransaction> m_batch;  // the open batch's writes, in order
+    // The snapshot holds every write of the open batch on top of m_snapshotBytes.
+    bool m_batchInSnapshot = false;
 };
 
 // One moment's writes, applied to the file together by Commit. A transaction dropped
@@ -101,12 +105,15 @@ class ProfileTransaction {
     bool Commit();
 
   private:
+    friend class ProfileStore;
     struct Operation;
 
     static void Apply(const std::vector<Operation>& operations, ProfileStore::Content& content);
 
     ProfileStore& m_store;
     std::vector<Operation> m_operations;
+    // An ended batch whose writes the snapshot holds already (ProfileStore::EndBatch).
+    bool m_inSnapshot = false;
 };
 
 // The integer rule of the store: optional blanks, an optional sign, decimal digits,
