@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QLayout>
 #include <QMdiArea>
+#include <QScreen>
 
 #include "app/AppIcons.h"
 #include "app/CAboutDlg.h"
@@ -10,14 +12,16 @@
 #include "app/CHowToPlayDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
+#include "app/CScoreHistoryDlg.h"
 #include "app/CommandIds.h"
+#include "app/FirstStartSize.h"
 #include "game/CCorvaneDoc.h"
-#include "persistence/CScoreHistoryDlg.h"
 #include "persistence/ExtraSettings.h"
 #include "persistence/Placement.h"
 #include "persistence/ProfileSections.h"
 #include "persistence/Settings.h"
 #include "platform/MessageBox.h"
+#include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
 
@@ -33,6 +37,7 @@ CCorvaneApp::CCorvaneApp(AppEnvironment env)
     : m_env(std::move(env)),
       m_profile(m_env.profilePath),
       m_images(*m_env.imageSource, m_env.localHour) {
+    m_firstStart = !persistence::HasStoredPlacement(m_profile);
     persistence::ReadSettings(m_profile, m_record);
     m_extras = persistence::ReadExtraSettings(m_profile);
 }
@@ -59,6 +64,7 @@ bool CCorvaneApp::LoadSounds() {
 }
 
 bool CCorvaneApp::InitInstance() {
+    platform::InstallPlatformStyle();
     if (!LoadSounds() && m_record.m_sound != 0)
         platform::ShowMessageBox("There was not enough memory to load some/all sounds");
 
@@ -79,6 +85,8 @@ bool CCorvaneApp::InitInstance() {
         return false;
     m_frame->Router().SetTargetChain([this] { return RoutingChain(); });
     platform::SetWindowPlacement(*m_frame, m_frame->StoredPlacement(), true);
+    if (m_firstStart)
+        SizeMainWindowForFirstGame();
     m_frame->repaint();
 
     for (int32_t n = 1; n <= m_record.m_openGameCount; ++n) {
@@ -310,6 +318,12 @@ void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
         m_frame->OnActiveGameChanged();
 }
 
+void CCorvaneApp::HistoryChanged(const CCorvaneDoc& doc) {
+    (void)doc;
+    if (m_frame)
+        m_frame->Router().UpdateAll();
+}
+
 // --- ViewHost ------------------------------------------------------------------------
 
 void CCorvaneApp::SetStatusText(const std::string& text) {
@@ -320,7 +334,33 @@ void CCorvaneApp::SetStatusText(const std::string& text) {
 platform::WindowPlacement CCorvaneApp::ReadChildPlacement() {
     platform::WindowPlacement placement;
     persistence::ReadChildPlacement(m_profile, placement);
+    if (m_firstStart && !persistence::HasStoredChildPlacement(m_profile)) {
+        const QSize size = FirstGameWindowSize();
+        platform::PlacementRect& rect = placement.rcNormalPosition;
+        rect.right = rect.left + size.width();
+        rect.bottom = rect.top + size.height();
+    }
     return placement;
+}
+
+// --- first start ---------------------------------------------------------------------
+
+QSize CCorvaneApp::FirstGameWindowSize() const {
+    return GameWindowSize(
+        TableClientSize(CardMetrics{m_images.CardWidth(), m_images.CardHeight()}));
+}
+
+void CCorvaneApp::SizeMainWindowForFirstGame() {
+    // The stored defaults put the window's corner and a new game window's corner there.
+    platform::WindowPlacement child;
+    persistence::ReadChildPlacement(m_profile, child);
+    const QSize offset(child.rcNormalPosition.left, child.rcNormalPosition.top);
+    m_frame->layout()->activate();
+    const QSize client =
+        MainClientSize(*m_frame, *m_frame->MdiArea().viewport(), offset, FirstGameWindowSize());
+    const QScreen* screen = m_frame->screen();
+    platform::SetClientSize(*m_frame, client,
+                            screen ? screen->availableGeometry() : m_frame->frameGeometry());
 }
 
 void CCorvaneApp::ApplyFramePlacement(QWidget& frame, const platform::WindowPlacement& placement) {

@@ -84,6 +84,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void SaveUnfinishedGame(const CCorvaneDoc& doc,
                             const platform::WindowPlacement& placement) override;
     void DestroyGame(CCorvaneDoc& doc) override;
+    // Menus, toolbar and keys follow every change of a game's history.
+    void HistoryChanged(const CCorvaneDoc& doc) override;
 
     // --- ViewHost ---------------------------------------------------------------------
     const AppRecord& Record() const override { return m_record; }
@@ -106,9 +108,14 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     CChildFrame* CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc);
     CChildFrame* FrameOf(const CCorvaneDoc& doc) const;
     std::vector<platform::CommandTarget*> RoutingChain();
+    // A first start: game windows large enough for the whole table at the deck's size,
+    // and the main window large enough for one of them.
+    QSize FirstGameWindowSize() const;
+    void SizeMainWindowForFirstGame();
 
     AppEnvironment m_env;
     platform::ProfileStore m_profile;
+    bool m_firstStart = false;  // the profile held no window placement at start-up
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;

@@ -36,6 +36,7 @@ void CCorvaneDoc::Deal(int32_t gameNumber) {
     m_undoList.clear();
     m_undoCount = 0;
     m_undoIndex = 0;
+    m_host.HistoryChanged(*this);
 
     // Ace to King of Hearts, then Diamonds, Clubs and Spades.
     std::array<CardCode, DECK_SIZE> deck;

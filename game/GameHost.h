@@ -38,4 +38,8 @@ class GameHost {
     // The framework's close step: destroys the game's window and view, deletes the
     // document and counts the open games down. The document must not be used afterwards.
     virtual void DestroyGame(CCorvaneDoc& doc) = 0;
+
+    // The history has changed, its steps or its index, whatever changed it: what shows
+    // whether Undo and Redo can run follows from here.
+    virtual void HistoryChanged(const CCorvaneDoc& doc) { (void)doc; }
 };

@@ -9,6 +9,7 @@ void CCorvaneDoc::AddUndoStep(const UndoStep& step) {
     m_undoList.push_back(step);
     m_undoCount = static_cast<int32_t>(m_undoList.size());
     m_undoIndex = m_undoCount;
+    m_host.HistoryChanged(*this);
 }
 
 void CCorvaneDoc::UndoUnit(platform::CView* sender, const AnimateStep& animate) {
@@ -26,6 +27,7 @@ void CCorvaneDoc::UndoUnit(platform::CView* sender, const AnimateStep& animate) 
         if (playersMove)
             break;
     }
+    m_host.HistoryChanged(*this);
 }
 
 void CCorvaneDoc::RedoUnit(platform::CView* sender, const AnimateStep& animate) {
@@ -42,6 +44,7 @@ void CCorvaneDoc::RedoUnit(platform::CView* sender, const AnimateStep& animate) 
         if (m_undoIndex >= m_undoCount || m_undoList[static_cast<size_t>(m_undoIndex)].m_auto == 0)
             break;
     }
+    m_host.HistoryChanged(*this);
 }
 
 void CCorvaneDoc::StartOver() {
@@ -49,5 +52,6 @@ void CCorvaneDoc::StartOver() {
         --m_undoIndex;
         MakeMove(m_undoList[static_cast<size_t>(m_undoIndex)].Reverse());
     }
+    m_host.HistoryChanged(*this);
     UpdateAllViews(nullptr);
 }
