@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
@@ -74,8 +75,14 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     return KeyLine{Trim(line.substr(0, equals)), value};
 }
 
+// Whether text holds c; memchr looks at many bytes at once, which matters for the long
+// values of a saved game, all of which are checked on every commit.
+bool Holds(std::string_view text, char c) {
+    return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
+}
+
 bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return Holds(text, '\n') || Holds(text, '\r');
 }
 
 std::string Lowered(std::string_view name) {
@@ -323,7 +330,7 @@ bool ProfileTransaction::Commit() {
     const auto keepsTheFileSound = [](const Operation& op) {
         const std::string_view section = op.section;
         if (section.empty() || section != Trim(section) || HasLineBreak(section) ||
-            section.find_first_of("[]") != std::string_view::npos)
+            Holds(section, '[') || Holds(section, ']'))
             return false;
         if (!op.key)
             return true;

@@ -28,6 +28,12 @@ BUILD=$(cd "${1:-$ROOT/build}" 2>/dev/null && pwd) || {
 RUNS=${RUNS:-3}
 ROUNDS=${ROUNDS:-10}
 MEM_RUNS=${MEM_RUNS:-5}
+# The size of the main window that the program opens on a first start (no profile): large
+# enough for the whole large-deck table, within the screen (the offscreen screen is 800 x 800,
+# our Xvfb 1024 x 768). The frame that "none" is measured against has it too; the ten-game
+# profiles keep a 620 x 460 main window, as frame10 does.
+FIRST_START_SIZE_offscreen=${FIRST_START_SIZE_offscreen:-790x713}
+FIRST_START_SIZE_xcb=${FIRST_START_SIZE_xcb:-820x713}
 # Each target is measured against the reference that does the same in the toolkit alone:
 # none against frame, ten and small against frame10 (times and memory).
 TARGET_NONE=1.10
@@ -79,9 +85,10 @@ done
 [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
 CASES=(floor frame frame10 none ten small)
-program() {
+program() { # case platform
     case $1 in
-    floor | frame) echo "$BUILD/bench/startup/corvane_startup_$1" ;;
+    floor) echo "$BUILD/bench/startup/corvane_startup_floor" ;;
+    frame) eval "echo $BUILD/bench/startup/corvane_startup_frame 0 \$FIRST_START_SIZE_$2" ;;
     frame10) echo "$BUILD/bench/startup/corvane_startup_frame 10" ;;
     *) echo "$CORVANE" ;;
     esac
@@ -97,7 +104,7 @@ platform_env() {
 # configuration folder before it: prepare CASE [PROFILE].
 run_command() { # platform case
     echo "env XDG_RUNTIME_DIR=$WORK/runtime XDG_CONFIG_HOME=$WORK/config-$2" \
-        "CORVANE_EXIT_AFTER_FIRST_PAINT=1 $(platform_env "$1") timeout 30 $(program "$2")"
+        "CORVANE_EXIT_AFTER_FIRST_PAINT=1 $(platform_env "$1") timeout 30 $(program "$2" "$1")"
 }
 printf '%s\n' '#!/bin/sh' 'set -e' "rm -rf \"$WORK/config-\$1\"" "mkdir -p \"$WORK/config-\$1/Corvane\"" \
     "[ -z \"\$2\" ] || cp \"\$2\" \"$WORK/config-\$1/Corvane/Corvane.ini\"" >"$WORK/prepare"
