@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/ProfileLock.h"
 #include "platform/XdgPaths.h"
 
 namespace platform {
@@ -352,8 +352,8 @@ bool ProfileTransaction::Commit() {
     const QString& path = m_store.m_filePath;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LOCK_TIMEOUT_MS))
+    const ProfileLock lock(path + QStringLiteral(".lock"), LOCK_TIMEOUT_MS);
+    if (!lock.IsHeld())
         return false;
 
     // Another copy may have written since our snapshot: start from the file as it is now.
