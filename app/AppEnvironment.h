@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ProfileFileSystem.h"
 #include "platform/SoundPlayer.h"
 #include "view/CardImageSet.h"
+#include "view/SolverWorker.h"
 
 // What the application takes from the world outside: the screen, the clock, the sound
 // device, the built-in pictures and sounds, the profile file and the help folders. The
@@ -25,8 +27,14 @@ struct AppEnvironment {
     std::unique_ptr<platform::SoundPlayer> soundPlayer;
     std::unique_ptr<CardImageSource> imageSource;
     QString profilePath;
+    // The file system the profile is written through; null for the real one.
+    platform::ProfileFileSystem* profileFiles = nullptr;
     // Where corvane.hlp is looked for.
     QStringList helpFolders;
+    // The log of games; empty for none.
+    QString gameLogPath;
+    // How a table is decided; the exact solver when empty.
+    SolveFunction solve;
 
     static AppEnvironment System();
 };

@@ -13,10 +13,14 @@
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
 #include "app/CScoreHistoryDlg.h"
+#include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/FirstStartSize.h"
+#include "app/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
+#include "persistence/GameLog.h"
+#include "persistence/GameLogRecorder.h"
 #include "persistence/Placement.h"
 #include "persistence/ProfileSections.h"
 #include "persistence/Settings.h"
@@ -24,6 +28,7 @@
 #include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
+#include "view/SolverService.h"
 
 namespace {
 
@@ -35,20 +40,31 @@ constexpr int FALLBACK_CARD_BACK = 5;
 
 CCorvaneApp::CCorvaneApp(AppEnvironment env)
     : m_env(std::move(env)),
-      m_profile(m_env.profilePath),
+      m_profile(m_env.profilePath,
+                m_env.profileFiles ? *m_env.profileFiles : platform::SystemFileSystem()),
       m_images(*m_env.imageSource, m_env.localHour) {
     m_firstStart = !persistence::HasStoredPlacement(m_profile);
     persistence::ReadSettings(m_profile, m_record);
     m_extras = persistence::ReadExtraSettings(m_profile);
+    if (!m_env.gameLogPath.isEmpty()) {
+        m_gameLog = std::make_unique<persistence::GameLog>(m_env.gameLogPath);
+        m_gameLog->SetFailureHandler(
+            [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
+        m_gameLogRecorder = std::make_unique<persistence::GameLogRecorder>(
+            *m_gameLog, [this] { return static_cast<int64_t>(CurrentTime()); });
+    }
 }
 
 CCorvaneApp::~CCorvaneApp() {
     // Whatever is still open goes without being saved: after a normal exit nothing is, and
     // after a failed start-up the games of the previous exit stay in the profile.
     m_frame.reset();
+    // One write for all the exit has gathered, and one word to the player when it fails.
+    m_profile.BeginBatch();
     persistence::WriteSettings(m_profile, m_record, m_savedGames);
     persistence::WriteExtraSettings(m_profile, m_extras);
-    m_profile.EndBatch();
+    if (!m_profile.EndBatch())
+        platform::ShowMessageBox("Corvane could not save your games: " + m_profile.WriteFailure());
 }
 
 // --- start-up and shutdown -----------------------------------------------------------
@@ -96,6 +112,8 @@ bool CCorvaneApp::InitInstance() {
         frame->View()->OnInitialUpdate();
         platform::WindowPlacement placement;
         persistence::RestoreGame(m_profile, n, game, placement);
+        if (m_gameLogRecorder)
+            m_gameLogRecorder->OnRestored(game, n);
         frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
         frame->SetPlacement(placement);
         // Updated while still hidden, the table is drawn once, as the window shows.
@@ -122,6 +140,13 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
         m_gameIcon = GameIcon();
     auto* frame = new CChildFrame(std::move(doc), m_gameIcon);
     frame->SetView(new CCorvaneView(game, *this));
+    auto solver = std::make_unique<SolverService>(game, Solve());
+    QObject::connect(solver.get(), &SolverService::Changed, m_frame.get(),
+                     &CMainFrame::UpdateVerdictPane);
+    QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
+                     [this, &game] { MarkProvenWinnable(game); });
+    solver->SetEnabled(m_extras.m_showVerdict != 0);
+    frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);
     frame->hide();
     return frame;
@@ -147,6 +172,9 @@ bool CCorvaneApp::RefuseWhenFull() const {
 void CCorvaneApp::OnNewGame() {
     if (RefuseWhenFull())
         return;
+    // A random deal, but one the solver has proven winnable; a chosen number stays as it is.
+    if (m_extras.m_winnableOnly != 0 && m_record.m_requestedGameNumber == 0)
+        m_record.m_requestedGameNumber = FindWinnableGameNumber(CurrentTime(), Solve());
     auto doc = std::make_unique<CCorvaneDoc>(*this);
     if (doc->OnNewDocument()) {
         CCorvaneDoc& game = *doc;
@@ -169,8 +197,25 @@ void CCorvaneApp::OnNewGameByNumber() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Stored bit for bit: 4294967295 deals game -1.
-    m_record.m_requestedGameNumber = static_cast<int32_t>(dialog.m_gameNumber);
+    OpenDeal(static_cast<int32_t>(dialog.m_gameNumber));
+}
+
+void CCorvaneApp::OpenDeal(int32_t gameNumber) {
+    if (RefuseWhenFull())
+        return;
+    m_record.m_requestedGameNumber = gameNumber;
     OnNewGame();
+}
+
+void CCorvaneApp::OnShowStatistics() {
+    CStatisticsDlg dialog(m_gameLog.get(), m_frame.get());
+    if (dialog.exec() == QDialog::Accepted && dialog.DealToOpen())
+        OpenDeal(*dialog.DealToOpen());
+}
+
+void CCorvaneApp::MarkProvenWinnable(const CCorvaneDoc& doc) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->MarkProvenWinnable(doc);
 }
 
 void CCorvaneApp::OnShowScoreHistory() {
@@ -202,6 +247,16 @@ void CCorvaneApp::RepaintAllGames() {
         frame->Document().UpdateAllViews(nullptr);
 }
 
+void CCorvaneApp::ApplyShowVerdict() {
+    for (CChildFrame* frame : m_frame->GameWindows())
+        frame->Solver()->SetEnabled(m_extras.m_showVerdict != 0);
+    m_frame->UpdateVerdictPane();
+}
+
+SolveFunction CCorvaneApp::Solve() const {
+    return m_env.solve ? m_env.solve : SolveFunction(&solver::Solve);
+}
+
 int CCorvaneApp::ScreenWidth() const {
     return m_env.screenWidth ? m_env.screenWidth() : 0;
 }
@@ -211,7 +266,7 @@ int CCorvaneApp::ScreenWidth() const {
 std::vector<platform::CommandTarget*> CCorvaneApp::RoutingChain() {
     std::vector<platform::CommandTarget*> chain;
     CChildFrame* active = m_frame ? m_frame->ActiveGameWindow() : nullptr;
-    m_viewCommands.SetView(active ? active->View() : nullptr);
+    m_viewCommands.SetView(active ? active->View() : nullptr, active ? active->Solver() : nullptr);
     m_documentCommands.SetDocument(active ? &active->Document() : nullptr);
     if (active)
         chain = {&m_viewCommands, &m_documentCommands};
@@ -226,10 +281,13 @@ bool CCorvaneApp::HandlesCommand(int id) const {
         case cmd::NewGame:
         case cmd::NewGameByNumber:
         case cmd::ShowScoreHistory:
+        case cmd::ShowStatistics:
         case cmd::AutoPlay:
         case cmd::Sound:
         case cmd::About:
         case cmd::Exit:
+        case cmd::ShowVerdict:
+        case cmd::WinnableOnly:
             return true;
         default:
             return false;
@@ -247,6 +305,9 @@ void CCorvaneApp::OnCommand(int id) {
         case cmd::ShowScoreHistory:
             OnShowScoreHistory();
             break;
+        case cmd::ShowStatistics:
+            OnShowStatistics();
+            break;
         case cmd::AutoPlay:
             m_record.m_autoPlay ^= 1;
             break;
@@ -259,6 +320,13 @@ void CCorvaneApp::OnCommand(int id) {
         case cmd::Exit:
             m_frame->close();
             break;
+        case cmd::ShowVerdict:
+            m_extras.m_showVerdict ^= 1;
+            ApplyShowVerdict();
+            break;
+        case cmd::WinnableOnly:
+            m_extras.m_winnableOnly ^= 1;
+            break;
         default:
             break;
     }
@@ -269,6 +337,10 @@ void CCorvaneApp::UpdateCommand(int id, platform::CommandState& state) {
         state.checked = m_record.m_autoPlay != 0;
     else if (id == cmd::Sound)
         state.checked = m_record.m_sound != 0;
+    else if (id == cmd::ShowVerdict)
+        state.checked = m_extras.m_showVerdict != 0;
+    else if (id == cmd::WinnableOnly)
+        state.checked = m_extras.m_winnableOnly != 0;
 }
 
 // --- GameHost ------------------------------------------------------------------------
@@ -300,12 +372,21 @@ void CCorvaneApp::WriteChildPlacement(const platform::WindowPlacement& placement
     persistence::StoreChildPlacement(m_profile, placement);
 }
 
+void CCorvaneApp::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->OnGameMoment(doc, moment);
+}
+
 void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
                                      const platform::WindowPlacement& placement) {
-    persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement);
+    if (persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement) &&
+        m_gameLogRecorder)
+        m_gameLogRecorder->OnSaved(doc, m_record.m_savedGameCount);
 }
 
 void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->OnDestroyed(doc);
     if (CChildFrame* frame = FrameOf(doc)) {
         frame->Destroy();
         // The window is gone at once; its memory (and the document's) when control returns.

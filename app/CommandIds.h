@@ -23,6 +23,12 @@ constexpr int CloseAndBeginNew = 32790;
 constexpr int AutoPlayAnimation = 32792;
 constexpr int HelpContents = 32794;
 constexpr int NewGameByNumber = 32797;
+constexpr int ShowStatistics = 33021;
+
+// The solver's commands.
+constexpr int Hint = 33001;
+constexpr int ShowVerdict = 33002;
+constexpr int WinnableOnly = 33003;
 
 constexpr int NewGame = 57600;
 constexpr int AbortGame = 57602;

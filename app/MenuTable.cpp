@@ -20,7 +20,8 @@ MenuItem Submenu(const char* text, std::vector<MenuItem> items) {
 MenuDef HelpMenu() {
     return {"&Help",
             {Item("&Contents...", cmd::HelpContents), Item("How To &Play...", cmd::HowToPlay),
-             Separator(), Item("&About Corvane...", cmd::About)}};
+             Separator(), Item("&About Corvane...", cmd::About), Separator(),
+             Item("&Statistics...", cmd::ShowStatistics)}};
 }
 
 void Collect(const std::vector<MenuItem>& items, std::vector<int>& ids) {
@@ -56,7 +57,9 @@ const std::vector<MenuDef>& GameMenu() {
           Item("Show Score &History...", cmd::ShowScoreHistory),
           Item("&Clear Score History...", cmd::ClearScoreHistory), Separator(),
           Item("E&xit\tAlt+F4", cmd::Exit)}},
-        {"&Edit", {Item("&Undo Move\tCtrl+Z", cmd::Undo), Item("&Redo Move\tCtrl+A", cmd::Redo)}},
+        {"&Edit",
+         {Item("&Undo Move\tCtrl+Z", cmd::Undo), Item("&Redo Move\tCtrl+A", cmd::Redo), Separator(),
+          Item("&Hint\tH", cmd::Hint)}},
         {"&Options",
          {Item("&Auto Play", cmd::AutoPlay), Item("Auto &Play Animation", cmd::AutoPlayAnimation),
           Item("&Sound", cmd::Sound),
@@ -69,7 +72,9 @@ const std::vector<MenuDef>& GameMenu() {
               "Select &Card Back",
               {Item("&Corvane", cmd::BackCorvane), Item("Traditional &1", cmd::BackTraditional1),
                Item("Traditional &2", cmd::BackTraditional2), Item("&Marbles", cmd::BackMarbles),
-               Item("&Bubbles", cmd::BackBubbles)})}},
+               Item("&Bubbles", cmd::BackBubbles)}),
+          Separator(), Item("Show &Verdict", cmd::ShowVerdict),
+          Item("&Deal Winnable Games Only", cmd::WinnableOnly)}},
         {"&Window",
          {Item("&Cascade", cmd::Cascade), Item("&Tile", cmd::Tile),
           Item("&Arrange Icons", cmd::ArrangeIcons)}},
@@ -89,6 +94,7 @@ const std::vector<Accelerator>& Accelerators() {
         {cmd::EditCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
         {cmd::NextPane, QKeySequence(Qt::Key_F6)},
         {cmd::PreviousPane, QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+        {cmd::Hint, QKeySequence(Qt::Key_H)},
         // Shown beside Exit; Qt does not give it on every platform, so the program binds it.
         {cmd::Exit, QKeySequence(Qt::ALT | Qt::Key_F4)},
     };
@@ -137,6 +143,10 @@ const char* CommandPrompt(int id) {
         {cmd::HelpContents, "Show Help file contents"},
         {cmd::HowToPlay, "Instructions on how to play Corvane"},
         {cmd::About, "About Corvane"},
+        {cmd::ShowStatistics, "Show the log of every game with its statistics and charts"},
+        {cmd::Hint, "Show the next move of a winning line"},
+        {cmd::ShowVerdict, "Show in the status bar whether the game can still be won"},
+        {cmd::WinnableOnly, "Deal only games the solver has proven winnable"},
     };
     const auto found = prompts.find(id);
     return found == prompts.end() ? "" : found->second;
@@ -157,6 +167,8 @@ bool IsCheckCommand(int id) {
         case cmd::BackTraditional2:
         case cmd::BackMarbles:
         case cmd::BackBubbles:
+        case cmd::ShowVerdict:
+        case cmd::WinnableOnly:
             return true;
         default:
             return false;

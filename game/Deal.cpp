@@ -28,6 +28,7 @@ bool CCorvaneDoc::OnNewDocument() {
         gameNumber = random.Next();
     }
     Deal(gameNumber);
+    m_host.OnGameMoment(*this, GameMoment::Dealt);
     return true;
 }
 

@@ -10,9 +10,13 @@ void CCorvaneDoc::AddUndoStep(const UndoStep& step) {
     m_undoCount = static_cast<int32_t>(m_undoList.size());
     m_undoIndex = m_undoCount;
     m_host.HistoryChanged(*this);
+    if (step.m_auto == 0)
+        m_host.OnGameMoment(*this, GameMoment::PlayerMove);
 }
 
 void CCorvaneDoc::UndoUnit(platform::CView* sender, const AnimateStep& animate) {
+    if (m_undoIndex > 0)
+        m_host.OnGameMoment(*this, GameMoment::Undo);
     while (m_undoIndex > 0) {
         --m_undoIndex;
         const UndoStep& recorded = m_undoList[static_cast<size_t>(m_undoIndex)];

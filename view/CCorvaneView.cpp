@@ -21,6 +21,8 @@ constexpr const char* READY = "Ready";
 constexpr const char* NO_DESTINATION = "No destination for cards was found.";
 constexpr const char* WINNER = "We have a winner!";
 
+constexpr int HINT_MILLISECONDS = 1000;
+
 constexpr int AUTO_CLOSE = 1;
 constexpr int CLOSE_AND_BEGIN_NEW = 2;
 
@@ -39,6 +41,15 @@ QPoint PointOf(const CardMetrics& metrics, PileId pile, int index) {
     return {x, y};
 }
 
+// The cards of a pile from index up to its top; a pile without cards there gives the card
+// place itself.
+QRect CardsRect(const CardMetrics& metrics, const CCorvaneDoc& doc, PileId pile, int index) {
+    const int top = IsColumn(pile) ? std::max(index, doc.PileCount(pile) - 1) : index;
+    const QPoint first = PointOf(metrics, pile, index);
+    const QPoint last = PointOf(metrics, pile, top);
+    return {first, QPoint(last.x() + metrics.W - 1, last.y() + metrics.H - 1)};
+}
+
 }  // namespace
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
@@ -46,6 +57,9 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
     // The surface covers every pixel, so there is no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    m_hintTimer.setSingleShot(true);
+    m_hintTimer.setInterval(HINT_MILLISECONDS);
+    connect(&m_hintTimer, &QTimer::timeout, this, [this] { EndHint(); });
     m_doc.AddView(this);
 }
 
@@ -55,13 +69,13 @@ CCorvaneView::~CCorvaneView() {
 }
 
 // The view draws into a surface of its own from now on, and the view that drew or dragged
-// least recently lets its surface go, unless its cards are moving.
+// least recently lets its surface go, unless its cards are moving or it shows a hint.
 void CCorvaneView::HoldSurface() {
     std::vector<CCorvaneView*>& views = ViewsWithSurface();
     std::erase(views, this);
     views.insert(views.begin(), this);
     for (size_t i = views.size(); i-- > KEPT_SURFACES;) {
-        if (views[i]->dragImage.IsNull())
+        if (views[i]->dragImage.IsNull() && !views[i]->m_hint.IsShown())
             views[i]->ReleaseSurface();
     }
     if (m_surface.Width() != width() || m_surface.Height() != height()) {
@@ -100,6 +114,8 @@ void CCorvaneView::OnUpdate(platform::CView* /*sender*/, long /*hintNumber*/,
 }
 
 void CCorvaneView::Invalidate() {
+    // The table is drawn anew, highlight and all.
+    m_hint.Discard();
     m_stale = true;
     if (!isVisible())
         return;
@@ -149,6 +165,7 @@ void CCorvaneView::paintEvent(QPaintEvent* event) {
 void CCorvaneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A surface always matches the client area; the table keeps its place.
+    m_hint.Discard();
     m_stale = true;
     if (m_surface.IsNull())
         return;
@@ -205,6 +222,8 @@ void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
 void CCorvaneView::OnLButtonDown(QPoint p) {
     if (dragging)
         return;
+    // The drag image lifts its background from the surface.
+    EndHint();
     int pile = -1;
     int index = -1;
     if (!HitTest(m_doc, Metrics(), p.x(), p.y(), pile, index))
@@ -346,6 +365,7 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
     if (!BuildDragImage(m_doc, m_host.Images(), step, dragImage))
         return false;
     // The glide lifts its background from the surface.
+    EndHint();
     HoldSurface();
     DrawIfStale();
     const CardMetrics metrics = Metrics();
@@ -358,4 +378,28 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
     EndImage(t);
     FreeDragImage(dragImage);
     return true;
+}
+
+// --- hint ---------------------------------------------------------------------------------
+
+bool CCorvaneView::ShowHint(const UndoStep& step) {
+    if (dragging)
+        return false;
+    HoldSurface();
+    DrawIfStale();
+    const CardMetrics metrics = Metrics();
+    const int toIndex = IsColumn(step.m_toPile) ? std::max(step.m_toIndex - 1, 0) : 0;
+    const QRegion region =
+        m_hint.Show(m_surface, {CardsRect(metrics, m_doc, step.m_fromPile, step.m_fromIndex),
+                                CardsRect(metrics, m_doc, step.m_toPile, toIndex)});
+    repaint(region);
+    m_hintTimer.start();
+    return true;
+}
+
+void CCorvaneView::EndHint() {
+    m_hintTimer.stop();
+    const QRegion region = m_hint.Restore(m_surface);
+    if (!region.isEmpty())
+        repaint(region);
 }

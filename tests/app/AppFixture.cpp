@@ -99,6 +99,9 @@ bool AppFixture::Start() {
     env.imageSource = std::move(source);
     env.profilePath = ProfilePath();
     env.helpFolders = helpFolders;
+    env.profileFiles = profileFiles;
+    env.gameLogPath = gameLogPath;
+    env.solve = solve;
     app = std::make_unique<CCorvaneApp>(std::move(env));
     return app->InitInstance();
 }

@@ -55,6 +55,8 @@ const std::vector<std::string> MENU_2 = {
     "&Help|How To &Play...|32771",
     "&Help|-",
     "&Help|&About Corvane...|57664",
+    "&Help|-",
+    "&Help|&Statistics...|33021",
 };
 
 const std::vector<std::string> MENU_3 = {
@@ -69,6 +71,8 @@ const std::vector<std::string> MENU_3 = {
     "&File|E&xit\tAlt+F4|57665",
     "&Edit|&Undo Move\tCtrl+Z|57643",
     "&Edit|&Redo Move\tCtrl+A|57644",
+    "&Edit|-",
+    "&Edit|&Hint\tH|33001",
     "&Options|&Auto Play|32776",
     "&Options|Auto &Play Animation|32792",
     "&Options|&Sound|32775",
@@ -84,6 +88,9 @@ const std::vector<std::string> MENU_3 = {
     "&Options|Select &Card Back>Traditional &2|32784",
     "&Options|Select &Card Back>&Marbles|32785",
     "&Options|Select &Card Back>&Bubbles|32786",
+    "&Options|-",
+    "&Options|Show &Verdict|33002",
+    "&Options|&Deal Winnable Games Only|33003",
     "&Window|&Cascade|57650",
     "&Window|&Tile|57651",
     "&Window|&Arrange Icons|57649",
@@ -91,6 +98,8 @@ const std::vector<std::string> MENU_3 = {
     "&Help|How To &Play...|32771",
     "&Help|-",
     "&Help|&About Corvane...|57664",
+    "&Help|-",
+    "&Help|&Statistics...|33021",
 };
 
 class MainFrameTest : public AppFixture {
