@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 constexpr QImage::Format FORMAT = QImage::Format_RGB32;
 constexpr Rgb OPAQUE = 0xFF000000u;
+constexpr int NARROW = 8;  // pixels
 
 int Scaled(int v, double ratio) {
     return ratio == 1.0 ? v : static_cast<int>(std::lround(v * ratio));
@@ -28,7 +29,9 @@ Surface::Surface(const QImage& image)
     : m_image(image.convertToFormat(FORMAT)), m_ratio(image.devicePixelRatio()) {
     m_width = static_cast<int>(std::lround(m_image.width() / m_ratio));
     m_height = static_cast<int>(std::lround(m_image.height() / m_ratio));
-    m_image.setDevicePixelRatio(m_ratio);
+    // Set only where it differs: a change detaches an image that reads memory in place.
+    if (m_image.devicePixelRatio() != m_ratio)
+        m_image.setDevicePixelRatio(m_ratio);
 }
 
 int Surface::DevicePosition(int v) const {
@@ -109,6 +112,16 @@ void Surface::BitBlt(int x, int y, int width, int height, const Surface& source,
     QRgb* to = reinterpret_cast<QRgb*>(m_image.bits()) + (y + top) * toStride + x + left;
     const QRgb* from = reinterpret_cast<const QRgb*>(source.m_image.constBits()) +
                        (srcY + top) * fromStride + srcX + left;
+    const int pixels = right - left;
+    if (pixels <= NARROW) {
+        // The strips of a drag step are a few pixels wide: a call per row would cost
+        // more than the copy.
+        for (int row = top; row < bottom; ++row, from += fromStride, to += toStride) {
+            for (int i = 0; i < pixels; ++i)
+                to[i] = from[i];
+        }
+        return;
+    }
     for (int row = top; row < bottom; ++row, from += fromStride, to += toStride)
         std::memmove(to, from, bytes);
 }

@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/CCorvaneDoc.h"
 #include "view/CardImageSet.h"
@@ -24,6 +25,14 @@ constexpr int HINT_MILLISECONDS = 1000;
 
 constexpr int AUTO_CLOSE = 1;
 constexpr int CLOSE_AND_BEGIN_NEW = 2;
+
+// The views that keep their surface between paints, the one drawn or dragged in last
+// first. Two: a drag in one view glides its moves in another view of the same game.
+constexpr size_t KEPT_SURFACES = 2;
+std::vector<CCorvaneView*>& ViewsWithSurface() {
+    static std::vector<CCorvaneView*> views;
+    return views;
+}
 
 QPoint PointOf(const CardMetrics& metrics, PileId pile, int index) {
     int x = 0;
@@ -55,7 +64,30 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
 }
 
 CCorvaneView::~CCorvaneView() {
+    ReleaseSurface();
     m_doc.RemoveView(this);
+}
+
+// The view draws into a surface of its own from now on, and the view that drew or dragged
+// least recently lets its surface go, unless its cards are moving or it shows a hint.
+void CCorvaneView::HoldSurface() {
+    std::vector<CCorvaneView*>& views = ViewsWithSurface();
+    std::erase(views, this);
+    views.insert(views.begin(), this);
+    for (size_t i = views.size(); i-- > KEPT_SURFACES;) {
+        if (views[i]->dragImage.IsNull() && !views[i]->m_hint.IsShown())
+            views[i]->ReleaseSurface();
+    }
+    if (m_surface.Width() != width() || m_surface.Height() != height() ||
+        m_surface.Ratio() != m_host.Images().DevicePixelRatio()) {
+        m_surface = platform::Surface(width(), height(), m_host.Images().DevicePixelRatio());
+        m_stale = true;
+    }
+}
+
+void CCorvaneView::ReleaseSurface() {
+    std::erase(ViewsWithSurface(), this);
+    m_surface = platform::Surface();
 }
 
 CardMetrics CCorvaneView::Metrics() const {
@@ -88,19 +120,21 @@ void CCorvaneView::Invalidate() {
     m_stale = true;
     if (!isVisible())
         return;
+    HoldSurface();
     DrawIfStale();
     update();
 }
 
 void CCorvaneView::DrawIfStale() {
     FollowDevicePixelRatio();
-    if (!m_stale)
+    if (!m_stale || m_surface.IsNull())
         return;
     m_stale = false;
     OnDraw(m_surface);
 }
 
 const platform::Surface& CCorvaneView::WindowSurface() {
+    HoldSurface();
     DrawIfStale();
     return m_surface;
 }
@@ -117,20 +151,32 @@ void CCorvaneView::OnDraw(platform::Surface& target) {
 void CCorvaneView::paintEvent(QPaintEvent* event) {
     // A window moved to a screen of another ratio is painted whole, at the new ratio.
     DrawIfStale();
+    // A view without a surface of its own draws the table into the shared spare.
+    const platform::Surface* shown = &m_surface;
+    if (m_surface.IsNull()) {
+        platform::Surface& spare = m_host.PaintSpare();
+        if (spare.Width() != width() || spare.Height() != height() ||
+            spare.Ratio() != m_host.Images().DevicePixelRatio())
+            spare = platform::Surface(width(), height(), m_host.Images().DevicePixelRatio());
+        DrawTable(spare, rect(), m_doc, m_host.Images());
+        shown = &spare;
+    }
     QPainter painter(this);
     // Between the built-in ratios (1.25, say) the next sharper surface is scaled down.
-    if (devicePixelRatioF() != m_surface.Ratio())
+    if (devicePixelRatioF() != shown->Ratio())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const QRect& r : event->region())
-        painter.drawImage(r, m_surface.Image(), m_surface.DeviceRect(r));
+        painter.drawImage(r, shown->Image(), shown->DeviceRect(r));
 }
 
 void CCorvaneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The surface always matches the client area; the table keeps its place.
-    m_surface = platform::Surface(width(), height(), m_host.Images().DevicePixelRatio());
+    // A surface always matches the client area; the table keeps its place.
     m_hint.Discard();
     m_stale = true;
+    if (m_surface.IsNull())
+        return;
+    m_surface = platform::Surface(width(), height(), m_host.Images().DevicePixelRatio());
     if (isVisible())
         DrawIfStale();
 }
@@ -146,7 +192,8 @@ void CCorvaneView::FollowDevicePixelRatio() {
         return;
     m_host.UseDevicePixelRatio(devicePixelRatioF());
     const double ratio = m_host.Images().DevicePixelRatio();
-    if (m_surface.Ratio() == ratio)
+    // A view without a surface of its own takes the ratio when it holds one again.
+    if (m_surface.IsNull() || m_surface.Ratio() == ratio)
         return;
     m_surface = platform::Surface(width(), height(), ratio);
     m_hint.Discard();
@@ -216,6 +263,8 @@ void CCorvaneView::OnLButtonDown(QPoint p) {
     pendingStep = UndoStep(pile, index, -1, -1);
     if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
         return;
+    HoldSurface();
+    DrawIfStale();
     if (m_host.Record().m_sound != 0)
         m_host.PlayGameSound(SoundId::PickUp);
     // The press itself holds the pointer for this widget until the release.
@@ -349,6 +398,7 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
         return false;
     // The glide lifts its background from the surface.
     EndHint();
+    HoldSurface();
     DrawIfStale();
     const CardMetrics metrics = Metrics();
     const QPoint s = PointOf(metrics, step.m_fromPile, step.m_fromIndex);
@@ -368,6 +418,7 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
 bool CCorvaneView::ShowHint(const UndoStep& step) {
     if (dragging)
         return false;
+    HoldSurface();
     DrawIfStale();
     const CardMetrics metrics = Metrics();
     const int toIndex = IsColumn(step.m_toPile) ? std::max(step.m_toIndex - 1, 0) : 0;

@@ -20,11 +20,13 @@ class ViewHost;
 // the left button, and glides the moves of undo, redo, auto-play and other views.
 //
 // Owns its window surface (what the window shows, kept the size of the client area, at the
-// device pixel ratio of the pictures), its drag image and the move being dragged. Reaches
-// the game through its document (rules, moves, history) and the application through its
-// ViewHost (settings, images, status text, sounds, placement, New Game). Attaches itself to
-// the document on construction and detaches on destruction, so it must go before its
-// document does. While a hint is shown, it also keeps what the hint's highlight covers.
+// device pixel ratio of the pictures), its drag image and the move being dragged. Only the
+// views drawn or dragged in last keep their surface between paints (see HoldSurface); the
+// others draw the table when painted. Reaches the game through its document (rules, moves,
+// history) and the application through its ViewHost (settings, images, status text, sounds,
+// placement, New Game). Attaches itself to the document on construction and detaches on
+// destruction, so it must go before its document does. While a hint is shown, it also keeps what
+// the hint's highlight covers.
 class CCorvaneView : public QWidget, public platform::CView {
     Q_OBJECT
 
@@ -73,6 +75,8 @@ class CCorvaneView : public QWidget, public platform::CView {
   private:
     CardMetrics Metrics() const;
     void Invalidate();
+    void HoldSurface();
+    void ReleaseSurface();
     void DrawIfStale();
     // The surface and the pictures at the ratio of the screen the window is on.
     void FollowDevicePixelRatio();
@@ -91,7 +95,7 @@ class CCorvaneView : public QWidget, public platform::CView {
 
     CCorvaneDoc& m_doc;
     ViewHost& m_host;
-    platform::Surface m_surface;
+    platform::Surface m_surface;  // null while the view keeps none
     // A hidden window draws its table once, when it is shown or its surface is read, rather
     // than on every resize and update before that.
     bool m_stale = false;
