@@ -1,5 +1,6 @@
 #include "view/CCorvaneView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include "view/CardImageSet.h"
 #include "view/HitTest.h"
 #include "view/OffscreenBuffer.h"
+#include "view/PileAccessible.h"
+#include "view/SendHome.h"
 #include "view/TablePainter.h"
 #include "view/ViewHost.h"
 
@@ -31,10 +34,13 @@ QPoint PointOf(const CardMetrics& metrics, PileId pile, int index) {
 }  // namespace
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_host(host) {
+    : QWidget(parent), m_doc(doc), m_host(host), m_announcer(*this, doc) {
     // The surface covers every pixel, so there is no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The keys of keyboard play reach the table only while its window has the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    InstallTableAccessibility();
     m_doc.AddView(this);
 }
 
@@ -72,6 +78,7 @@ void CCorvaneView::Invalidate() {
         return;
     DrawIfStale();
     update();
+    FollowCursor();
 }
 
 void CCorvaneView::DrawIfStale() {
@@ -99,6 +106,7 @@ void CCorvaneView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), m_surface.Image(), r);
+    m_cursor.Paint(painter, m_doc, Metrics());
 }
 
 void CCorvaneView::resizeEvent(QResizeEvent* event) {
@@ -123,6 +131,7 @@ void CCorvaneView::Show(const TouchedArea& area) {
         region += area.rects[i];
     // At once: an animation runs inside one event and must be seen step by step.
     repaint(region);
+    FollowCursor();
 }
 
 void CCorvaneView::MoveImage(QPoint q) {
@@ -141,6 +150,8 @@ void CCorvaneView::SetDragging(bool value) {
 // --- dragging -------------------------------------------------------------------------
 
 void CCorvaneView::mousePressEvent(QMouseEvent* event) {
+    m_cursor.Hide();
+    FollowCursor();
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(event->position().toPoint());
 }
@@ -184,7 +195,11 @@ void CCorvaneView::OnLButtonUp(QPoint p) {
     bool found = false;
     std::string message;
     FindDestination(p, found, message);
-    message.clear();
+    Drop(found);
+}
+
+void CCorvaneView::Drop(bool found) {
+    std::string message;
     if (found && m_doc.IsValidMove(pendingStep, &message))
         DropSucceeded();
     else
@@ -229,23 +244,29 @@ void CCorvaneView::DropSucceeded() {
         m_host.PlayGameSound(SoundId::Drop);
     AutoPlay(true);
     if (m_doc.IsWon()) {
-        m_host.SetStatusText(WINNER);
+        SetStatus(WINNER);
         RunWonGameAction();
     } else {
-        m_host.SetStatusText(READY);
+        SetStatus(READY);
     }
 }
 
 void CCorvaneView::DropFailed(bool found, const std::string& message) {
     if (!found)
-        m_host.SetStatusText(NO_DESTINATION);
+        SetStatus(NO_DESTINATION);
     else if (pendingStep.m_toPile == pendingStep.m_fromPile)
-        m_host.SetStatusText(READY);
+        SetStatus(READY);
     else
-        m_host.SetStatusText(message);
+        SetStatus(message);
     lastPoint = QPoint(dragImage.x, dragImage.y);
     MoveImage(QPoint(dragImage.originX, dragImage.originY));
     FreeDragImage(dragImage);
+}
+
+void CCorvaneView::SetStatus(const std::string& text) {
+    m_host.SetStatusText(text);
+    if (text != READY)
+        m_announcer.Say(text);
 }
 
 void CCorvaneView::RunWonGameAction() {
@@ -263,6 +284,72 @@ void CCorvaneView::RunWonGameAction() {
                 host.BeginNewGame();
         },
         Qt::QueuedConnection);
+}
+
+// --- keyboard play and double-click ---------------------------------------------------
+
+void CCorvaneView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (dragging || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const KeyboardCursor::Result result = m_cursor.OnKey(event->key(), m_doc, Metrics());
+    switch (result.action) {
+        case KeyboardCursor::Action::None:
+            QWidget::keyPressEvent(event);
+            return;
+        case KeyboardCursor::Action::Moved:
+            break;
+        case KeyboardCursor::Action::PickedUp:
+            if (m_host.Record().m_sound != 0)
+                m_host.PlayGameSound(SoundId::PickUp);
+            break;
+        case KeyboardCursor::Action::PutBack:
+            m_announcer.Say("Put back");
+            break;
+        case KeyboardCursor::Action::Drop:
+            DropFromSource(result.step);
+            break;
+        case KeyboardCursor::Action::SendHome:
+            SendHome(m_cursor.Pile());
+            break;
+    }
+    FollowCursor();
+}
+
+void CCorvaneView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The press before it has picked the card up and its release put it back; this one
+    // starts no drag of its own.
+    if (event->button() != Qt::LeftButton || dragging)
+        return;
+    int pile = -1;
+    int index = -1;
+    const QPoint p = event->position().toPoint();
+    if (HitTest(m_doc, Metrics(), p.x(), p.y(), pile, index))
+        SendHome(pile);
+}
+
+void CCorvaneView::SendHome(PileId pile) {
+    UndoStep step;
+    if (FindSendHomeStep(m_doc, pile, step))
+        DropFromSource(step);
+}
+
+void CCorvaneView::DropFromSource(const UndoStep& step) {
+    pendingStep = step;
+    if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
+        return;
+    Drop(true);
+}
+
+void CCorvaneView::FollowCursor() {
+    const QRegion frames = m_cursor.Frames(m_doc, Metrics());
+    if (frames != m_cursorFrames) {
+        update(frames | m_cursorFrames);
+        m_cursorFrames = frames;
+    }
+    m_announcer.FollowCursor(m_cursor);
 }
 
 // --- history and auto-play --------------------------------------------------------------
