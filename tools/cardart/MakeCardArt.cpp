@@ -1,5 +1,10 @@
 // Draws every card picture and writes it as <folder>/<image number>.png:
 // make_card_art <folder>. Run by hand; the pictures are kept in resources/cards.
+//
+// Numbers from the small deck's base 500 and the large deck's 1000: base + suit x 13 +
+// rank - 1 for the faces (Spades, Diamonds, Hearts, Clubs), base + 60 for the empty
+// workspace, base + 61..67 for the backs, and base + 100 + the face's offset for the
+// four-colour deck's Diamonds and Clubs (its Hearts and Spades are the classic ones).
 
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -10,6 +15,8 @@
 #include "CardArt.h"
 
 namespace {
+
+constexpr int FOUR_COLOUR_OFFSET = 100;
 
 bool Save(const QImage& image, const QString& folder, int number) {
     QImageWriter writer(QStringLiteral("%1/%2.png").arg(folder).arg(number), "png");
@@ -34,8 +41,12 @@ int main(int argc, char** argv) {
         const int base = large ? 1000 : 500;
         for (int suit = 0; suit < 4; ++suit)
             for (int rank = 1; rank <= 13; ++rank)
-                saved &=
-                    Save(DrawFace(SUITS[suit], rank, large), folder, base + suit * 13 + rank - 1);
+                saved &= Save(DrawFace(SUITS[suit], rank, large, SuitInks::Classic), folder,
+                              base + suit * 13 + rank - 1);
+        for (int suit : {1, 3})
+            for (int rank = 1; rank <= 13; ++rank)
+                saved &= Save(DrawFace(SUITS[suit], rank, large, SuitInks::FourColour), folder,
+                              base + FOUR_COLOUR_OFFSET + suit * 13 + rank - 1);
         saved &= Save(DrawEmptyWorkspace(large), folder, base + 60);
         for (int back = 1; back <= 7; ++back)
             saved &= Save(DrawBack(back, large), folder, base + 60 + back);
