@@ -69,7 +69,8 @@ const std::vector<MenuDef>& GameMenu() {
               "Select &Card Back",
               {Item("&Corvane", cmd::BackCorvane), Item("Traditional &1", cmd::BackTraditional1),
                Item("Traditional &2", cmd::BackTraditional2), Item("&Marbles", cmd::BackMarbles),
-               Item("&Bubbles", cmd::BackBubbles)})}},
+               Item("&Bubbles", cmd::BackBubbles)}),
+          Separator(), Item("&Four-Colour Deck", cmd::FourColourDeck)}},
         {"&Window",
          {Item("&Cascade", cmd::Cascade), Item("&Tile", cmd::Tile),
           Item("&Arrange Icons", cmd::ArrangeIcons)}},
@@ -131,6 +132,7 @@ const char* CommandPrompt(int id) {
         {cmd::BackTraditional2, "A traditional card back"},
         {cmd::BackMarbles, "A card back of marbles"},
         {cmd::BackBubbles, "A card back with dark bubbles"},
+        {cmd::FourColourDeck, "Draw Diamonds in blue and Clubs in green"},
         {cmd::Cascade, "Arrange windows so they overlap"},
         {cmd::Tile, "Arrange windows as non-overlapping tiles"},
         {cmd::ArrangeIcons, "Arrange icons at the bottom of the window"},
@@ -157,6 +159,7 @@ bool IsCheckCommand(int id) {
         case cmd::BackTraditional2:
         case cmd::BackMarbles:
         case cmd::BackBubbles:
+        case cmd::FourColourDeck:
             return true;
         default:
             return false;

@@ -34,6 +34,7 @@ bool ViewCommands::HandlesCommand(int id) const {
         case cmd::AutoPlayAnimation:
         case cmd::HelpContents:
         case cmd::HowToPlay:
+        case cmd::FourColourDeck:
             return true;
         default:
             return AutoCloseValue(id) != 0 || IsCardCommand(id);
@@ -61,6 +62,14 @@ void ViewCommands::OnCommand(int id) {
         case cmd::HowToPlay:
             m_app.ShowHelp(CCorvaneApp::HelpPage::HowToPlay, m_view);
             return;
+        case cmd::FourColourDeck: {
+            persistence::ExtraSettings& extras = m_app.Extras();
+            if (m_app.ImageSet().SetFourColour(extras.m_fourColour == 0)) {
+                extras.m_fourColour ^= 1;
+                m_app.RepaintAllGames();
+            }
+            return;
+        }
         default:
             break;
     }
@@ -84,6 +93,9 @@ void ViewCommands::UpdateCommand(int id, platform::CommandState& state) {
             return;
         case cmd::AutoPlayAnimation:
             state.checked = record.m_autoPlayAnim != 0;
+            return;
+        case cmd::FourColourDeck:
+            state.checked = m_app.Extras().m_fourColour != 0;
             return;
         default:
             break;

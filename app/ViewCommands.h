@@ -7,8 +7,8 @@ class CCorvaneDoc;
 class CCorvaneView;
 
 // The commands the active game's view handles: Undo, Redo, Start Game Over, Auto Play
-// Animation, the won-game action, deck size and card back, and its copies of the help
-// commands. Undo and Redo are refused while the view is dragging.
+// Animation, the won-game action, deck size, card back and the four-colour deck, and its
+// copies of the help commands. Undo and Redo are refused while the view is dragging.
 class ViewCommands : public platform::CommandTarget {
   public:
     explicit ViewCommands(CCorvaneApp& app) : m_app(app) {}
