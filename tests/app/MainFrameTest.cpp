@@ -83,6 +83,8 @@ const std::vector<std::string> MENU_3 = {
     "&Options|Select &Card Back>Traditional &2|32784",
     "&Options|Select &Card Back>&Marbles|32785",
     "&Options|Select &Card Back>&Bubbles|32786",
+    "&Options|-",
+    "&Options|&Four-Colour Deck|33011",
     "&Window|&Cascade|57650",
     "&Window|&Tile|57651",
     "&Window|&Arrange Icons|57649",
