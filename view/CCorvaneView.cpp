@@ -106,7 +106,8 @@ void CCorvaneView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), m_surface.Image(), r);
-    m_cursor.Paint(painter, m_doc, Metrics());
+    if (m_cursor.IsShown())
+        m_cursor.Paint(painter, m_doc, Metrics());
 }
 
 void CCorvaneView::resizeEvent(QResizeEvent* event) {
@@ -344,6 +345,9 @@ void CCorvaneView::DropFromSource(const UndoStep& step) {
 }
 
 void CCorvaneView::FollowCursor() {
+    // Drags and glides call this at every step; with the cursor hidden there is nothing to do.
+    if (!m_cursor.IsShown() && m_cursorFrames.isEmpty())
+        return;
     const QRegion frames = m_cursor.Frames(m_doc, Metrics());
     if (frames != m_cursorFrames) {
         update(frames | m_cursorFrames);
