@@ -101,6 +101,29 @@ TEST_F(KeyboardPlay, WinsDealOneWithKeysAlone) {
     EXPECT_EQ(played, typed);
 }
 
+// The rows run as the table shows them, round at the ends; Up goes to the pile above, or
+// to the workspace where a column lies between a home and a workspace.
+TEST_F(KeyboardPlay, TheCursorWalksTheRowsAsTheyAreShown) {
+    f.Start();
+    Key(Qt::Key_Right);
+    const struct {
+        Qt::Key key;
+        PileId pile;
+    } walk[] = {
+        {Qt::Key_Left, 17}, {Qt::Key_Right, 8}, {Qt::Key_3, 10},   {Qt::Key_Up, 4},
+        {Qt::Key_Left, 1},  {Qt::Key_Left, 0},  {Qt::Key_Left, 3}, {Qt::Key_Left, 2},
+        {Qt::Key_Left, 7},  {Qt::Key_Down, 14}, {Qt::Key_8, 15},   {Qt::Key_Up, 7},
+        {Qt::Key_Right, 2}, {Qt::Key_Down, 16}, {Qt::Key_0, 17},   {Qt::Key_Up, 3},
+        {Qt::Key_Right, 0}, {Qt::Key_Up, 0},    {Qt::Key_Down, 8}, {Qt::Key_Down, 8},
+    };
+    int step = 0;
+    for (const auto& w : walk) {
+        Key(w.key);
+        EXPECT_EQ(Cursor().Pile(), w.pile) << "step " << step;
+        ++step;
+    }
+}
+
 TEST_F(KeyboardPlay, RefusedDropsTellWhyAndLeaveTheTable) {
     f.Set(8, "KC 5H");
     f.Set(9, "9H");
