@@ -8,6 +8,7 @@
 
 #include "platform/HelpViewer.h"
 #include "platform/ProfileStore.h"
+#include "platform/XdgPaths.h"
 #include "view/ResourceImageSource.h"
 
 #ifndef CORVANE_INSTALL_DATADIR
@@ -34,5 +35,6 @@ AppEnvironment AppEnvironment::System() {
     env.imageSource = std::make_unique<ResourceImageSource>();
     env.profilePath = platform::ProfileStore::DefaultPath();
     env.helpFolders = platform::ProgramDataFolders(QStringLiteral(CORVANE_INSTALL_DATADIR));
+    env.gameLogPath = platform::XdgDataHome() + QStringLiteral("/Corvane/games.sqlite");
     return env;
 }

@@ -27,6 +27,8 @@ struct AppEnvironment {
     QString profilePath;
     // Where corvane.hlp is looked for.
     QStringList helpFolders;
+    // The log of games; empty for none.
+    QString gameLogPath;
 
     static AppEnvironment System();
 };

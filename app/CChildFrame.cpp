@@ -1,10 +1,8 @@
 #include "app/CChildFrame.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QKeySequence>
-#include <QMenu>
 
+#include "app/MdiConventions.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
@@ -14,16 +12,9 @@ CChildFrame::CChildFrame(std::unique_ptr<CCorvaneDoc> doc, const QIcon& icon)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(icon);
     platform::TrackNormalGeometry(*this);
-    // The window's own menu closes it with Ctrl+W as well on some desktops; that key
-    // belongs to Abort This Game, and two owners would leave it doing nothing.
-    if (QMenu* menu = systemMenu()) {
-        const QKeySequence abortKey(Qt::CTRL | Qt::Key_W);
-        for (QAction* action : menu->actions()) {
-            QList<QKeySequence> keys = action->shortcuts();
-            if (keys.removeAll(abortKey) > 0)
-                action->setShortcuts(keys);
-        }
-    }
+    // Its own menu owns no keys: Ctrl+W belongs to Abort This Game, Ctrl+F4 to the main
+    // window, and two owners would leave a key doing nothing.
+    PrepareSystemMenu(*this);
 }
 
 CChildFrame::~CChildFrame() {
@@ -42,6 +33,12 @@ void CChildFrame::Destroy() {
     m_destroyed = true;
     hide();
     close();
+}
+
+bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && watched != this && event->type() == QEvent::WindowTitleChange)
+        return false;
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

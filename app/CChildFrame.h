@@ -36,6 +36,9 @@ class CChildFrame : public QMdiSubWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // While maximised, the sub-window would append " - [title]" to the main window's title at
+    // every change of it; the main window's title is the program's own.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     std::unique_ptr<CCorvaneDoc> m_doc;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QLayout>
 #include <QMdiArea>
+#include <QScreen>
 
 #include "app/AppIcons.h"
 #include "app/CAboutDlg.h"
@@ -10,14 +12,19 @@
 #include "app/CHowToPlayDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
+#include "app/CScoreHistoryDlg.h"
+#include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
+#include "app/FirstStartSize.h"
 #include "game/CCorvaneDoc.h"
-#include "persistence/CScoreHistoryDlg.h"
 #include "persistence/ExtraSettings.h"
+#include "persistence/GameLog.h"
+#include "persistence/GameLogRecorder.h"
 #include "persistence/Placement.h"
 #include "persistence/ProfileSections.h"
 #include "persistence/Settings.h"
 #include "platform/MessageBox.h"
+#include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
 
@@ -33,8 +40,16 @@ CCorvaneApp::CCorvaneApp(AppEnvironment env)
     : m_env(std::move(env)),
       m_profile(m_env.profilePath),
       m_images(*m_env.imageSource, m_env.localHour) {
+    m_firstStart = !persistence::HasStoredPlacement(m_profile);
     persistence::ReadSettings(m_profile, m_record);
     m_extras = persistence::ReadExtraSettings(m_profile);
+    if (!m_env.gameLogPath.isEmpty()) {
+        m_gameLog = std::make_unique<persistence::GameLog>(m_env.gameLogPath);
+        m_gameLog->SetFailureHandler(
+            [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
+        m_gameLogRecorder = std::make_unique<persistence::GameLogRecorder>(
+            *m_gameLog, [this] { return static_cast<int64_t>(CurrentTime()); });
+    }
 }
 
 CCorvaneApp::~CCorvaneApp() {
@@ -59,6 +74,7 @@ bool CCorvaneApp::LoadSounds() {
 }
 
 bool CCorvaneApp::InitInstance() {
+    platform::InstallPlatformStyle();
     if (!LoadSounds() && m_record.m_sound != 0)
         platform::ShowMessageBox("There was not enough memory to load some/all sounds");
 
@@ -81,6 +97,8 @@ bool CCorvaneApp::InitInstance() {
         return false;
     m_frame->Router().SetTargetChain([this] { return RoutingChain(); });
     platform::SetWindowPlacement(*m_frame, m_frame->StoredPlacement(), true);
+    if (m_firstStart)
+        SizeMainWindowForFirstGame();
     m_frame->repaint();
 
     for (int32_t n = 1; n <= m_record.m_openGameCount; ++n) {
@@ -90,6 +108,8 @@ bool CCorvaneApp::InitInstance() {
         frame->View()->OnInitialUpdate();
         platform::WindowPlacement placement;
         persistence::RestoreGame(m_profile, n, game, placement);
+        if (m_gameLogRecorder)
+            m_gameLogRecorder->OnRestored(game, n);
         frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
         frame->SetPlacement(placement);
         // Updated while still hidden, the table is drawn once, as the window shows.
@@ -163,8 +183,25 @@ void CCorvaneApp::OnNewGameByNumber() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Stored bit for bit: 4294967295 deals game -1.
-    m_record.m_requestedGameNumber = static_cast<int32_t>(dialog.m_gameNumber);
+    OpenDeal(static_cast<int32_t>(dialog.m_gameNumber));
+}
+
+void CCorvaneApp::OpenDeal(int32_t gameNumber) {
+    if (RefuseWhenFull())
+        return;
+    m_record.m_requestedGameNumber = gameNumber;
     OnNewGame();
+}
+
+void CCorvaneApp::OnShowStatistics() {
+    CStatisticsDlg dialog(m_gameLog.get(), m_frame.get());
+    if (dialog.exec() == QDialog::Accepted && dialog.DealToOpen())
+        OpenDeal(*dialog.DealToOpen());
+}
+
+void CCorvaneApp::MarkProvenWinnable(const CCorvaneDoc& doc) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->MarkProvenWinnable(doc);
 }
 
 void CCorvaneApp::OnShowScoreHistory() {
@@ -220,6 +257,7 @@ bool CCorvaneApp::HandlesCommand(int id) const {
         case cmd::NewGame:
         case cmd::NewGameByNumber:
         case cmd::ShowScoreHistory:
+        case cmd::ShowStatistics:
         case cmd::AutoPlay:
         case cmd::Sound:
         case cmd::About:
@@ -240,6 +278,9 @@ void CCorvaneApp::OnCommand(int id) {
             break;
         case cmd::ShowScoreHistory:
             OnShowScoreHistory();
+            break;
+        case cmd::ShowStatistics:
+            OnShowStatistics();
             break;
         case cmd::AutoPlay:
             m_record.m_autoPlay ^= 1;
@@ -294,12 +335,21 @@ void CCorvaneApp::WriteChildPlacement(const platform::WindowPlacement& placement
     persistence::StoreChildPlacement(m_profile, placement);
 }
 
+void CCorvaneApp::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->OnGameMoment(doc, moment);
+}
+
 void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
                                      const platform::WindowPlacement& placement) {
-    persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement);
+    if (persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement) &&
+        m_gameLogRecorder)
+        m_gameLogRecorder->OnSaved(doc, m_record.m_savedGameCount);
 }
 
 void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
+    if (m_gameLogRecorder)
+        m_gameLogRecorder->OnDestroyed(doc);
     if (CChildFrame* frame = FrameOf(doc)) {
         frame->Destroy();
         // The window is gone at once; its memory (and the document's) when control returns.
@@ -312,6 +362,12 @@ void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
         m_frame->OnActiveGameChanged();
 }
 
+void CCorvaneApp::HistoryChanged(const CCorvaneDoc& doc) {
+    (void)doc;
+    if (m_frame)
+        m_frame->Router().UpdateAll();
+}
+
 // --- ViewHost ------------------------------------------------------------------------
 
 void CCorvaneApp::SetStatusText(const std::string& text) {
@@ -322,7 +378,33 @@ void CCorvaneApp::SetStatusText(const std::string& text) {
 platform::WindowPlacement CCorvaneApp::ReadChildPlacement() {
     platform::WindowPlacement placement;
     persistence::ReadChildPlacement(m_profile, placement);
+    if (m_firstStart && !persistence::HasStoredChildPlacement(m_profile)) {
+        const QSize size = FirstGameWindowSize();
+        platform::PlacementRect& rect = placement.rcNormalPosition;
+        rect.right = rect.left + size.width();
+        rect.bottom = rect.top + size.height();
+    }
     return placement;
+}
+
+// --- first start ---------------------------------------------------------------------
+
+QSize CCorvaneApp::FirstGameWindowSize() const {
+    return GameWindowSize(
+        TableClientSize(CardMetrics{m_images.CardWidth(), m_images.CardHeight()}));
+}
+
+void CCorvaneApp::SizeMainWindowForFirstGame() {
+    // The stored defaults put the window's corner and a new game window's corner there.
+    platform::WindowPlacement child;
+    persistence::ReadChildPlacement(m_profile, child);
+    const QSize offset(child.rcNormalPosition.left, child.rcNormalPosition.top);
+    m_frame->layout()->activate();
+    const QSize client =
+        MainClientSize(*m_frame, *m_frame->MdiArea().viewport(), offset, FirstGameWindowSize());
+    const QScreen* screen = m_frame->screen();
+    platform::SetClientSize(*m_frame, client,
+                            screen ? screen->availableGeometry() : m_frame->frameGeometry());
 }
 
 void CCorvaneApp::ApplyFramePlacement(QWidget& frame, const platform::WindowPlacement& placement) {

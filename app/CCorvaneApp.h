@@ -24,6 +24,11 @@ class CChildFrame;
 class CMainFrame;
 class QWidget;
 
+namespace persistence {
+class GameLog;
+class GameLogRecorder;
+}  // namespace persistence
+
 // The one application object: owns the settings and counters, the six sounds, the card image
 // set, the profile and the main window, and handles the application's commands (New Game,
 // New Game by Number, Show Score History, Auto Play, Sound, About, Exit). Games reach it as
@@ -47,7 +52,10 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void OnNewGame();
     void OnNewGameByNumber();
     void OnShowScoreHistory();
+    void OnShowStatistics();
     void OnAbout();
+    // New Game by Number without its dialog, as the Statistics window's "Open the deal".
+    void OpenDeal(int32_t gameNumber);
 
     enum class HelpPage { Contents, HowToPlay };
     // Help Contents and How To Play: the help file at its contents or at topic 100, or,
@@ -69,6 +77,10 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void RepaintAllGames();
     // The help window, once opened; for tests.
     const platform::HelpViewer& Help() const { return m_help; }
+    // The log of games; null when this run keeps none.
+    persistence::GameLog* GameLog() const { return m_gameLog.get(); }
+    // Where the solver first proves a game winnable: the log marks the game.
+    void MarkProvenWinnable(const CCorvaneDoc& doc);
 
     // --- GameHost ---------------------------------------------------------------------
     int32_t RequestedGameNumber() const override { return m_record.m_requestedGameNumber; }
@@ -78,12 +90,15 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void PlayGameSound(SoundId sound, bool async) override;
     void RecordWin() override { m_record.RecordWin(); }
     void RecordLoss() override { m_record.RecordLoss(); }
+    void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override;
     bool ConfirmAbort() override;
     bool GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) override;
     void WriteChildPlacement(const platform::WindowPlacement& placement) override;
     void SaveUnfinishedGame(const CCorvaneDoc& doc,
                             const platform::WindowPlacement& placement) override;
     void DestroyGame(CCorvaneDoc& doc) override;
+    // Menus, toolbar and keys follow every change of a game's history.
+    void HistoryChanged(const CCorvaneDoc& doc) override;
 
     // --- ViewHost ---------------------------------------------------------------------
     const AppRecord& Record() const override { return m_record; }
@@ -106,9 +121,14 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     CChildFrame* CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc);
     CChildFrame* FrameOf(const CCorvaneDoc& doc) const;
     std::vector<platform::CommandTarget*> RoutingChain();
+    // A first start: game windows large enough for the whole table at the deck's size,
+    // and the main window large enough for one of them.
+    QSize FirstGameWindowSize() const;
+    void SizeMainWindowForFirstGame();
 
     AppEnvironment m_env;
     platform::ProfileStore m_profile;
+    bool m_firstStart = false;  // the profile held no window placement at start-up
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;
@@ -120,4 +140,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     ViewCommands m_viewCommands{*this};
     DocumentCommands m_documentCommands;
     platform::HelpViewer m_help;
+    // The games still open close in the destructor's body, so their last moments reach it.
+    std::unique_ptr<persistence::GameLog> m_gameLog;
+    std::unique_ptr<persistence::GameLogRecorder> m_gameLogRecorder;
 };

@@ -17,7 +17,10 @@
 #include "app/AppIcons.h"
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
+#include "app/CMoreWindowsDlg.h"
 #include "app/CommandIds.h"
+#include "app/MdiConventions.h"
+#include "app/TileWindows.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/Placement.h"
 #include "persistence/ProfileSections.h"
@@ -40,6 +43,7 @@ constexpr ToolbarEntry TOOLBAR[] = {
 };
 
 constexpr int MINIMISED_WIDTH = 160;
+constexpr size_t LISTED_WINDOWS = 9;
 
 }  // namespace
 
@@ -54,12 +58,13 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::OnCreate() {
-    setWindowTitle(MAIN_TITLE);
+    UpdateTitle();
     setWindowIcon(ProgramIcon());
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setBackground(QColor(128, 128, 128));
     setCentralWidget(m_mdiArea);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { OnActiveGameChanged(); });
+    InstallWindowKeys(*this, *m_mdiArea);
 
     CreateActions();
     m_noGameMenus = BuildMenus(NoGameMenu());
@@ -239,12 +244,17 @@ void CMainFrame::OnActiveGameChanged() {
 
 void CMainFrame::UpdateTitle() {
     const CChildFrame* active = ActiveGameWindow();
-    if (!active) {
-        setWindowTitle(MAIN_TITLE);
-        return;
-    }
-    setWindowTitle(MAIN_TITLE + QStringLiteral(" - ") +
-                   QString::fromStdString(active->Document().GetTitle()));
+    m_title = active ? MAIN_TITLE + QStringLiteral(" - ") +
+                           QString::fromStdString(active->Document().GetTitle())
+                     : MAIN_TITLE;
+    setWindowTitle(m_title);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && !m_title.isEmpty() &&
+        windowTitle() != m_title)
+        setWindowTitle(m_title);
 }
 
 void CMainFrame::RebuildWindowList(QMenu& menu) {
@@ -258,19 +268,43 @@ void CMainFrame::RebuildWindowList(QMenu& menu) {
         return;
     m_windowListActions.push_back(menu.addSeparator());
     const CChildFrame* active = ActiveGameWindow();
-    int number = 1;
-    for (CChildFrame* frame : frames) {
+    // The first nine by number; the rest through the list dialog.
+    for (size_t i = 0; i < std::min<size_t>(frames.size(), LISTED_WINDOWS); ++i) {
+        CChildFrame* frame = frames[i];
         const QString title = QString::fromStdString(frame->Document().GetTitle());
-        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
+        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
         action->setCheckable(true);
         action->setChecked(frame == active);
         action->setStatusTip(QString::fromUtf8(ACTIVATE_WINDOW_PROMPT));
-        connect(action, &QAction::triggered, this, [this, frame] {
-            if (GameWindows().end() != std::find(GameWindows().begin(), GameWindows().end(), frame))
-                m_mdiArea->setActiveSubWindow(frame);
-        });
+        connect(action, &QAction::triggered, this, [this, frame] { ActivateListed(frame); });
         m_windowListActions.push_back(action);
     }
+    if (frames.size() > LISTED_WINDOWS) {
+        QAction* more = menu.addAction(QStringLiteral("&More Windows..."));
+        more->setStatusTip(QString::fromUtf8(ACTIVATE_WINDOW_PROMPT));
+        connect(more, &QAction::triggered, this, [this] { ChooseFromAllWindows(); });
+        m_windowListActions.push_back(more);
+    }
+}
+
+void CMainFrame::ActivateListed(CChildFrame* frame) {
+    const std::vector<CChildFrame*> frames = GameWindows();
+    if (std::find(frames.begin(), frames.end(), frame) != frames.end())
+        ActivateFromList(*m_mdiArea, *frame);
+}
+
+void CMainFrame::ChooseFromAllWindows() {
+    const std::vector<CChildFrame*> frames = GameWindows();
+    QStringList titles;
+    int current = 0;
+    for (CChildFrame* frame : frames) {
+        if (frame == ActiveGameWindow())
+            current = static_cast<int>(titles.size());
+        titles.append(QString::fromStdString(frame->Document().GetTitle()));
+    }
+    CMoreWindowsDlg dialog(titles, current, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Chosen() >= 0)
+        ActivateListed(frames[static_cast<size_t>(dialog.Chosen())]);
 }
 
 void CMainFrame::Cascade() {
@@ -291,6 +325,20 @@ void CMainFrame::Cascade() {
         frame->raise();
         offset += step;
     }
+    if (active)
+        m_mdiArea->setActiveSubWindow(active);
+}
+
+void CMainFrame::Tile() {
+    CChildFrame* active = ActiveGameWindow();
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame && !frame->IsDestroyed())
+            windows.insert(windows.begin(), frame);
+    }
+    TileHorizontally(*m_mdiArea, windows);
+    ArrangeIcons();
     if (active)
         m_mdiArea->setActiveSubWindow(active);
 }
@@ -344,7 +392,7 @@ void CMainFrame::OnCommand(int id) {
             Cascade();
             break;
         case cmd::Tile:
-            m_mdiArea->tileSubWindows();
+            Tile();
             break;
         case cmd::ArrangeIcons:
             ArrangeIcons();

@@ -62,6 +62,8 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     // Menu prompts go into the one pane; an empty one empties it.
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keeps the title the program set: a maximised game window adds its own to it.
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateActions();
@@ -71,7 +73,11 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     void FillMenu(QMenu& menu, const std::vector<MenuItem>& items);
     void ShowMenus(bool gameMenu);
     void RebuildWindowList(QMenu& menu);
+    // Activates a game window chosen from the Window list, if it is still open.
+    void ActivateListed(CChildFrame* frame);
+    void ChooseFromAllWindows();
     void Cascade();
+    void Tile();
     void ArrangeIcons();
     void UpdateTitle();
 
@@ -87,4 +93,5 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     std::vector<QAction*> m_windowListActions;
     bool m_showsGameMenu = false;
     bool m_menusShown = false;
+    QString m_title;
 };

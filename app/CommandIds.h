@@ -24,6 +24,7 @@ constexpr int AutoPlayAnimation = 32792;
 constexpr int HelpContents = 32794;
 constexpr int NewGameByNumber = 32797;
 constexpr int FourColourDeck = 33011;
+constexpr int ShowStatistics = 33021;
 
 constexpr int NewGame = 57600;
 constexpr int AbortGame = 57602;

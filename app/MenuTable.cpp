@@ -20,7 +20,8 @@ MenuItem Submenu(const char* text, std::vector<MenuItem> items) {
 MenuDef HelpMenu() {
     return {"&Help",
             {Item("&Contents...", cmd::HelpContents), Item("How To &Play...", cmd::HowToPlay),
-             Separator(), Item("&About Corvane...", cmd::About)}};
+             Separator(), Item("&About Corvane...", cmd::About), Separator(),
+             Item("&Statistics...", cmd::ShowStatistics)}};
 }
 
 void Collect(const std::vector<MenuItem>& items, std::vector<int>& ids) {
@@ -139,6 +140,7 @@ const char* CommandPrompt(int id) {
         {cmd::HelpContents, "Show Help file contents"},
         {cmd::HowToPlay, "Instructions on how to play Corvane"},
         {cmd::About, "About Corvane"},
+        {cmd::ShowStatistics, "Show the log of every game with its statistics and charts"},
     };
     const auto found = prompts.find(id);
     return found == prompts.end() ? "" : found->second;

@@ -141,4 +141,5 @@ class CCorvaneDoc : public platform::CDocument {
     int32_t m_won = 0;
     int32_t m_gameNumber = 0;
     int32_t m_aborted = 0;
+    bool m_closedByWindow = false;  // the loss came from closing the window, not the command
 };

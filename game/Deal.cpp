@@ -28,6 +28,7 @@ bool CCorvaneDoc::OnNewDocument() {
         gameNumber = random.Next();
     }
     Deal(gameNumber);
+    m_host.OnGameMoment(*this, GameMoment::Dealt);
     return true;
 }
 
@@ -36,6 +37,7 @@ void CCorvaneDoc::Deal(int32_t gameNumber) {
     m_undoList.clear();
     m_undoCount = 0;
     m_undoIndex = 0;
+    m_host.HistoryChanged(*this);
 
     // Ace to King of Hearts, then Diamonds, Clubs and Spades.
     std::array<CardCode, DECK_SIZE> deck;

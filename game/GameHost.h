@@ -7,6 +7,9 @@
 
 class CCorvaneDoc;
 
+// The moments of a game's life a log of games keeps.
+enum class GameMoment { Dealt, PlayerMove, Undo, Won, LostByAbort, LostByClosing };
+
 // Everything a game needs from the application and its windows. The application
 // implements it; tests implement it with a few fields.
 class GameHost {
@@ -24,6 +27,9 @@ class GameHost {
     virtual void PlayGameSound(SoundId sound, bool async) = 0;
     virtual void RecordWin() = 0;
     virtual void RecordLoss() = 0;
+    // Told after the counters of each moment of a game's life; a host without a log of
+    // games ignores it.
+    virtual void OnGameMoment(const CCorvaneDoc& /*doc*/, GameMoment /*moment*/) {}
 
     // The document lifecycle's reach into the windows and the profile.
     // "Abort this game?" with OK and Cancel; true for OK.
@@ -38,4 +44,8 @@ class GameHost {
     // The framework's close step: destroys the game's window and view, deletes the
     // document and counts the open games down. The document must not be used afterwards.
     virtual void DestroyGame(CCorvaneDoc& doc) = 0;
+
+    // The history has changed, its steps or its index, whatever changed it: what shows
+    // whether Undo and Redo can run follows from here.
+    virtual void HistoryChanged(const CCorvaneDoc& doc) { (void)doc; }
 };

@@ -9,9 +9,14 @@ void CCorvaneDoc::AddUndoStep(const UndoStep& step) {
     m_undoList.push_back(step);
     m_undoCount = static_cast<int32_t>(m_undoList.size());
     m_undoIndex = m_undoCount;
+    m_host.HistoryChanged(*this);
+    if (step.m_auto == 0)
+        m_host.OnGameMoment(*this, GameMoment::PlayerMove);
 }
 
 void CCorvaneDoc::UndoUnit(platform::CView* sender, const AnimateStep& animate) {
+    if (m_undoIndex > 0)
+        m_host.OnGameMoment(*this, GameMoment::Undo);
     while (m_undoIndex > 0) {
         --m_undoIndex;
         const UndoStep& recorded = m_undoList[static_cast<size_t>(m_undoIndex)];
@@ -26,6 +31,7 @@ void CCorvaneDoc::UndoUnit(platform::CView* sender, const AnimateStep& animate) 
         if (playersMove)
             break;
     }
+    m_host.HistoryChanged(*this);
 }
 
 void CCorvaneDoc::RedoUnit(platform::CView* sender, const AnimateStep& animate) {
@@ -42,6 +48,7 @@ void CCorvaneDoc::RedoUnit(platform::CView* sender, const AnimateStep& animate) 
         if (m_undoIndex >= m_undoCount || m_undoList[static_cast<size_t>(m_undoIndex)].m_auto == 0)
             break;
     }
+    m_host.HistoryChanged(*this);
 }
 
 void CCorvaneDoc::StartOver() {
@@ -49,5 +56,6 @@ void CCorvaneDoc::StartOver() {
         --m_undoIndex;
         MakeMove(m_undoList[static_cast<size_t>(m_undoIndex)].Reverse());
     }
+    m_host.HistoryChanged(*this);
     UpdateAllViews(nullptr);
 }

@@ -41,16 +41,20 @@ bool CCorvaneDoc::CanCloseFrame() {
     }
     StoreChildPlacement(m_host, *this);
     m_aborted = 1;
+    m_closedByWindow = true;
     return true;
 }
 
 void CCorvaneDoc::OnCloseDocument() {
     // A won game was counted when it was won and is never saved.
     if (m_won == 0) {
-        if (m_aborted != 0)
+        if (m_aborted != 0) {
             m_host.RecordLoss();
-        else
+            m_host.OnGameMoment(
+                *this, m_closedByWindow ? GameMoment::LostByClosing : GameMoment::LostByAbort);
+        } else {
             m_host.SaveUnfinishedGame(*this, FramePlacement(m_host, *this));
+        }
     }
     // Deletes this document: nothing may touch it afterwards.
     m_host.DestroyGame(*this);

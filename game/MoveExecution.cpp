@@ -9,6 +9,7 @@ void CCorvaneDoc::MakeMove(const UndoStep& step) {
     if (m_won == 0 && IsComplete()) {
         m_won = 1;
         m_host.RecordWin();
+        m_host.OnGameMoment(*this, GameMoment::Won);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "game/GameHost.h"
+
 void CCorvaneDoc::RestorePile(PileId pile, const std::vector<CardCode>& cards) {
     if (IsWorkspace(pile)) {
         m_workspace[pile - FIRST_WORKSPACE] = cards.empty() ? 0 : cards.front();
@@ -27,6 +29,7 @@ void CCorvaneDoc::RestoreHistory(std::vector<UndoStep> steps, int32_t index) {
     m_undoList = std::move(steps);
     m_undoCount = static_cast<int32_t>(m_undoList.size());
     m_undoIndex = std::clamp(index, 0, m_undoCount);
+    m_host.HistoryChanged(*this);
 }
 
 void CCorvaneDoc::MarkWonIfComplete() {

@@ -60,7 +60,25 @@ void Write(platform::ProfileTransaction& transaction, std::string_view section,
         transaction.WriteProfileInt(section, prefix + PLACEMENT_KEYS[i].name, *fields[i]);
 }
 
+bool HasAnyKey(const platform::ProfileStore& store, const std::string& prefix) {
+    // No stored value holds a line break, so this default tells an absent key apart.
+    constexpr std::string_view ABSENT = "\n";
+    for (const KeyDefault& key : PLACEMENT_KEYS) {
+        if (store.GetPrivateProfileString(GENERAL_SECTION, prefix + key.name, ABSENT) != ABSENT)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool HasStoredPlacement(const platform::ProfileStore& store) {
+    return HasAnyKey(store, "") || HasStoredChildPlacement(store);
+}
+
+bool HasStoredChildPlacement(const platform::ProfileStore& store) {
+    return HasAnyKey(store, "CHILD_");
+}
 
 void ReadPlacement(const platform::ProfileStore& store, std::string_view section,
                    WindowPlacement& record) {

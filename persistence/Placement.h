@@ -34,6 +34,12 @@ void ReadChildPlacement(const platform::ProfileStore& store, platform::WindowPla
 void WriteChildPlacement(platform::ProfileTransaction& transaction,
                          const platform::WindowPlacement& record);
 
+// True when "GENERAL" holds any key of the main window's placement or of the one for new
+// game windows; a profile without any is a first start.
+bool HasStoredPlacement(const platform::ProfileStore& store);
+// True when "GENERAL" holds any of the CHILD_ keys.
+bool HasStoredChildPlacement(const platform::ProfileStore& store);
+
 // One moment each: the placement written and committed at once, as the main window does when
 // it closes and a game window after a confirmed abort. False when the file was not written.
 bool StorePlacement(platform::ProfileStore& store, std::string_view section,

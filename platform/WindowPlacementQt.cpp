@@ -1,9 +1,11 @@
 #include "platform/WindowPlacementQt.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMdiSubWindow>
 #include <QRect>
 
@@ -38,13 +40,91 @@ class NormalGeometryTracker : public QObject {
     QRect m_normal;
 };
 
-NormalGeometryTracker* FindTracker(const QMdiSubWindow& window) {
-    // Not findChild: the tracker has no meta-object of its own to be found by.
+// The tracker of its kind a window holds, or null. Not findChild: the trackers have no
+// meta-object of their own to be found by.
+template <typename Tracker>
+Tracker* FindTracker(const QObject& window) {
     for (QObject* child : window.children()) {
-        if (auto* tracker = dynamic_cast<NormalGeometryTracker*>(child))
+        if (auto* tracker = dynamic_cast<Tracker*>(child))
             return tracker;
     }
     return nullptr;
+}
+
+// The frame around a top-level window; empty until a window manager has framed it.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// Keeps a main window's outer rectangle, frame and caption included, as its placement.
+// A window manager frames the window only once it is on the screen, so the rectangle
+// asked for is settled again as soon as the frame is known, in the normal state: the frame
+// goes where the rectangle says, the client area takes the rest.
+class OuterRectTracker : public QObject {
+  public:
+    // The outer rectangle wanted, given the frame's margins.
+    using Wanted = std::function<QRect(const QMargins&)>;
+
+    explicit OuterRectTracker(QMainWindow& window) : QObject(&window), m_window(window) {
+        window.installEventFilter(this);
+    }
+
+    QRect Outer() const { return m_outer; }
+
+    void Want(Wanted wanted) {
+        m_wanted = std::move(wanted);
+        Settle();
+        m_pending = FrameMargins(m_window).isNull();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool geometry = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (watched != &m_window || !(geometry || event->type() == QEvent::Paint) || !IsNormal() ||
+            !m_window.isVisible())
+            return false;
+        // Without a frame the window stands where it was put; a frame that has come since
+        // gets its place once.
+        const bool framed = !FrameMargins(m_window).isNull();
+        if (m_pending && framed) {
+            // After the window system's own geometry change has been handled.
+            m_pending = false;
+            QMetaObject::invokeMethod(
+                this, [this] { Settle(); }, Qt::QueuedConnection);
+        } else if (geometry) {
+            m_outer = m_window.frameGeometry();
+        }
+        return false;
+    }
+
+  private:
+    bool IsNormal() const {
+        return !(m_window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    }
+
+    void Settle() {
+        const QMargins margins = FrameMargins(m_window);
+        m_outer = m_wanted(margins);
+        if (margins.isNull()) {
+            // Not framed yet: the frame's corner goes to the rectangle's corner.
+            m_window.move(m_outer.topLeft());
+            m_window.resize(m_outer.size());
+        } else {
+            m_window.setGeometry(m_outer.marginsRemoved(margins));
+        }
+    }
+
+    QMainWindow& m_window;
+    Wanted m_wanted;
+    QRect m_outer;
+    bool m_pending = false;
+};
+
+OuterRectTracker& OuterTracker(QMainWindow& window) {
+    auto* tracker = FindTracker<OuterRectTracker>(window);
+    return tracker ? *tracker : *new OuterRectTracker(window);
 }
 
 int32_t ShowCmdOf(const QWidget& window) {
@@ -109,8 +189,10 @@ void ShowWithState(QWidget& window, Qt::WindowStates states, bool showWindow) {
 }  // namespace
 
 bool GetWindowPlacement(const QMainWindow& window, WindowPlacement& placement) {
-    const QRect normal =
-        window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
+    const auto* tracker = FindTracker<OuterRectTracker>(window);
+    QRect normal = tracker ? tracker->Outer() : QRect();
+    if (!normal.isValid())
+        normal = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
     if (!normal.isValid())
         return false;
     Fill(placement, ShowCmdOf(window), normal);
@@ -120,17 +202,26 @@ bool GetWindowPlacement(const QMainWindow& window, WindowPlacement& placement) {
 void SetWindowPlacement(QMainWindow& window, const WindowPlacement& placement, bool showWindow) {
     if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         window.setWindowState(Qt::WindowNoState);
-    window.setGeometry(RectOf(placement.rcNormalPosition));
+    const QRect outer = RectOf(placement.rcNormalPosition);
+    OuterTracker(window).Want([outer](const QMargins&) { return outer; });
     ShowWithState(window, StatesFor(placement.showCmd), showWindow);
 }
 
+void SetClientSize(QMainWindow& window, const QSize& clientSize, const QRect& available) {
+    const QPoint topLeft = window.frameGeometry().topLeft();
+    OuterTracker(window).Want([topLeft, clientSize, available](const QMargins& margins) {
+        const QSize fits(available.right() + 1 - topLeft.x(), available.bottom() + 1 - topLeft.y());
+        return QRect(topLeft, clientSize.grownBy(margins).boundedTo(fits));
+    });
+}
+
 void TrackNormalGeometry(QMdiSubWindow& window) {
-    if (!FindTracker(window))
+    if (!FindTracker<NormalGeometryTracker>(window))
         new NormalGeometryTracker(window);
 }
 
 bool GetWindowPlacement(const QMdiSubWindow& window, WindowPlacement& placement) {
-    const NormalGeometryTracker* tracker = FindTracker(window);
+    const NormalGeometryTracker* tracker = FindTracker<NormalGeometryTracker>(window);
     QRect normal = tracker ? tracker->Normal() : QRect();
     if (!normal.isValid() && ShowCmdOf(window) == WindowPlacement::SHOW_NORMAL)
         normal = window.geometry();
@@ -147,7 +238,7 @@ void SetWindowPlacement(QMdiSubWindow& window, const WindowPlacement& placement,
         window.setWindowState(Qt::WindowNoState);
     window.setGeometry(normal);
     // The sub-window restores to this rectangle, whatever state it shows in first.
-    FindTracker(window)->SetNormal(normal);
+    FindTracker<NormalGeometryTracker>(window)->SetNormal(normal);
     ShowWithState(window, StatesFor(placement.showCmd), showWindow);
 }
 

@@ -3,16 +3,19 @@
 #include "platform/core/WindowPlacement.h"
 
 class QMainWindow;
+class QRect;
+class QSize;
 class QMdiSubWindow;
 
 namespace platform {
 
 // Reading and applying a WindowPlacement on Qt windows.
 //
-// The main window's rectangle is in screen pixels, a game window's in the client
-// coordinates of the MDI area that holds it. Show states: SHOW_MINIMIZED (and the other
-// minimising commands 6 and 7) minimise, SHOW_MAXIMIZED maximises, anything else shows
-// the window normally, so a stored state can never leave the program without a window.
+// The main window's rectangle is its outer rectangle in screen pixels, frame and caption
+// included, a game window's in the client coordinates of the MDI area that holds it. Show states:
+// SHOW_MINIMIZED (and the other minimising commands 6 and 7) minimise, SHOW_MAXIMIZED maximises,
+// anything else shows the window normally, so a stored state can never leave the program without a
+// window.
 //
 // The positions of the minimised and maximised window are not tracked by Qt: they are read
 // as (-1, -1) and ignored when applied.
@@ -24,6 +27,11 @@ bool GetWindowPlacement(const QMainWindow& window, WindowPlacement& placement);
 // showWindow is true.
 void SetWindowPlacement(QMainWindow& window, const WindowPlacement& placement,
                         bool showWindow = true);
+
+// Gives the main window a client area of clientSize where its frame now stands, as large as
+// fits within available (screen pixels). Under a window manager the frame is known only
+// once the window is on the screen: the size is settled again then.
+void SetClientSize(QMainWindow& window, const QSize& clientSize, const QRect& available);
 
 // A sub-window's normalGeometry() is always empty, so its normal rectangle is tracked by
 // a small filter installed here; call once per sub-window, right after creating it.

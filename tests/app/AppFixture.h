@@ -67,6 +67,7 @@ class AppFixture : public ::testing::Test {
     std::set<int> missingSounds;
     std::set<int> failingImages;
     QStringList helpFolders;
+    QString gameLogPath;  // none unless a test sets one
 
     QTemporaryDir dir;
     std::unique_ptr<CCorvaneApp> app;

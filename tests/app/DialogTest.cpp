@@ -11,7 +11,10 @@
 #include "app/CHowToPlayDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
+#include "app/CScoreHistoryDlg.h"
+#include "app/DialogUnits.h"
 #include "app/GameNumberInput.h"
+#include "support/ScoreCounters.h"
 
 namespace {
 
@@ -117,6 +120,70 @@ TEST_F(DialogTest, DialogsAreLightGreyWithBlackText) {
     EXPECT_EQ(about.focusWidget(), buttons.front());
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
+}
+
+QString LabelText(const QDialog& dialog, const char* name) {
+    const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+TEST(ScoreHistoryDialogTest, ShowsTheCountersInTheirControls) {
+    CScoreHistoryDlg dialog(ScoreCounters(29, 71, 6, 11));
+    EXPECT_EQ(dialog.windowTitle(), "Score History");
+    EXPECT_EQ(LabelText(dialog, "104"), "29 (28%)");
+    EXPECT_EQ(LabelText(dialog, "105"), "71 (71%)");
+    EXPECT_EQ(LabelText(dialog, "102"), "100");
+    EXPECT_EQ(LabelText(dialog, "103"), "6");
+    EXPECT_EQ(LabelText(dialog, "106"), "11");
+    dialog.show();
+    const QImage picture = dialog.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(2, dialog.height() / 2), QColor(192, 192, 192));
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+}
+
+TEST(ScoreHistoryDialogTest, KeepsTheRowsInOrderWithOkToTheirRight) {
+    CScoreHistoryDlg dialog(ScoreCounters(0, 0));
+    dialog.show();
+    const char* const captions[] = {"Games Won:", "Games Lost:", "Games Played:",
+                                    "Longest Winning Streak:", "Longest Losing Streak:"};
+    const char* const values[] = {"104", "105", "102", "103", "106"};
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    int lastY = -1;
+    for (int row = 0; row < 5; ++row) {
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : labels)
+            if (label->text() == QString::fromLatin1(captions[row]))
+                caption = label;
+        ASSERT_NE(caption, nullptr) << captions[row];
+        const QLabel* value = dialog.findChild<QLabel*>(QString::fromLatin1(values[row]));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(caption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_LT(caption->geometry().right(), value->geometry().left());
+        EXPECT_EQ(caption->geometry().top(), value->geometry().top());
+        EXPECT_GT(caption->geometry().top(), lastY);
+        lastY = caption->geometry().top();
+    }
+    auto* ok = dialog.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_GT(ok->geometry().left(), dialog.findChild<QLabel*>("104")->geometry().right());
+    ok->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(ScoreHistoryDialogTest, IsLaidOutInTheSameDialogUnitsAsTheOtherDialogs) {
+    CScoreHistoryDlg dialog(ScoreCounters(1, 2));
+    CAboutDlg about(nullptr);
+    const DialogUnits units(DialogUnits::DialogFont());
+    EXPECT_EQ(dialog.size(), units.Size(205, 86));
+    EXPECT_EQ(about.size(), units.Size(247, 137));
+    const auto* ok = dialog.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), units.Rect(139, 36, 50, 14));
+    EXPECT_EQ(dialog.findChild<QLabel*>("106")->geometry(), units.Rect(94, 71, 35, 8));
 }
 
 }  // namespace

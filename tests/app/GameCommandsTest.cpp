@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 #include "AppFixture.h"
 #include "app/CChildFrame.h"
@@ -92,6 +93,40 @@ TEST_F(GameCommandsTest, TenGamesAtMostForBothNewGameCommands) {
     EXPECT_EQ(app->State().m_gamesLost, 1);
     Run(cmd::NewGame);
     EXPECT_EQ(Games().size(), 10u);
+}
+
+TEST_F(GameCommandsTest, UndoAndRedoFollowEveryChangeOfTheHistoryInMenuToolbarAndKeys) {
+    // Auto-play off: nothing but the drag itself changes the history.
+    WriteProfile("[GENERAL]\nAUTOPLAY=0\n");
+    ASSERT_TRUE(Start());
+    TypeGameNumber(QStringLiteral("1"));
+    Run(cmd::NewGameByNumber);
+    ASSERT_EQ(Games().size(), 1u);
+    CCorvaneDoc& doc = ActiveGame()->Document();
+    QWidget* undoButton =
+        app->MainFrame()->ToolBar().widgetForAction(app->MainFrame()->Router().Action(cmd::Undo));
+    ASSERT_NE(undoButton, nullptr);
+    EXPECT_FALSE(undoButton->isEnabled());
+
+    // The 5 of Hearts from column 8 onto the 6 of Hearts on column 10.
+    Drag(*ActiveGame()->View(), 8, 4, 10, 5);
+    ASSERT_EQ(doc.UndoIndex(), 1);
+    EXPECT_TRUE(Enabled(cmd::Undo));
+    EXPECT_TRUE(undoButton->isEnabled());
+    EXPECT_FALSE(Enabled(cmd::Redo));
+
+    ActivateMainWindow();
+    QTest::keyClick(app->MainFrame(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc.UndoIndex(), 0);
+    EXPECT_TRUE(Enabled(cmd::Redo));
+
+    // A new move drops the redo tail: Redo goes grey, Ctrl+A does nothing.
+    Drag(*ActiveGame()->View(), 8, 4, 10, 5);
+    EXPECT_EQ(doc.UndoIndex(), 1);
+    EXPECT_EQ(doc.UndoCount(), 1);
+    EXPECT_FALSE(Enabled(cmd::Redo));
+    QTest::keyClick(app->MainFrame(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(doc.UndoIndex(), 1);
 }
 
 TEST_F(GameCommandsTest, AbortAnsweredCancelKeepsTheGame) {

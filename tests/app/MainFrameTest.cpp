@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -54,6 +55,8 @@ const std::vector<std::string> MENU_2 = {
     "&Help|How To &Play...|32771",
     "&Help|-",
     "&Help|&About Corvane...|57664",
+    "&Help|-",
+    "&Help|&Statistics...|33021",
 };
 
 const std::vector<std::string> MENU_3 = {
@@ -92,6 +95,8 @@ const std::vector<std::string> MENU_3 = {
     "&Help|How To &Play...|32771",
     "&Help|-",
     "&Help|&About Corvane...|57664",
+    "&Help|-",
+    "&Help|&Statistics...|33021",
 };
 
 class MainFrameTest : public AppFixture {
@@ -117,6 +122,27 @@ TEST_F(MainFrameTest, MenusSwitchBetweenTheTwoTablesAndBack) {
     Settle();
     EXPECT_EQ(MenuBarLines(frame), MENU_2);
     EXPECT_EQ(frame.windowTitle(), "Corvane Solitaire");
+}
+
+TEST_F(MainFrameTest, TitleNamesTheActiveGameOnceWhetherOrNotItIsMaximised) {
+    StartWithoutAutoPlay();
+    CMainFrame& frame = *app->MainFrame();
+    const auto expected = [this] {
+        return "Corvane Solitaire - " + ActiveGame()->Document().GetTitle();
+    };
+    Run(cmd::NewGame);
+    ActiveGame()->showMaximized();
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+    // A game opened while one is maximised, then the title bar's own changes.
+    Run(cmd::NewGame);
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+    ActiveGame()->setWindowTitle(QStringLiteral("Game #5"));
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+    ActiveGame()->showNormal();
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
+    Run(cmd::AbortGame);
+    Settle();
+    EXPECT_EQ(frame.windowTitle().toStdString(), expected());
 }
 
 TEST_F(MainFrameTest, CommandStatesWithNoGame) {
@@ -236,6 +262,22 @@ TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
     EXPECT_FALSE(bar.widgetForAction(app->MainFrame()->Router().Action(cmd::Undo))->isEnabled());
 }
 
+TEST_F(MainFrameTest, ToolbarImagesShowTheButtonFaceWhereTheirBitmapIsLightGrey) {
+    StartWithoutAutoPlay();
+    CMainFrame& frame = *app->MainFrame();
+    frame.show();
+    // Normal, disabled (nothing to undo) and checked (sound on).
+    for (int id : {cmd::NewGame, cmd::Undo, cmd::Sound}) {
+        QWidget* button = frame.ToolBar().widgetForAction(frame.Router().Action(id));
+        ASSERT_NE(button, nullptr);
+        const QImage picture = button->grab().toImage();
+        // Each image's left column is light grey in the bitmap; left of it, the face.
+        const QPoint edge((button->width() - 16) / 2, button->height() / 2);
+        EXPECT_EQ(QColor(picture.pixel(edge)), QColor(picture.pixel(edge - QPoint(1, 0)))) << id;
+        EXPECT_NE(QColor(picture.pixel(edge)), QColor(192, 192, 192)) << id;
+    }
+}
+
 TEST_F(MainFrameTest, StatusPaneShowsPromptsAndReadyWhenTheMenuCloses) {
     StartWithoutAutoPlay();
     CMainFrame& frame = *app->MainFrame();
@@ -298,6 +340,59 @@ TEST_F(ArrangeTest, CascadeKeepsEachGameWindowsSizeAndStepsThemDown) {
     EXPECT_EQ(Games()[1]->size(), size);
     EXPECT_EQ(ActiveGame(), active);
     EXPECT_LT(Games()[0]->pos().y(), Games()[1]->pos().y());
+}
+
+}  // namespace
+
+namespace {
+
+class TileTest : public AppFixture {
+  protected:
+    void StartWithGames(int count) {
+        WriteProfile("[GENERAL]\nWIN_RIGHT=1010\nWIN_BOTTOM=750\n");
+        ASSERT_TRUE(Start());
+        for (int i = 0; i < count; ++i)
+            Run(cmd::NewGame);
+    }
+    QRect Client() const { return app->MainFrame()->MdiArea().viewport()->rect(); }
+};
+
+TEST_F(TileTest, UpToThreeGamesStandOneAboveAnotherAsWideAsTheArea) {
+    StartWithGames(3);
+    CChildFrame* active = ActiveGame();
+    Run(cmd::Tile);
+    const int height = Client().height() / 3;
+    // The active game on top, then the others from the most recently active down.
+    EXPECT_EQ(active->geometry(), QRect(0, 0, Client().width(), height));
+    EXPECT_EQ(Games()[1]->geometry(), QRect(0, height, Client().width(), height));
+    EXPECT_EQ(Games()[0]->geometry(), QRect(0, 2 * height, Client().width(), height));
+    EXPECT_EQ(ActiveGame(), active);
+}
+
+TEST_F(TileTest, MoreGamesMakeColumnsOfEqualRowsAndIconsStayAlongTheBottom) {
+    StartWithGames(6);
+    Games()[0]->showMinimized();
+    Games()[5]->showMaximized();
+    Run(cmd::Tile);
+    EXPECT_TRUE(Games()[0]->isMinimized());
+    const int iconTop = Games()[0]->geometry().top();
+    EXPECT_EQ(Games()[0]->geometry().bottom(), Client().bottom());
+    // Five windows: two columns, two rows on the left and three on the right.
+    std::map<int, std::vector<QRect>> columns;
+    for (size_t i = 1; i < Games().size(); ++i) {
+        EXPECT_FALSE(Games()[i]->isMaximized());
+        columns[Games()[i]->geometry().left()].push_back(Games()[i]->geometry());
+    }
+    ASSERT_EQ(columns.size(), 2u);
+    const std::vector<size_t> rows{columns.begin()->second.size(), columns.rbegin()->second.size()};
+    EXPECT_EQ(rows, (std::vector<size_t>{2, 3}));
+    for (const auto& [left, rects] : columns) {
+        for (const QRect& rect : rects) {
+            EXPECT_EQ(rect.width(), Client().width() / 2);
+            EXPECT_EQ(rect.height(), iconTop / static_cast<int>(rects.size()));
+            EXPECT_LE(rect.bottom(), iconTop);
+        }
+    }
 }
 
 }  // namespace

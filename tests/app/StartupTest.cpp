@@ -24,13 +24,17 @@ TEST_F(StartupTest, NoProfileOpensAnEmptyMainWindowAndWritesTheProfileAtExit) {
     EXPECT_FALSE(frame.ShowsGameMenu());
     EXPECT_TRUE(Games().empty());
     EXPECT_EQ(app->State().m_openGameCount, 0);
-    EXPECT_EQ(frame.geometry(), QRect(10, 10, 620, 460));
+    // A first start: at the default corner, sized for the first game (see FirstStartTest).
+    const QRect placed = frame.frameGeometry();
+    EXPECT_EQ(placed.topLeft(), QPoint(10, 10));
     EXPECT_EQ(app->State().m_deckSize, 1);
     EXPECT_TRUE(messages.empty());
     Finish();
     EXPECT_EQ(ProfileValue("GENERAL", "GAMES_IN_PROGRESS"), "0");
     EXPECT_EQ(ProfileValue("GENERAL", "DECK_SIZE"), "1");
-    EXPECT_EQ(ProfileValue("GENERAL", "WIN_RIGHT"), "630");
+    EXPECT_EQ(ProfileValue("GENERAL", "WIN_LEFT"), "10");
+    EXPECT_EQ(ProfileValue("GENERAL", "WIN_RIGHT"), std::to_string(placed.right() + 1));
+    EXPECT_EQ(ProfileValue("GENERAL", "WIN_BOTTOM"), std::to_string(placed.bottom() + 1));
 }
 
 TEST_F(StartupTest, FourteenGamesInProgressReopenTen) {
@@ -151,6 +155,42 @@ TEST_F(StartupTest, ClosingTheMainWindowSavesEveryUnfinishedGameWithoutAsking) {
     ASSERT_TRUE(Start());
     ASSERT_EQ(Games().size(), 2u);
     EXPECT_EQ(Games()[1]->Document().GetTitle(), second);
+}
+
+}  // namespace
+
+namespace {
+
+class FirstStartTest : public AppFixture {};
+
+TEST_F(FirstStartTest, WithoutStoredPlacementsTheFirstGameShowsItsWholeTable) {
+    const struct {
+        const char* deck;
+        QSize table;
+    } cases[] = {{"1", QSize(802, 604)}, {"0", QSize(535, 423)}};
+    for (const auto& c : cases) {
+        WriteProfile(std::string("[GENERAL]\nDECK_SIZE=") + c.deck + "\n");
+        ASSERT_TRUE(Start());
+        Run(cmd::NewGame);
+        ASSERT_EQ(Games().size(), 1u) << c.deck;
+        CChildFrame& game = *Games()[0];
+        EXPECT_EQ(game.widget()->size(), c.table) << c.deck;
+        EXPECT_EQ(game.pos(), QPoint(10, 10)) << c.deck;
+        const QRect viewport = app->MainFrame()->MdiArea().viewport()->rect();
+        EXPECT_TRUE(viewport.contains(game.geometry())) << c.deck;
+        EXPECT_EQ(app->MainFrame()->frameGeometry().topLeft(), QPoint(10, 10)) << c.deck;
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(app->MainFrame()->frameGeometry()));
+        // The profile written now holds placements: the next case writes its own.
+        Finish();
+    }
+}
+
+TEST_F(FirstStartTest, StoredPlacementsKeepTheirSizes) {
+    WriteProfile("[GENERAL]\nCHILD_WIN_RIGHT=500\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app->MainFrame()->frameGeometry(), QRect(10, 10, 620, 460));
+    Run(cmd::NewGame);
+    EXPECT_EQ(ActiveGame()->geometry(), QRect(10, 10, 490, 460));
 }
 
 }  // namespace

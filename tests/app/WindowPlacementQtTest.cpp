@@ -30,6 +30,18 @@ TEST(WindowPlacementQtTest, MainWindowTakesAndReportsItsPlacement) {
     EXPECT_EQ(read.rcNormalPosition, (platform::PlacementRect{20, 30, 520, 430}));
 }
 
+TEST(WindowPlacementQtTest, ClientSizeIsAsLargeAsFitsTheAvailableArea) {
+    QMainWindow window;
+    platform::SetWindowPlacement(window, Placement(1, 10, 10, 630, 470));
+    platform::SetClientSize(window, QSize(900, 700), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 900, 700));
+    platform::SetClientSize(window, QSize(900, 700), QRect(0, 0, 640, 480));
+    EXPECT_EQ(window.frameGeometry(), QRect(10, 10, 630, 470));
+    platform::WindowPlacement read;
+    ASSERT_TRUE(platform::GetWindowPlacement(window, read));
+    EXPECT_EQ(read.rcNormalPosition, (platform::PlacementRect{10, 10, 640, 480}));
+}
+
 TEST(WindowPlacementQtTest, SubWindowKeepsItsNormalRectangleWhileMaximisedOrMinimised) {
     QMainWindow window;
     auto* area = new QMdiArea;

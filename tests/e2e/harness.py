@@ -250,6 +250,16 @@ class Session:
         check(number.isdigit(), "Xvfb did not report a display number")
         self.display = ":" + number
 
+    def start_window_manager(self):
+        """Starts Openbox on the session's display and waits until it manages windows."""
+        check(shutil.which("openbox"), "openbox is not installed")
+        check(shutil.which("xprop") and shutil.which("xwininfo"), "x11-utils is not installed")
+        self._spawn(["openbox", "--sm-disable"], os.path.join(self.tmp, "openbox.log"),
+                    env={**self.env(), "XDG_CONFIG_HOME": os.path.join(self.tmp, "wm")})
+        managing = poll(lambda: "window id" in self.x11("xprop", "-root",
+                                                        "_NET_SUPPORTING_WM_CHECK"))
+        check(managing, "openbox did not start managing the display")
+
     # -- the program
 
     def env(self):
@@ -346,6 +356,32 @@ class Session:
               f"no geometry for window {window or self.window}")
         return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
                 int(values["HEIGHT"]))
+
+    def x11(self, tool, *args):
+        """The output of an X11 utility (xprop, xwininfo) on the session's display."""
+        res = subprocess.run([tool, *map(str, args)], env={**os.environ, "DISPLAY": self.display},
+                             capture_output=True, text=True, timeout=WAIT_S)
+        return res.stdout if res.returncode == 0 else ""
+
+    def numbers_of(self, window, prop):
+        """The numbers of a window property (xprop), or [] when it is not set."""
+        out = self.x11("xprop", "-id", window, prop)
+        if "=" not in out:
+            return []
+        return [int(v, 0) for v in re.findall(r"(?:0x[0-9a-fA-F]+|\d+)", out.split("=", 1)[1])]
+
+    def frame_geometry(self, window=None):
+        """(x, y, width, height) of a window's outer rectangle: the client area and the
+        frame the window manager put around it."""
+        window = window or self.window
+        info = self.x11("xwininfo", "-id", window)
+        values = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)",
+                                 info, re.M))
+        check(len(values) == 4, f"no geometry for window {window}")
+        left, right, top, bottom = self.numbers_of(window, "_NET_FRAME_EXTENTS") or [0] * 4
+        return (int(values["Absolute upper-left X"]) - left,
+                int(values["Absolute upper-left Y"]) - top,
+                int(values["Width"]) + left + right, int(values["Height"]) + top + bottom)
 
     def focus(self, window=None):
         self.xdo("windowfocus", "--sync", window or self.window)

@@ -4,7 +4,7 @@ in its profile once it has ended."""
 
 import time
 
-from harness import TABLE_GREEN, Fail, check, label_width, numbers, text_extent
+from harness import SCREEN_H, SCREEN_W, TABLE_GREEN, Fail, check, label_width, numbers, text_extent
 from table import FAN, H, W, Screen, Tableau, client_pos, code
 
 # A main window big enough to show a whole game window, so that every pile is reachable.
@@ -206,9 +206,11 @@ def first_start(s):
     """No profile: the main window at its default place, empty; File, Exit writes
     the placement and the twelve settings."""
     window = s.start()
-    geometry = s.geometry(window)
-    check(geometry == (10, 10, 620, 460), f"main window at {geometry}, expected "
-          f"(10, 10, 620, 460)")
+    x, y, w, h = s.geometry(window)
+    # A first start sizes the window for a whole game table (first_game checks the table).
+    check((x, y) == (10, 10) and w > 802 and h > 604 and x + w <= 1024 and y + h <= 768,
+          f"main window at {(x, y, w, h)}, expected at (10, 10), larger than a table and "
+          f"inside the screen")
     check(s.title() == "Corvane Solitaire", f"title {s.title()!r}")
     ready = idle_ready(s)
     shot = s.shot()
@@ -223,7 +225,7 @@ def first_start(s):
           f"GENERAL keys: extra {sorted(set(general) - set(PLACEMENT_KEYS + SETTING_KEYS))}, "
           f"missing {sorted(set(PLACEMENT_KEYS + SETTING_KEYS) - set(general))}")
     expect_values(general, {"VIEW_STATE": 1, "WIN_LEFT": 10, "WIN_TOP": 10,
-                            "WIN_RIGHT": 630, "WIN_BOTTOM": 470, "CUR_STREAK": 0,
+                            "WIN_RIGHT": 10 + w, "WIN_BOTTOM": 10 + h, "CUR_STREAK": 0,
                             "WIN_STREAK": 0, "LOSS_STREAK": 0, "DECK_SIZE": 1,
                             "AUTOPLAY": 1, "AUTOPLAYANIM": 1, "AUTOCLOSEACTION": 1,
                             "SOUND": 1, "GAMES_WON": 0, "GAMES_LOST": 0, "CARD_BACK": 0,
@@ -575,5 +577,96 @@ def double_click(s):
     expect_game_section(profile["GAME1"], t, steps, 5, 1, {"VIEW_STATE": 1, **DEFAULT_CHILD})
 
 
+# Motif hint bits (_MOTIF_WM_HINTS: flags, functions, decorations, ...).
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x8, 0x10
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
+GAME_CLIENT = (802, 604)  # a large-deck table with its right and bottom margins
+
+
+def placement(section):
+    return ints(section, ["VIEW_STATE", "WIN_LEFT", "WIN_TOP", "WIN_RIGHT", "WIN_BOTTOM"])
+
+
+def check_dialog_frame(s, window, what):
+    """A dialog asks for a caption, a system menu and a close button only."""
+    flags, functions, decorations = (s.numbers_of(window, "_MOTIF_WM_HINTS") + [0] * 3)[:3]
+    check(flags & MWM_HINTS_FUNCTIONS and not functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE),
+          f"{what} asks for minimise or maximise functions ({flags:#x}, {functions:#x})")
+    check(not (flags & MWM_HINTS_DECORATIONS) or
+          not decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE),
+          f"{what} asks for minimise or maximise buttons ({decorations:#x})")
+    allowed = s.x11("xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS")
+    check("MAXIMIZE" not in allowed, f"{what} can be maximised: {allowed.strip()}")
+
+
+def coloured_pixels(shot, x, y, w, h):
+    """Pixels of a strongly green or red hue, as the icons of dialog buttons have."""
+    return sum(1 for row in shot.region(x, y, w, h) for p in row
+               if p and ((p[1] > p[0] + 40 and p[1] > p[2] + 40) or
+                         (p[0] > p[1] + 60 and p[0] > p[2] + 60)))
+
+
+def window_manager(s):
+    """Under Openbox: a first start puts the main window's frame at (10, 10) with the first
+    game's whole table in view; that outer rectangle is the placement written, and read,
+    applied and written again it stays the same; dialogs ask for no minimise or maximise
+    buttons; message-box buttons carry no icons."""
+    s.start_window_manager()
+    window = s.start()
+    frame = s.poll(lambda: (lambda g: g[:2] == (10, 10) and g)(s.frame_geometry(window)))
+    check(frame, f"main window's frame at {s.frame_geometry(window)}, expected at (10, 10)")
+    x, y, w, h = frame
+    check(x + w <= SCREEN_W and y + h <= SCREEN_H, f"main window {frame} leaves the screen")
+
+    s.key("ctrl+n")
+    s.wait_title(r"^Corvane Solitaire - Game #\d+$")
+    shot = s.wait_shot(lambda sh: sh.find_table_origin(), "no game table")
+    ox, oy = shot.find_table_origin()
+    cw, ch = GAME_CLIENT
+    check(shot.pixel(ox + cw - 1, oy + ch - 1) == TABLE_GREEN and
+          ox + cw <= x + w and oy + ch <= y + h,
+          f"the first game's table does not show whole from {(ox, oy)} ({shot.path})")
+
+    s.key("alt+h")
+    s.key("a")
+    about = s.wait_window("^Corvane$")
+    check_dialog_frame(s, about, "the About box")
+    s.key("Escape", window=about)
+    s.wait_gone(about)
+
+    s.key("alt+f")
+    s.key("c")
+    box = s.wait_window("^Corvane$")
+    check_dialog_frame(s, box, "the message box")
+    bx, by, bw, bh = s.frame_geometry(box)
+    shot = s.wait_shot(lambda sh: True, "no screenshot")
+    icons = coloured_pixels(shot, bx, by + bh // 2, bw, bh // 2)
+    check(icons == 0, f"the message box's buttons show icons ({icons} coloured pixels, "
+          f"{shot.path})")
+    s.key("Escape", window=box)
+    s.wait_gone(box)
+    s.focus()
+    s.exit_via_menu()
+
+    first = s.read_profile()
+    expect_values(first["GENERAL"], {"VIEW_STATE": 1, "WIN_LEFT": x, "WIN_TOP": y,
+                                     "WIN_RIGHT": x + w, "WIN_BOTTOM": y + h}, "GENERAL")
+    check(game_sections(first) == ["GAME1"], f"saved games {game_sections(first)}")
+
+    window = s.start()
+    s.wait_title(r"Game #")
+    again = s.poll(lambda: (lambda g: g == frame and g)(s.frame_geometry(window)))
+    check(again, f"main window's frame at {s.frame_geometry(window)} after the restart, "
+          f"it was at {frame}")
+    s.exit_via_menu()
+    second = s.read_profile()
+    for section in ("GENERAL", "GAME1"):
+        check(placement(second[section]) == placement(first[section]),
+              f"{section} placement {placement(second[section])} written back as "
+              f"{placement(first[section])} was read")
+
+
 SCENARIOS = {f.__name__: f for f in (first_start, game_by_number, restart, abort, win,
-                                     ten_games, garbage_profile, keyboard, double_click)}
+                                     ten_games, garbage_profile, window_manager, keyboard,
+                                     double_click)}

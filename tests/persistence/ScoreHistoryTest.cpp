@@ -2,28 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
-#include <QLabel>
-#include <QPalette>
-#include <QPushButton>
-
 #include <string>
 #include <vector>
 
-#include "persistence/CScoreHistoryDlg.h"
 #include "platform/MessageBox.h"
+#include "support/ScoreCounters.h"
 
 namespace {
-
-AppRecord Counters(int32_t won, int32_t lost, int32_t winStreak = 0, int32_t lossStreak = 0) {
-    AppRecord app;
-    app.m_gamesWon = won;
-    app.m_gamesLost = lost;
-    app.m_winStreak = winStreak;
-    app.m_lossStreak = lossStreak;
-    return app;
-}
 
 TEST(ScoreHistoryTest, PercentagesTakeTheQuotientFirstAndTruncate) {
     const struct {
@@ -39,7 +24,7 @@ TEST(ScoreHistoryTest, PercentagesTakeTheQuotientFirstAndTruncate) {
     };
     for (const auto& c : cases) {
         const persistence::ScoreHistoryTexts texts =
-            persistence::FormatScoreHistory(Counters(c.won, c.lost));
+            persistence::FormatScoreHistory(ScoreCounters(c.won, c.lost));
         EXPECT_EQ(texts.m_won, c.wonText);
         EXPECT_EQ(texts.m_lost, c.lostText);
         EXPECT_EQ(texts.m_played, c.played);
@@ -48,7 +33,7 @@ TEST(ScoreHistoryTest, PercentagesTakeTheQuotientFirstAndTruncate) {
 
 TEST(ScoreHistoryTest, EditedCountersShowAsReadWithoutOverflow) {
     const persistence::ScoreHistoryTexts texts =
-        persistence::FormatScoreHistory(Counters(INT32_MAX, INT32_MAX, 5, 9));
+        persistence::FormatScoreHistory(ScoreCounters(INT32_MAX, INT32_MAX, 5, 9));
     EXPECT_EQ(texts.m_played, "4294967294");
     EXPECT_EQ(texts.m_won, "2147483647 (50%)");
     EXPECT_EQ(texts.m_winStreak, "5");
@@ -71,7 +56,7 @@ class ClearScoreHistoryTest : public ::testing::Test {
 };
 
 TEST_F(ClearScoreHistoryTest, CancelChangesNothingAndOkZeroesTheFiveCounters) {
-    AppRecord app = Counters(3, 1, 2, 1);
+    AppRecord app = ScoreCounters(3, 1, 2, 1);
     app.m_curStreak = 1;
     app.m_openGameCount = 2;
 
@@ -94,58 +79,6 @@ TEST_F(ClearScoreHistoryTest, CancelChangesNothingAndOkZeroesTheFiveCounters) {
     EXPECT_EQ(m_asked[0].caption, "Corvane");
     EXPECT_EQ(m_asked[0].buttons, platform::MessageButtons::OkCancel);
     EXPECT_EQ(m_asked[0].icon, platform::MessageIcon::Question);
-}
-
-QString LabelText(const QDialog& dialog, const char* name) {
-    const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? label->text() : QStringLiteral("<missing>");
-}
-
-TEST(ScoreHistoryDialogTest, ShowsTheCountersInTheirControls) {
-    CScoreHistoryDlg dialog(Counters(29, 71, 6, 11));
-    EXPECT_EQ(dialog.windowTitle(), "Score History");
-    EXPECT_EQ(LabelText(dialog, "104"), "29 (28%)");
-    EXPECT_EQ(LabelText(dialog, "105"), "71 (71%)");
-    EXPECT_EQ(LabelText(dialog, "102"), "100");
-    EXPECT_EQ(LabelText(dialog, "103"), "6");
-    EXPECT_EQ(LabelText(dialog, "106"), "11");
-    dialog.show();
-    const QImage picture = dialog.grab().toImage();
-    EXPECT_EQ(picture.pixelColor(2, dialog.height() / 2), QColor(192, 192, 192));
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-}
-
-TEST(ScoreHistoryDialogTest, KeepsTheRowsInOrderWithOkToTheirRight) {
-    CScoreHistoryDlg dialog(Counters(0, 0));
-    dialog.show();
-    const char* const captions[] = {"Games Won:", "Games Lost:", "Games Played:",
-                                    "Longest Winning Streak:", "Longest Losing Streak:"};
-    const char* const values[] = {"104", "105", "102", "103", "106"};
-    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
-    int lastY = -1;
-    for (int row = 0; row < 5; ++row) {
-        const QLabel* caption = nullptr;
-        for (const QLabel* label : labels)
-            if (label->text() == QString::fromLatin1(captions[row]))
-                caption = label;
-        ASSERT_NE(caption, nullptr) << captions[row];
-        const QLabel* value = dialog.findChild<QLabel*>(QString::fromLatin1(values[row]));
-        ASSERT_NE(value, nullptr);
-        EXPECT_EQ(caption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        EXPECT_LT(caption->geometry().right(), value->geometry().left());
-        EXPECT_EQ(caption->geometry().top(), value->geometry().top());
-        EXPECT_GT(caption->geometry().top(), lastY);
-        lastY = caption->geometry().top();
-    }
-    auto* ok = dialog.findChild<QPushButton*>();
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->text(), "OK");
-    EXPECT_TRUE(ok->isDefault());
-    EXPECT_GT(ok->geometry().left(), dialog.findChild<QLabel*>("104")->geometry().right());
-    ok->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ class TestGameHost : public GameHost {
     void PlayGameSound(SoundId sound, bool) override { sounds.push_back(sound); }
     void RecordWin() override { ++wins; }
     void RecordLoss() override { ++losses; }
+    void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override {
+        if (onMoment)
+            onMoment(doc, moment);
+    }
     bool ConfirmAbort() override { return true; }
     bool GetFramePlacement(const CCorvaneDoc&, platform::WindowPlacement&) override {
         return false;
@@ -48,6 +52,7 @@ class TestGameHost : public GameHost {
     int losses = 0;
     int destroyed = 0;
     std::function<void()> onDestroy;  // the real close deletes the game's window
+    std::function<void(const CCorvaneDoc&, GameMoment)> onMoment;  // the log of games
 
   private:
     AppRecord& m_record;

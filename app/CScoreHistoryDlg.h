@@ -6,7 +6,7 @@
 
 // The Score History dialog: games won and lost with their percentages, games played and the
 // two longest streaks, as they are when it is made, and an OK button. Modal, centred over
-// its parent, laid out on the grid of its dialog units. The value labels are named by their
+// its owner, laid out in dialog units like the other dialogs. The value labels are named by their
 // control numbers: "104" won, "105" lost, "102" played, "103" longest winning streak,
 // "106" longest losing streak.
 class CScoreHistoryDlg : public QDialog {
@@ -14,4 +14,7 @@ class CScoreHistoryDlg : public QDialog {
 
   public:
     explicit CScoreHistoryDlg(const AppRecord& app, QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,0 +1,211 @@
+#include "app/CStatisticsDlg.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/GameLogTableModel.h"
+#include "app/StatisticsCharts.h"
+#include "persistence/GameLog.h"
+#include "persistence/GameLogCsv.h"
+#include "persistence/GameLogDatabase.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+using persistence::GameOutcome;
+
+// The filter's entries: every game, then each outcome.
+const std::optional<GameOutcome> FILTERS[] = {std::nullopt, GameOutcome::Won,
+                                              GameOutcome::LostByAbort, GameOutcome::LostByClosing,
+                                              GameOutcome::Open};
+
+QString Percent(int part, int whole) {
+    return whole == 0 ? QStringLiteral("0%")
+                      : QStringLiteral("%1%").arg(100.0 * part / whole, 0, 'f', 0);
+}
+
+}  // namespace
+
+CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
+    : QDialog(parent),
+      m_log(log),
+      m_model(new GameLogTableModel(this)),
+      m_table(new QTableView),
+      m_filter(new QComboBox),
+      m_summary(new QLabel),
+      m_charts(new QTabWidget),
+      m_openDeal(new QPushButton(QStringLiteral("&Open the deal"))),
+      m_export(new QPushButton(QStringLiteral("&Export to CSV..."))),
+      m_delete(new QPushButton(QStringLiteral("&Delete log..."))) {
+    setWindowTitle(QStringLiteral("Statistics"));
+    setStyleSheet(QString::fromLatin1(platform::DIALOG_COLOURS));
+
+    m_filter->addItems({QStringLiteral("All games"), QStringLiteral("Won"),
+                        QStringLiteral("Lost by abort"), QStringLiteral("Lost by closing"),
+                        QStringLiteral("Still open")});
+    auto* filterLabel = new QLabel(QStringLiteral("&Show:"));
+    filterLabel->setBuddy(m_filter);
+    connect(m_filter, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_model->SetFilter(FILTERS[index]); });
+
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    // Fixed row heights and column widths: nothing measures 100,000 rows.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // Each column as wide as its widest text.
+    const char* const widest[GameLogTableModel::COLUMNS] = {
+        "-00000000", "2026-12-22 23:59", "2026-12-22 23:59", "lost by closing", "Moves",
+        "Undos",     "10:00:00",         "Winnable"};
+    for (int column = 0; column < GameLogTableModel::COLUMNS; ++column)
+        m_table->setColumnWidth(
+            column, m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column])) + 12);
+    m_table->horizontalHeader()->setSortIndicator(GameLogTableModel::Dealt, Qt::DescendingOrder);
+    m_table->setSortingEnabled(true);
+    // A sort or a filter empties the selection without telling it.
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_openDeal->setEnabled(m_table->selectionModel()->hasSelection()); });
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            [this] { m_openDeal->setEnabled(false); });
+    connect(m_table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OpenDeal(index.row()); });
+
+    auto* tableSide = new QWidget;
+    auto* tableLayout = new QVBoxLayout(tableSide);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(m_filter);
+    filterRow->addStretch();
+    tableLayout->addLayout(filterRow);
+    tableLayout->addWidget(m_table);
+    tableLayout->addWidget(m_summary);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(tableSide);
+    splitter->addWidget(m_charts);
+    // The table keeps its columns in view; the charts take the rest.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    tableSide->setMinimumWidth(670);
+
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_openDeal, &QPushButton::clicked, this, [this] {
+        const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+        OpenDeal(selected.isEmpty() ? -1 : selected.front().row());
+    });
+    connect(m_export, &QPushButton::clicked, this, &CStatisticsDlg::Export);
+    connect(m_delete, &QPushButton::clicked, this, &CStatisticsDlg::DeleteLog);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_openDeal);
+    buttons->addWidget(m_export);
+    buttons->addWidget(m_delete);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(1000, 560);
+
+    for (QPushButton* button : {m_openDeal, m_export, m_delete})
+        button->setEnabled(false);
+    close->setDefault(true);
+    if (m_log && m_log->Available()) {
+        m_summary->setText(QStringLiteral("Reading the log..."));
+        m_log->ReadAll(
+            this, [this](std::vector<persistence::GameLogRow> rows) { ShowRows(std::move(rows)); });
+    } else {
+        m_summary->setText(QStringLiteral("No game log is kept in this run."));
+    }
+}
+
+void CStatisticsDlg::ShowRows(std::vector<persistence::GameLogRow> rows) {
+    m_model->SetRows(std::move(rows));
+    m_table->sortByColumn(m_table->horizontalHeader()->sortIndicatorSection(),
+                          m_table->horizontalHeader()->sortIndicatorOrder());
+    ShowCharts();
+    UpdateSummary();
+    m_export->setEnabled(true);
+    m_delete->setEnabled(!m_model->Rows().empty());
+    emit Loaded();
+}
+
+void CStatisticsDlg::ShowCharts() {
+    const int current = m_charts->currentIndex();
+    while (m_charts->count() > 0) {
+        QWidget* page = m_charts->widget(0);
+        m_charts->removeTab(0);
+        delete page;
+    }
+    const auto& rows = m_model->Rows();
+    m_charts->addTab(MakeWinRateChart(rows), QStringLiteral("&Win rate"));
+    m_charts->addTab(MakeStreakChart(rows), QStringLiteral("S&treaks"));
+    m_charts->addTab(MakeMovesChart(rows), QStringLiteral("&Moves"));
+    m_charts->setCurrentIndex(std::max(current, 0));
+}
+
+void CStatisticsDlg::UpdateSummary() {
+    int won = 0;
+    int open = 0;
+    for (const persistence::GameLogRow& row : m_model->Rows()) {
+        won += row.outcome == GameOutcome::Won ? 1 : 0;
+        open += row.outcome == GameOutcome::Open ? 1 : 0;
+    }
+    const int games = static_cast<int>(m_model->Rows().size());
+    const int lost = games - won - open;
+    m_summary->setText(QStringLiteral("%1 games: %2 won (%3 of those finished), %4 lost, %5 still "
+                                      "open.")
+                           .arg(games)
+                           .arg(won)
+                           .arg(Percent(won, won + lost))
+                           .arg(lost)
+                           .arg(open));
+}
+
+void CStatisticsDlg::OpenDeal(int row) {
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_dealToOpen = m_model->RowAt(row).gameNumber;
+    accept();
+}
+
+bool CStatisticsDlg::ExportTo(const QString& path) {
+    QString error;
+    if (persistence::WriteGameLogCsv(m_model->Rows(), path, &error))
+        return true;
+    platform::ShowMessageBox(
+        QStringLiteral("The log could not be written to %1.\n\n%2").arg(path, error).toStdString());
+    return false;
+}
+
+void CStatisticsDlg::Export() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Export to CSV"),
+                                     QDir::home().filePath(QStringLiteral("corvane-games.csv")),
+                                     QStringLiteral("Comma-separated values (*.csv)"));
+    if (!path.isEmpty())
+        ExportTo(path);
+}
+
+void CStatisticsDlg::DeleteLog() {
+    if (platform::ShowMessageBox("Delete the log of every game? The score history stays as it is.",
+                                 platform::MessageButtons::OkCancel,
+                                 platform::MessageIcon::Question) != platform::MessageResult::Ok)
+        return;
+    m_log->Queue([](persistence::GameLogDatabase& db) { return db.DeleteAll(); });
+    ShowRows({});
+}

@@ -1,0 +1,88 @@
+#include "app/MdiConventions.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStatusTipEvent>
+
+namespace {
+
+struct SystemItem {
+    const char* text;  // as Qt names the item
+    const char* prompt;
+};
+constexpr SystemItem SYSTEM_ITEMS[] = {
+    {"&Restore", "Restore the window to normal size"},
+    {"&Move", "Change the window position"},
+    {"&Size", "Change the window size"},
+    {"Mi&nimize", "Reduce the window to an icon"},
+    {"Ma&ximize", "Enlarge the window to full size"},
+    {"&Close", "Close the active window"},
+};
+constexpr const char* STAY_ON_TOP = "Stay on &Top";
+
+QAction* AddKey(QMainWindow& frame, const QKeySequence& key) {
+    auto* action = new QAction(&frame);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    frame.addAction(action);
+    return action;
+}
+
+}  // namespace
+
+void InstallWindowKeys(QMainWindow& frame, QMdiArea& area) {
+    QObject::connect(AddKey(frame, QKeySequence(Qt::CTRL | Qt::Key_F6)), &QAction::triggered, &area,
+                     [&area] { area.activateNextSubWindow(); });
+    QObject::connect(AddKey(frame, QKeySequence(Qt::CTRL | Qt::Key_F4)), &QAction::triggered, &area,
+                     [&area] {
+                         if (QMdiSubWindow* active = area.activeSubWindow())
+                             active->close();
+                     });
+}
+
+void PrepareSystemMenu(QMdiSubWindow& window) {
+    QMenu* menu = window.systemMenu();
+    if (!menu)
+        return;
+    // The menu pops up on its own, so its prompts would reach no status bar: they go through
+    // the window, and the idle text comes back once the menu has closed.
+    QObject::connect(menu, &QMenu::hovered, &window,
+                     [&window](QAction* action) { action->showStatusText(&window); });
+    QObject::connect(menu, &QMenu::aboutToHide, &window, [&window] {
+        QMetaObject::invokeMethod(
+            &window,
+            [&window] {
+                QStatusTipEvent idle{QString()};
+                QCoreApplication::sendEvent(&window, &idle);
+            },
+            Qt::QueuedConnection);
+    });
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString text = action->text();
+        if (text == QLatin1String(STAY_ON_TOP)) {
+            menu->removeAction(action);
+            continue;
+        }
+        action->setShortcuts({});
+        for (const SystemItem& item : SYSTEM_ITEMS) {
+            if (text != QLatin1String(item.text))
+                continue;
+            action->setStatusTip(QString::fromLatin1(item.prompt));
+            if (text == QLatin1String("&Close"))
+                action->setText(text + QStringLiteral("\tCtrl+F4"));
+        }
+    }
+}
+
+void ActivateFromList(QMdiArea& area, QMdiSubWindow& window) {
+    if (window.isMinimized())
+        window.showNormal();
+    area.setActiveSubWindow(&window);
+}

@@ -1,0 +1,324 @@
+#include "persistence/GameLogDatabase.h"
+
+#include <algorithm>
+#include <iterator>
+#include <thread>
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace persistence {
+
+namespace {
+
+// Another writer's lock is waited for this long per attempt, and attempted this often.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+constexpr int ATTEMPTS = 4;
+
+int PrimaryCode(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() & 0xFF;
+}
+
+bool IsBusy(const QSqlError& error) {
+    const int code = PrimaryCode(error);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+bool IsDamage(const QSqlError& error) {
+    const int code = PrimaryCode(error);
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// Each step takes the schema from one version to the next.
+const char* const MIGRATIONS[] = {
+    // 0 -> 1: the games.
+    "CREATE TABLE games ("
+    " id INTEGER PRIMARY KEY,"
+    " game_number INTEGER NOT NULL,"
+    " dealt_at INTEGER,"
+    " ended_at INTEGER,"
+    " outcome INTEGER NOT NULL DEFAULT 0,"
+    " moves INTEGER NOT NULL DEFAULT 0,"
+    " undos INTEGER NOT NULL DEFAULT 0,"
+    " seconds_played INTEGER NOT NULL DEFAULT 0)",
+    // 1 -> 2: a game's identity across exit and reopen, and the solver's verdict.
+    "ALTER TABLE games ADD COLUMN game_key TEXT;"
+    "ALTER TABLE games ADD COLUMN saved_slot INTEGER;"
+    "ALTER TABLE games ADD COLUMN saved_fingerprint INTEGER;"
+    "ALTER TABLE games ADD COLUMN proven_winnable INTEGER NOT NULL DEFAULT 0;"
+    "CREATE UNIQUE INDEX games_by_key ON games(game_key);"
+    "CREATE INDEX games_by_slot ON games(saved_slot)",
+};
+static_assert(std::size(MIGRATIONS) == GameLogDatabase::SCHEMA_VERSION);
+
+}  // namespace
+
+GameLogDatabase::GameLogDatabase(QString path)
+    : m_path(std::move(path)),
+      m_connection(QStringLiteral("corvane-game-log-%1").arg(reinterpret_cast<quintptr>(this))) {}
+
+GameLogDatabase::~GameLogDatabase() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isValid())
+            db.close();
+    }
+    if (QSqlDatabase::contains(m_connection))
+        QSqlDatabase::removeDatabase(m_connection);
+}
+
+void GameLogDatabase::Fail(const QString& what, const QSqlQuery& query) {
+    m_lastError = what + QStringLiteral(": ") + query.lastError().text();
+}
+
+bool GameLogDatabase::Exec(QSqlQuery& query, const QString& sql) {
+    if (query.exec(sql))
+        return true;
+    Fail(sql.section(' ', 0, 1), query);
+    return false;
+}
+
+GameLogOpen GameLogDatabase::Open() {
+    const QFileInfo file(m_path);
+    if (!QDir().mkpath(file.absolutePath())) {
+        m_lastError = QStringLiteral("The folder %1 cannot be made.").arg(file.absolutePath());
+        return GameLogOpen::CannotOpen;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_TIMEOUT_MS));
+    if (!db.open()) {
+        m_lastError = db.lastError().text();
+        return GameLogOpen::CannotOpen;
+    }
+    QSqlQuery query(db);
+    // The first read of the file finds out whether it is a database at all.
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        Fail(QStringLiteral("Reading the schema version"), query);
+        return IsDamage(query.lastError()) ? GameLogOpen::Damaged : GameLogOpen::CannotOpen;
+    }
+    const int version = query.value(0).toInt();
+    if (version > SCHEMA_VERSION) {
+        m_lastError = QStringLiteral("It was written by a newer version of the program.");
+        return GameLogOpen::Newer;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        // Another program's lock held beyond the timeout is no damage.
+        Fail(QStringLiteral("Checking the file"), query);
+        return IsDamage(query.lastError()) ? GameLogOpen::Damaged : GameLogOpen::CannotOpen;
+    }
+    if (query.value(0).toString() != QLatin1String("ok")) {
+        m_lastError = query.value(0).toString();
+        return GameLogOpen::Damaged;
+    }
+    query.finish();
+    if (!Exec(query, QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !Exec(query, QStringLiteral("PRAGMA synchronous=NORMAL")))
+        return GameLogOpen::CannotOpen;
+    query.finish();
+    m_open = true;
+    if (version < SCHEMA_VERSION && !Migrate(version)) {
+        m_open = false;
+        return GameLogOpen::CannotOpen;
+    }
+    return GameLogOpen::Ok;
+}
+
+bool GameLogDatabase::Migrate(int from) {
+    return Change([this, from](QSqlQuery& query) {
+        // Another program may have migrated the file since it was opened.
+        if (!Exec(query, QStringLiteral("PRAGMA user_version")) || !query.next())
+            return false;
+        int version = std::max(from, query.value(0).toInt());
+        query.finish();
+        for (; version < SCHEMA_VERSION; ++version) {
+            for (const QString& statement :
+                 QString::fromLatin1(MIGRATIONS[version]).split(';', Qt::SkipEmptyParts)) {
+                if (!Exec(query, statement))
+                    return false;
+            }
+        }
+        return Exec(query, QStringLiteral("PRAGMA user_version=%1").arg(SCHEMA_VERSION));
+    });
+}
+
+bool GameLogDatabase::Change(const Body& body) {
+    if (!m_open) {
+        m_lastError = QStringLiteral("The log is not open.");
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
+        QSqlQuery query(db);
+        bool busy = false;
+        if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            if (body(query) && query.exec(QStringLiteral("COMMIT")))
+                return true;
+            busy = IsBusy(query.lastError());
+            Fail(QStringLiteral("Writing"), query);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        } else {
+            busy = IsBusy(query.lastError());
+            Fail(QStringLiteral("Starting a change"), query);
+        }
+        if (!busy)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
+    }
+    return false;
+}
+
+namespace {
+
+// Prepares and runs one statement with its values bound in order.
+bool Run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values) {
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+}  // namespace
+
+bool GameLogDatabase::Dealt(const QString& key, int32_t gameNumber, int64_t at) {
+    return Change([&](QSqlQuery& query) {
+        return Run(query,
+                   QStringLiteral("INSERT INTO games (game_key, game_number, dealt_at, outcome) "
+                                  "VALUES (?, ?, ?, 0)"),
+                   {key, gameNumber, qint64(at)});
+    });
+}
+
+bool GameLogDatabase::AddOne(const QString& key, const char* column, int64_t seconds) {
+    return Change([&](QSqlQuery& query) {
+        return Run(query,
+                   QStringLiteral("UPDATE games SET %1 = %1 + 1, seconds_played = seconds_played "
+                                  "+ ? WHERE game_key = ? AND outcome = 0")
+                       .arg(QLatin1String(column)),
+                   {qint64(seconds), key});
+    });
+}
+
+bool GameLogDatabase::AddMove(const QString& key, int64_t seconds) {
+    return AddOne(key, "moves", seconds);
+}
+
+bool GameLogDatabase::AddUndo(const QString& key, int64_t seconds) {
+    return AddOne(key, "undos", seconds);
+}
+
+bool GameLogDatabase::Ended(const QString& key, GameOutcome outcome, int64_t at, int64_t seconds) {
+    return Change([&](QSqlQuery& query) {
+        return Run(query,
+                   QStringLiteral("UPDATE games SET outcome = ?, ended_at = ?, seconds_played = "
+                                  "seconds_played + ?, saved_slot = NULL, saved_fingerprint = "
+                                  "NULL WHERE game_key = ? AND outcome = 0"),
+                   {static_cast<int>(outcome), qint64(at), qint64(seconds), key});
+    });
+}
+
+bool GameLogDatabase::Saved(const QString& key, int32_t slot, int64_t fingerprint,
+                            int64_t seconds) {
+    return Change([&](QSqlQuery& query) {
+        // The slot now holds this game: no other row may claim it any more.
+        return Run(query,
+                   QStringLiteral("UPDATE games SET saved_slot = NULL, saved_fingerprint = NULL "
+                                  "WHERE saved_slot = ? AND game_key IS NOT ?"),
+                   {slot, key}) &&
+               Run(query,
+                   QStringLiteral("UPDATE games SET saved_slot = ?, saved_fingerprint = ?, "
+                                  "seconds_played = seconds_played + ? WHERE game_key = ?"),
+                   {slot, qint64(fingerprint), qint64(seconds), key});
+    });
+}
+
+bool GameLogDatabase::Restored(const QString& key, int32_t slot, int64_t fingerprint,
+                               int32_t gameNumber, int32_t moves) {
+    return Change([&](QSqlQuery& query) {
+        // The slot and fingerprint stay, so a start-up that fails before the next exit finds
+        // the row again.
+        if (!Run(query,
+                 QStringLiteral("UPDATE games SET game_key = ? WHERE id = (SELECT id FROM games "
+                                "WHERE outcome = 0 AND saved_slot = ? AND saved_fingerprint = ? "
+                                "AND game_number = ? ORDER BY id DESC LIMIT 1)"),
+                 {key, slot, qint64(fingerprint), gameNumber}))
+            return false;
+        if (query.numRowsAffected() > 0)
+            return true;
+        return Run(query,
+                   QStringLiteral("INSERT INTO games (game_key, game_number, outcome, moves, "
+                                  "saved_slot, saved_fingerprint) VALUES (?, ?, 0, ?, ?, ?)"),
+                   {key, gameNumber, moves, slot, qint64(fingerprint)});
+    });
+}
+
+bool GameLogDatabase::MarkProvenWinnable(const QString& key) {
+    return Change([&](QSqlQuery& query) {
+        return Run(query, QStringLiteral("UPDATE games SET proven_winnable = 1 WHERE game_key = ?"),
+                   {key});
+    });
+}
+
+bool GameLogDatabase::DeleteAll() {
+    return Change(
+        [this](QSqlQuery& query) { return Exec(query, QStringLiteral("DELETE FROM games")); });
+}
+
+std::vector<GameLogRow> GameLogDatabase::ReadAll() {
+    std::vector<GameLogRow> rows;
+    if (!m_open)
+        return rows;
+    // Straight through SQLite's own interface on the driver's connection: a value through
+    // QSqlQuery costs a QVariant each, which makes reading a large log five times slower.
+    const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        m_lastError = QStringLiteral("The SQLite driver gives no connection handle.");
+        return rows;
+    }
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection,
+                           "SELECT id, game_number, dealt_at, ended_at, outcome, moves, undos, "
+                           "seconds_played, proven_winnable FROM games ORDER BY id",
+                           -1, &statement, nullptr) != SQLITE_OK) {
+        m_lastError = QString::fromUtf8(sqlite3_errmsg(connection));
+        return rows;
+    }
+    const auto optionalTime = [statement](int column) -> std::optional<int64_t> {
+        if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        return sqlite3_column_int64(statement, column);
+    };
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        GameLogRow row;
+        row.id = sqlite3_column_int64(statement, 0);
+        row.gameNumber = sqlite3_column_int(statement, 1);
+        row.dealtAt = optionalTime(2);
+        row.endedAt = optionalTime(3);
+        const int outcome = sqlite3_column_int(statement, 4);
+        row.outcome =
+            outcome >= 0 && outcome <= 3 ? static_cast<GameOutcome>(outcome) : GameOutcome::Open;
+        row.moves = sqlite3_column_int(statement, 5);
+        row.undos = sqlite3_column_int(statement, 6);
+        row.secondsPlayed = sqlite3_column_int64(statement, 7);
+        row.provenWinnable = sqlite3_column_int(statement, 8) != 0;
+        rows.push_back(row);
+    }
+    if (step != SQLITE_DONE) {
+        m_lastError = QString::fromUtf8(sqlite3_errmsg(connection));
+        rows.clear();
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+}  // namespace persistence

@@ -1,0 +1,141 @@
+#include "persistence/GameLogRecorder.h"
+
+#include <algorithm>
+
+#include <QUuid>
+
+#include "game/CCorvaneDoc.h"
+#include "game/PileId.h"
+#include "persistence/GameLog.h"
+#include "persistence/GameLogDatabase.h"
+
+namespace persistence {
+
+namespace {
+
+// FNV-1a over the eight bytes of each value: the same in every run and build, unlike std::hash.
+class Fnv {
+  public:
+    void Add(int64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            m_hash ^= static_cast<uint64_t>(value >> (8 * i)) & 0xFF;
+            m_hash *= 0x100000001B3ull;
+        }
+    }
+    int64_t Value() const { return static_cast<int64_t>(m_hash); }
+
+  private:
+    uint64_t m_hash = 0xCBF29CE484222325ull;
+};
+
+// The player's moves among the steps applied.
+int32_t AppliedPlayerMoves(const CCorvaneDoc& doc) {
+    const auto& steps = doc.UndoList();
+    const auto end =
+        steps.begin() + std::min<size_t>(static_cast<size_t>(doc.UndoIndex()), steps.size());
+    return static_cast<int32_t>(
+        std::count_if(steps.begin(), end, [](const UndoStep& s) { return s.m_auto == 0; }));
+}
+
+}  // namespace
+
+GameLogRecorder::GameLogRecorder(GameLog& log, Clock clock)
+    : m_log(log), m_clock(std::move(clock)) {}
+
+int64_t GameLogRecorder::Fingerprint(const CCorvaneDoc& doc) {
+    Fnv fnv;
+    fnv.Add(doc.GameNumber());
+    for (PileId pile = 0; pile < PILE_COUNT; ++pile) {
+        const int count = doc.PileCount(pile);
+        fnv.Add(count);
+        for (int i = 0; i < count; ++i)
+            fnv.Add(doc.CardAt(pile, i));
+    }
+    fnv.Add(doc.UndoIndex());
+    fnv.Add(doc.UndoCount());
+    for (const UndoStep& s : doc.UndoList()) {
+        for (const int32_t field : {s.m_fromPile, s.m_fromIndex, s.m_toPile, s.m_toIndex, s.m_auto})
+            fnv.Add(field);
+    }
+    return fnv.Value();
+}
+
+GameLogRecorder::Game* GameLogRecorder::Find(const CCorvaneDoc& doc) {
+    const auto found = m_games.find(&doc);
+    return found == m_games.end() ? nullptr : &found->second;
+}
+
+GameLogRecorder::Game& GameLogRecorder::Follow(const CCorvaneDoc& doc) {
+    Game& game = m_games[&doc];
+    game = Game{QUuid::createUuid().toString(QUuid::WithoutBraces), m_clock(), false};
+    return game;
+}
+
+int64_t GameLogRecorder::SecondsSinceLastMoment(Game& game) {
+    const int64_t now = m_clock();
+    const int64_t seconds = std::max<int64_t>(0, now - game.lastMoment);
+    game.lastMoment = now;
+    return seconds;
+}
+
+void GameLogRecorder::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
+    if (moment == GameMoment::Dealt) {
+        const Game& game = Follow(doc);
+        m_log.Queue([key = game.key, number = doc.GameNumber(), at = game.lastMoment](
+                        GameLogDatabase& db) { return db.Dealt(key, number, at); });
+        return;
+    }
+    Game* game = Find(doc);
+    if (!game)
+        return;
+    const int64_t seconds = SecondsSinceLastMoment(*game);
+    m_log.Queue([key = game->key, moment, at = game->lastMoment, seconds](GameLogDatabase& db) {
+        switch (moment) {
+            case GameMoment::PlayerMove:
+                return db.AddMove(key, seconds);
+            case GameMoment::Undo:
+                return db.AddUndo(key, seconds);
+            case GameMoment::Won:
+                return db.Ended(key, GameOutcome::Won, at, seconds);
+            case GameMoment::LostByAbort:
+                return db.Ended(key, GameOutcome::LostByAbort, at, seconds);
+            case GameMoment::LostByClosing:
+                return db.Ended(key, GameOutcome::LostByClosing, at, seconds);
+            case GameMoment::Dealt:
+                break;
+        }
+        return true;
+    });
+}
+
+void GameLogRecorder::OnRestored(const CCorvaneDoc& doc, int32_t slot) {
+    const Game& game = Follow(doc);
+    m_log.Queue([key = game.key, slot, print = Fingerprint(doc), number = doc.GameNumber(),
+                 moves = AppliedPlayerMoves(doc)](GameLogDatabase& db) {
+        return db.Restored(key, slot, print, number, moves);
+    });
+}
+
+void GameLogRecorder::OnSaved(const CCorvaneDoc& doc, int32_t slot) {
+    Game* game = Find(doc);
+    if (!game)
+        return;
+    m_log.Queue([key = game->key, slot, print = Fingerprint(doc),
+                 seconds = SecondsSinceLastMoment(*game)](GameLogDatabase& db) {
+        return db.Saved(key, slot, print, seconds);
+    });
+}
+
+void GameLogRecorder::OnDestroyed(const CCorvaneDoc& doc) {
+    m_games.erase(&doc);
+}
+
+void GameLogRecorder::MarkProvenWinnable(const CCorvaneDoc& doc) {
+    Game* game = Find(doc);
+    if (!game || game->provenWinnable)
+        return;
+    game->provenWinnable = true;
+    m_log.Queue([key = game->key](GameLogDatabase& db) { return db.MarkProvenWinnable(key); });
+}
+
+}  // namespace persistence

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+#include <QString>
+
+#include "game/GameHost.h"
+
+class CCorvaneDoc;
+
+namespace persistence {
+
+class GameLog;
+
+// Follows the open games through their lives and tells the log about each: it gives every
+// game a key for this run, counts the time between the moments it hears of as time played,
+// and marks a saved game with a fingerprint of what was saved, so the restore of the same
+// game at the next start finds its row again. Nothing goes into the profile.
+class GameLogRecorder {
+  public:
+    // Seconds since 1 January 1970 (UTC).
+    using Clock = std::function<int64_t()>;
+    GameLogRecorder(GameLog& log, Clock clock);
+
+    // The host's moments: dealt, a player's move, an undo, won, lost.
+    void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment);
+    // The game was filled from saved-game slot n at start-up.
+    void OnRestored(const CCorvaneDoc& doc, int32_t slot);
+    // The game was written into saved-game slot n at exit.
+    void OnSaved(const CCorvaneDoc& doc, int32_t slot);
+    // The game's document is going away; nothing more is written for it.
+    void OnDestroyed(const CCorvaneDoc& doc);
+    // The solver found a way to win this game from where it stands; the first time counts.
+    void MarkProvenWinnable(const CCorvaneDoc& doc);
+
+    // What the log is told a saved game looks like: its number, table and history.
+    static int64_t Fingerprint(const CCorvaneDoc& doc);
+
+  private:
+    struct Game {
+        QString key;
+        int64_t lastMoment = 0;
+        bool provenWinnable = false;
+    };
+    // Null for a game not followed.
+    Game* Find(const CCorvaneDoc& doc);
+    // The seconds since the game's previous moment, which is now.
+    int64_t SecondsSinceLastMoment(Game& game);
+    // Follows the game from now under a new key.
+    Game& Follow(const CCorvaneDoc& doc);
+
+    GameLog& m_log;
+    Clock m_clock;
+    std::unordered_map<const CCorvaneDoc*, Game> m_games;
+};
+
+}  // namespace persistence

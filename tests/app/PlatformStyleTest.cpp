@@ -1,0 +1,80 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/MenuTable.h"
+#include "game/CCorvaneDoc.h"
+
+namespace {
+
+class PlatformStyleTest : public AppFixture {
+  protected:
+    QMenu* MenuNamed(const QString& title) const {
+        for (QAction* top : app->MainFrame()->menuBar()->actions())
+            if (top->text() == title)
+                return top->menu();
+        return nullptr;
+    }
+};
+
+TEST_F(PlatformStyleTest, DisabledItemIsHighlightedWithItsPromptButNotChosen) {
+    WriteProfile("[GENERAL]\nAUTOPLAY=0\n");
+    ASSERT_TRUE(Start());
+    Run(cmd::NewGame);
+    ASSERT_FALSE(Enabled(cmd::Undo));
+    QMenu* edit = MenuNamed(QStringLiteral("&Edit"));
+    ASSERT_NE(edit, nullptr);
+    ActivateMainWindow();
+    app->MainFrame()->menuBar()->setActiveAction(edit->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(edit->activeAction(), app->MainFrame()->Router().Action(cmd::Undo));
+    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), CommandPrompt(cmd::Undo));
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), CommandPrompt(cmd::Redo));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(ActiveGame()->Document().UndoIndex(), 0);
+    edit->hide();
+}
+
+// The picture of one item of a menu.
+QImage ItemPicture(QMenu& menu, QAction* action) {
+    return menu.grab(menu.actionGeometry(action)).toImage();
+}
+
+TEST_F(PlatformStyleTest, UncheckedItemsShowNothingInTheCheckColumnCheckedOnesTheirMark) {
+    ASSERT_TRUE(Start());
+    // Rows of the same text, away from the menu's frame.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Top"));
+    QAction* plain = menu.addAction(QStringLiteral("S&mall Deck"));
+    QAction* check = menu.addAction(QStringLiteral("S&mall Deck"));
+    check->setCheckable(true);
+    auto* group = new QActionGroup(&menu);
+    QAction* choice = menu.addAction(QStringLiteral("S&mall Deck"));
+    choice->setCheckable(true);
+    group->addAction(choice);
+    QAction* chosen = menu.addAction(QStringLiteral("S&mall Deck"));
+    chosen->setCheckable(true);
+    group->addAction(chosen);
+    chosen->setChecked(true);
+    menu.addAction(QStringLiteral("Bottom"));
+    menu.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const QImage nothing = ItemPicture(menu, plain);
+    EXPECT_EQ(ItemPicture(menu, check), nothing);
+    EXPECT_EQ(ItemPicture(menu, choice), nothing);
+    EXPECT_NE(ItemPicture(menu, chosen), nothing);
+    check->setChecked(true);
+    EXPECT_NE(ItemPicture(menu, check), nothing);
+    menu.hide();
+}
+
+}  // namespace

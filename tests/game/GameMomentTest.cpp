@@ -1,0 +1,93 @@
+// The moments a game tells its host of, for the log of games: each happens once, at the
+// place the counters change, and automatic steps, redo and saving at exit tell nothing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/CCorvaneDoc.h"
+#include "support/FakeGameHost.h"
+#include "support/TableNotation.h"
+
+namespace {
+
+class MomentHost : public FakeGameHost {
+  public:
+    std::vector<GameMoment> moments;
+    void OnGameMoment(const CCorvaneDoc&, GameMoment moment) override { moments.push_back(moment); }
+};
+
+constexpr const char* ONE_KING_TO_GO =
+    "0: AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH;"
+    "1: AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD;"
+    "2: AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC;"
+    "3: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS; 12: KS";
+
+TEST(GameMomentTest, PlayerMovesUndosAndTheWinOfOneGame) {
+    MomentHost host;
+    host.record.m_sound = 0;
+    CCorvaneDoc doc(host);
+    table_notation::RestoreTable(doc, ONE_KING_TO_GO);
+    const UndoStep playersMove(12, 0, 8, 0);
+    doc.AddUndoStep(playersMove);
+    doc.MakeMove(playersMove);
+    doc.UndoUnit(nullptr, {});
+    doc.UndoUnit(nullptr, {});  // nothing left to undo: no moment
+    doc.RedoUnit(nullptr, {});
+    doc.UndoUnit(nullptr, {});
+    UndoStep automatic(12, 0, 3, 12);
+    automatic.m_auto = 1;
+    doc.AddUndoStep(automatic);
+    doc.MakeMove(automatic);
+    EXPECT_EQ(host.moments, (std::vector<GameMoment>{GameMoment::PlayerMove, GameMoment::Undo,
+                                                     GameMoment::Undo, GameMoment::Won}));
+}
+
+TEST(GameMomentTest, TheNewDocumentIsDealtTheRestoreIsNot) {
+    MomentHost host;
+    host.record.m_sound = 0;
+    host.record.m_requestedGameNumber = 7;
+    CCorvaneDoc dealt(host);
+    ASSERT_TRUE(dealt.OnNewDocument());
+    CCorvaneDoc restored(host);
+    restored.RestoreGameNumber(7);
+    restored.Deal(7);
+    EXPECT_EQ(host.moments, std::vector<GameMoment>{GameMoment::Dealt});
+}
+
+TEST(GameMomentTest, HowAGameEndsWithoutAWin) {
+    struct Case {
+        const char* name;
+        void (*end)(CCorvaneDoc&);
+        std::vector<GameMoment> moments;
+    };
+    const Case cases[] = {
+        {"abort command", [](CCorvaneDoc& doc) { doc.OnAbortGame(); }, {GameMoment::LostByAbort}},
+        {"window closed",
+         [](CCorvaneDoc& doc) {
+             if (doc.CanCloseFrame())
+                 doc.OnCloseDocument();
+         },
+         {GameMoment::LostByClosing}},
+        {"saved at exit", [](CCorvaneDoc& doc) { doc.OnCloseDocument(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MomentHost host;
+        CCorvaneDoc doc(host);
+        doc.Deal(3);
+        c.end(doc);
+        EXPECT_EQ(host.moments, c.moments);
+    }
+}
+
+TEST(GameMomentTest, AnAnswerOfCancelEndsNothing) {
+    MomentHost host;
+    host.confirmAnswer = false;
+    CCorvaneDoc doc(host);
+    doc.Deal(3);
+    doc.OnAbortGame();
+    EXPECT_FALSE(doc.CanCloseFrame());
+    EXPECT_TRUE(host.moments.empty());
+}
+
+}  // namespace

@@ -1,0 +1,611 @@
+// The log of games against real SQLite files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include "ProfileFixture.h"
+#include "game/CCorvaneDoc.h"
+#include "persistence/GameLog.h"
+#include "persistence/GameLogCsv.h"
+#include "persistence/GameLogDatabase.h"
+#include "persistence/GameLogFigures.h"
+#include "persistence/GameLogRecorder.h"
+#include "persistence/SavedGames.h"
+#include "platform/ProfileStore.h"
+#include "support/FakeGameHost.h"
+
+using namespace persistence;
+
+namespace {
+
+constexpr int64_t DEAL_TIME = 1'800'000'000;
+
+// One run of the program as far as the log sees it: the log, its recorder, a clock the test
+// sets, and a host that hands every moment of its games to the recorder.
+// An empty path is a run of a program without the log.
+struct ProgramRun {
+    explicit ProgramRun(const QString& path) : host(*this) {
+        if (path.isEmpty())
+            return;
+        log = std::make_unique<GameLog>(path);
+        recorder = std::make_unique<GameLogRecorder>(*log, [this] { return now; });
+    }
+    ~ProgramRun() {
+        if (log)
+            log->WaitUntilWritten();
+    }
+
+    struct Host : FakeGameHost {
+        explicit Host(ProgramRun& r) : run(r) { record.m_sound = 0; }
+        void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override {
+            if (run.recorder)
+                run.recorder->OnGameMoment(doc, moment);
+        }
+        ProgramRun& run;
+    };
+
+    // Deals game n; every later moment comes ten seconds after the one before.
+    std::unique_ptr<CCorvaneDoc> Deal(int32_t n) {
+        host.record.m_requestedGameNumber = n;
+        auto doc = std::make_unique<CCorvaneDoc>(host);
+        doc->OnNewDocument();
+        return doc;
+    }
+    void PlayerMove(CCorvaneDoc& doc) {
+        now += 10;
+        const UndoStep step(8, 5, 9, 6);
+        doc.AddUndoStep(step);
+        doc.MakeMove(step);
+    }
+    void Undo(CCorvaneDoc& doc) {
+        now += 10;
+        doc.UndoUnit(nullptr, {});
+    }
+
+    int64_t now = DEAL_TIME;
+    std::unique_ptr<GameLog> log;
+    std::unique_ptr<GameLogRecorder> recorder;
+    Host host;
+};
+
+class GameLogTest : public ::testing::Test {
+  protected:
+    QString Path() const { return dir.filePath(QStringLiteral("data/Corvane/games.sqlite")); }
+
+    std::vector<GameLogRow> Rows() const {
+        GameLogDatabase db(Path());
+        EXPECT_EQ(db.Open(), GameLogOpen::Ok);
+        return db.ReadAll();
+    }
+
+    // Lets the log's answers to this thread arrive.
+    static void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(GameLogTest, AFinishedGameIsOneRowWithItsOutcome) {
+    struct Case {
+        const char* name;
+        void (*end)(CCorvaneDoc&);
+        GameOutcome outcome;
+    };
+    const Case cases[] = {
+        {"abort", [](CCorvaneDoc& doc) { doc.OnAbortGame(); }, GameOutcome::LostByAbort},
+        {"close",
+         [](CCorvaneDoc& doc) {
+             if (doc.CanCloseFrame())
+                 doc.OnCloseDocument();
+         },
+         GameOutcome::LostByClosing},
+        {"win",
+         [](CCorvaneDoc& doc) {
+             // Every card home but the king of spades, which then goes home.
+             for (PileId pile = 0; pile < PILE_COUNT; ++pile)
+                 doc.RestorePile(pile, {});
+             for (PileId home = 0; home < 4; ++home) {
+                 std::vector<CardCode> cards;
+                 for (int rank = 1; rank <= (home == 3 ? 12 : 13); ++rank)
+                     cards.push_back(static_cast<CardCode>((home + 1) * 100 + rank));
+                 doc.RestorePile(home, cards);
+             }
+             doc.RestorePile(12, {413});
+             doc.MakeMove(UndoStep(12, 0, 3, 12));
+         },
+         GameOutcome::Won},
+    };
+    int32_t number = 100;
+    {
+        ProgramRun run(Path());
+        for (const Case& c : cases) {
+            auto doc = run.Deal(++number);
+            run.PlayerMove(*doc);
+            run.PlayerMove(*doc);
+            run.Undo(*doc);
+            run.now += 10;
+            c.end(*doc);
+        }
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(rows[i].gameNumber, 101 + static_cast<int32_t>(i));
+        EXPECT_EQ(rows[i].outcome, cases[i].outcome);
+        EXPECT_EQ(rows[i].moves, 2);
+        EXPECT_EQ(rows[i].undos, 1);
+        EXPECT_EQ(rows[i].secondsPlayed, 40);
+        EXPECT_TRUE(rows[i].dealtAt.has_value());
+        ASSERT_TRUE(rows[i].endedAt.has_value());
+        EXPECT_EQ(*rows[i].endedAt - *rows[i].dealtAt, 40);
+        EXPECT_FALSE(rows[i].provenWinnable);
+    }
+}
+
+// Saves the game into slot n of a profile, as the exit does, and restores it into a new
+// document of the next run, as the start does.
+class SavedAndReopened : public GameLogTest {
+  protected:
+    void Save(ProgramRun& run, CCorvaneDoc& doc, int32_t slot) {
+        platform::ProfileStore store(profile.Path());
+        platform::ProfileTransaction transaction(store);
+        SaveGame(transaction, slot, doc, {});
+        ASSERT_TRUE(transaction.Commit());
+        run.now += 10;
+        if (run.recorder)
+            run.recorder->OnSaved(doc, slot);
+    }
+    std::unique_ptr<CCorvaneDoc> Restore(ProgramRun& run, int32_t slot) {
+        auto doc = std::make_unique<CCorvaneDoc>(run.host);
+        platform::WindowPlacement placement;
+        RestoreGame(platform::ProfileStore(profile.Path()), slot, *doc, placement);
+        run.recorder->OnRestored(*doc, slot);
+        return doc;
+    }
+    ProfileFile profile;
+};
+
+TEST_F(SavedAndReopened, TheGameKeepsItsOneRow) {
+    {
+        ProgramRun first(Path());
+        auto other = first.Deal(6);
+        auto doc = first.Deal(5);
+        first.PlayerMove(*doc);
+        Save(first, *other, 1);
+        Save(first, *doc, 2);
+    }
+    {
+        // A start-up that fails after reopening the games saves nothing: the next start
+        // reopens the same games again.
+        ProgramRun failed(Path());
+        auto other = Restore(failed, 1);
+        auto doc = Restore(failed, 2);
+    }
+    {
+        ProgramRun second(Path());
+        auto other = Restore(second, 1);
+        auto doc = Restore(second, 2);
+        second.PlayerMove(*doc);
+        second.now += 10;
+        doc->OnAbortGame();
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].gameNumber, 6);
+    EXPECT_EQ(rows[0].outcome, GameOutcome::Open);
+    EXPECT_EQ(rows[1].gameNumber, 5);
+    EXPECT_EQ(rows[1].outcome, GameOutcome::LostByAbort);
+    EXPECT_EQ(rows[1].moves, 2);
+    EXPECT_EQ(rows[1].dealtAt, DEAL_TIME);
+    // First run: ten seconds to the move, twenty to its save after the other game's; second
+    // run: ten to the move, ten to the end. The time between the runs does not count.
+    EXPECT_EQ(rows[1].secondsPlayed, 50);
+}
+
+TEST_F(SavedAndReopened, AGameSavedBeforeTheLogExistedGetsItsRowAtTheRestore) {
+    {
+        ProgramRun before(QString{});  // no log
+        auto doc = before.Deal(9);
+        before.PlayerMove(*doc);
+        before.PlayerMove(*doc);
+        Save(before, *doc, 1);
+    }
+    {
+        ProgramRun run(Path());
+        auto doc = Restore(run, 1);
+    }
+    {
+        ProgramRun again(Path());
+        auto doc = Restore(again, 1);
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].gameNumber, 9);
+    EXPECT_EQ(rows[0].moves, 2);
+    EXPECT_FALSE(rows[0].dealtAt.has_value());
+    EXPECT_EQ(rows[0].outcome, GameOutcome::Open);
+}
+
+TEST_F(SavedAndReopened, AnotherGameInTheSlotIsANewRow) {
+    {
+        ProgramRun first(Path());
+        auto doc = first.Deal(5);
+        Save(first, *doc, 1);
+    }
+    {
+        // Another copy of the program wrote its own game into the slot since.
+        ProgramRun other(QString{});
+        auto doc = other.Deal(5);
+        other.PlayerMove(*doc);
+        Save(other, *doc, 1);
+    }
+    {
+        ProgramRun run(Path());
+        auto doc = Restore(run, 1);
+    }
+    EXPECT_EQ(Rows().size(), 2u);
+}
+
+TEST_F(GameLogTest, TheFirstProofOfAWinMarksTheGame) {
+    {
+        ProgramRun run(Path());
+        auto proven = run.Deal(1);
+        auto notProven = run.Deal(2);
+        run.recorder->MarkProvenWinnable(*proven);
+        run.recorder->MarkProvenWinnable(*proven);
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].provenWinnable);
+    EXPECT_FALSE(rows[1].provenWinnable);
+}
+
+TEST_F(GameLogTest, TwoConnectionsWritingAtOnceLoseNoRow) {
+    constexpr int GAMES = 150;
+    {
+        GameLogDatabase setup(Path());
+        ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
+    }
+    std::atomic<int> failures = 0;
+    auto program = [&](const QString& prefix) {
+        GameLogDatabase db(Path());
+        if (db.Open() != GameLogOpen::Ok) {
+            ++failures;
+            return;
+        }
+        for (int i = 0; i < GAMES; ++i) {
+            const QString key = prefix + QString::number(i);
+            const bool ok = db.Dealt(key, i, DEAL_TIME) && db.AddMove(key, 1) &&
+                            db.Ended(key, GameOutcome::Won, DEAL_TIME + 1, 1);
+            failures += ok ? 0 : 1;
+        }
+    };
+    std::thread a(program, QStringLiteral("a"));
+    std::thread b(program, QStringLiteral("b"));
+    a.join();
+    b.join();
+    EXPECT_EQ(failures, 0);
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), size_t{2 * GAMES});
+    for (const GameLogRow& row : rows) {
+        EXPECT_EQ(row.moves, 1);
+        EXPECT_EQ(row.outcome, GameOutcome::Won);
+    }
+}
+
+TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
+    {
+        GameLogDatabase setup(Path());
+        ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
+    }
+    // Another program: Python's sqlite3 module, one short transaction per row, as fast as it
+    // can, while this one plays its games.
+    QProcess other;
+    other.start(QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import sqlite3,sys\n"
+                                "db = sqlite3.connect(sys.argv[1], timeout=10, "
+                                "isolation_level=None)\n"
+                                "print('ready', flush=True)\n"
+                                "for i in range(400):\n"
+                                "    db.execute('BEGIN IMMEDIATE')\n"
+                                "    db.execute('INSERT INTO games (game_key, game_number) "
+                                "VALUES (?, ?)', ('other%d' % i, i))\n"
+                                "    db.execute('COMMIT')\n"),
+                 Path()});
+    ASSERT_TRUE(other.waitForStarted() && other.waitForReadyRead(10000));
+    std::vector<QString> failures;
+    {
+        ProgramRun run(Path());
+        run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
+        for (int32_t n = 1; n <= 100; ++n) {
+            auto doc = run.Deal(n);
+            run.PlayerMove(*doc);
+            doc->OnAbortGame();
+        }
+        run.log->WaitUntilWritten();
+        Settle();
+    }
+    other.waitForFinished(30000);  // false when it ended already
+    ASSERT_EQ(other.state(), QProcess::NotRunning);
+    EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+    EXPECT_TRUE(failures.empty());
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 500u);
+    int ours = 0;
+    for (const GameLogRow& row : rows) {
+        if (row.outcome == GameOutcome::LostByAbort && row.moves == 1)
+            ++ours;
+    }
+    EXPECT_EQ(ours, 100);
+}
+
+TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
+    {
+        GameLogDatabase setup(Path());
+        ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
+    }
+    std::atomic<bool> locked = false;
+    std::thread other([&] {
+        const QString name = QStringLiteral("other program");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(Path());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            ASSERT_TRUE(query.exec(
+                QStringLiteral("INSERT INTO games (game_key, game_number) VALUES ('other', 77)")));
+            locked = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            ASSERT_TRUE(query.exec(QStringLiteral("COMMIT")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    while (!locked)
+        std::this_thread::yield();
+    std::vector<QString> failures;
+    {
+        ProgramRun run(Path());
+        run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
+        auto doc = run.Deal(3);
+        run.log->WaitUntilWritten();
+        Settle();
+    }
+    other.join();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(Rows().size(), 2u);
+}
+
+// A log that cannot be used is reported once; the file is left as it was and every later
+// change is dropped without another word.
+void ExpectOneFailure(const QString& path, const char* word) {
+    std::vector<QString> failures;
+    {
+        ProgramRun run(path);
+        run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
+        for (int32_t n = 1; n <= 3; ++n) {
+            auto doc = run.Deal(n);
+            run.PlayerMove(*doc);
+            doc->OnAbortGame();
+            run.log->WaitUntilWritten();
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(run.log->Available());
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].contains(QString::fromLatin1(word))) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].contains(path));
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(GameLogTest, ADamagedFileIsReportedOnceAndLeftAlone) {
+    // A file of another kind, and a log whose pages were overwritten past its header.
+    QByteArray valid;
+    {
+        GameLogDatabase db(Path());
+        ASSERT_EQ(db.Open(), GameLogOpen::Ok);
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(db.Dealt(QString::number(i), i, DEAL_TIME));
+    }
+    valid = ReadFile(Path());
+    ASSERT_GT(valid.size(), 8192);
+    QByteArray brokenPages = valid;
+    for (qsizetype i = 4096; i < brokenPages.size(); i += 7)
+        brokenPages[i] = static_cast<char>(0xA5);
+    QFile::remove(Path() + QStringLiteral("-wal"));
+    QFile::remove(Path() + QStringLiteral("-shm"));
+    for (const QByteArray& bytes :
+         {QByteArray("This is no database at all.\n").repeated(200), brokenPages}) {
+        WriteFile(Path(), bytes);
+        ExpectOneFailure(Path(), "damaged");
+        EXPECT_EQ(ReadFile(Path()), bytes);
+    }
+}
+
+TEST_F(GameLogTest, ALogWrittenByANewerProgramIsNotTouched) {
+    {
+        GameLogDatabase db(Path());
+        ASSERT_EQ(db.Open(), GameLogOpen::Ok);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
+        db.setDatabaseName(Path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=99"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    ExpectOneFailure(Path(), "newer version");
+}
+
+TEST_F(GameLogTest, AFolderThatCannotBeMadeIsReportedOnce) {
+    // A file where the folder should be stops every user, root too.
+    WriteFile(dir.filePath(QStringLiteral("file")), "x");
+    ExpectOneFailure(dir.filePath(QStringLiteral("file/Corvane/games.sqlite")), "cannot be opened");
+}
+
+TEST_F(GameLogTest, AReadOnlyFolderIsReportedOnce) {
+    QString folder = dir.filePath(QStringLiteral("read-only"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        // Root writes into any folder of its own file systems; not into this one.
+        probe.remove();
+        folder = QStringLiteral("/proc/self");
+    }
+    ExpectOneFailure(folder + QStringLiteral("/games.sqlite"), "cannot be opened");
+}
+
+TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
+    WriteFile(Path(), {});
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v1");
+        db.setDatabaseName(Path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TABLE games (id INTEGER PRIMARY KEY, game_number INTEGER NOT NULL, "
+            "dealt_at INTEGER, ended_at INTEGER, outcome INTEGER NOT NULL DEFAULT 0, moves "
+            "INTEGER NOT NULL DEFAULT 0, undos INTEGER NOT NULL DEFAULT 0, seconds_played "
+            "INTEGER NOT NULL DEFAULT 0)")));
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "INSERT INTO games VALUES (1, 42, 1700000000, 1700000300, 1, 88, 3, 300)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version=1")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    {
+        ProgramRun run(Path());
+        auto doc = run.Deal(43);
+        run.recorder->MarkProvenWinnable(*doc);
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0],
+              (GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, false}));
+    EXPECT_EQ(rows[1].gameNumber, 43);
+    EXPECT_TRUE(rows[1].provenWinnable);
+    GameLogDatabase db(Path());
+    ASSERT_EQ(db.Open(), GameLogOpen::Ok);
+    QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v2check");
+    check.setDatabaseName(Path());
+    ASSERT_TRUE(check.open());
+    QSqlQuery query(check);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+    EXPECT_EQ(query.value(0).toInt(), GameLogDatabase::SCHEMA_VERSION);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("wal"));
+}
+
+// Reads a CSV file with Python's csv module and prints each field as a Python literal per
+// line, so the test compares what a standard reader makes of the file.
+QStringList ReadWithPython(const QString& path) {
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv,sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    for record in csv.reader(f, strict=True):\n"
+                                 "        print(repr(record))\n"),
+                  path});
+    EXPECT_TRUE(python.waitForFinished(10000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(GameLogTest, TheExportReadsBackWithACsvReader) {
+    const std::vector<GameLogRow> rows = {
+        {1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true},
+        {2, -1, std::nullopt, std::nullopt, GameOutcome::Open, 0, 0, 0, false},
+        {3, 7, 1700000400, 1700000500, GameOutcome::LostByClosing, 5, 0, 100, false},
+    };
+    const QString path = dir.filePath(QStringLiteral("games.csv"));
+    QString error;
+    ASSERT_TRUE(WriteGameLogCsv(rows, path, &error)) << error.toStdString();
+    EXPECT_TRUE(ReadFile(path).endsWith("\r\n"));
+    EXPECT_EQ(ReadWithPython(path),
+              (QStringList{
+                  "['game_number', 'dealt_at', 'ended_at', 'outcome', 'moves', 'undos', "
+                  "'seconds_played', 'proven_winnable']",
+                  "['42', '2023-11-14T22:13:20Z', '2023-11-14T22:18:20Z', 'won', '88', '3', '300', "
+                  "'yes']",
+                  "['-1', '', '', 'still open', '0', '0', '0', 'no']",
+                  "['7', '2023-11-14T22:20:00Z', '2023-11-14T22:21:40Z', 'lost by closing', '5', "
+                  "'0', '100', 'no']"}));
+}
+
+TEST_F(GameLogTest, CsvFieldsThatNeedQuotesReadBackWhole) {
+    const QStringList fields = {"plain", "a,b", "say \"hi\"", "two\r\nlines", "", " padded "};
+    const QString path = dir.filePath(QStringLiteral("fields.csv"));
+    WriteFile(path, CsvRecord(fields) + CsvRecord({"x"}));
+    EXPECT_EQ(
+        ReadWithPython(path),
+        (QStringList{"['plain', 'a,b', 'say \"hi\"', 'two\\r\\nlines', '', ' padded ']", "['x']"}));
+}
+
+TEST_F(GameLogTest, AnExportThatCannotBeWrittenSaysWhy) {
+    QString error;
+    EXPECT_FALSE(WriteGameLogCsv({}, dir.filePath(QStringLiteral("missing/games.csv")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+GameLogRow Finished(int64_t endedAt, GameOutcome outcome, int32_t moves = 0) {
+    GameLogRow row;
+    row.endedAt = endedAt;
+    row.outcome = outcome;
+    row.moves = moves;
+    return row;
+}
+
+TEST(GameLogFiguresTest, WeeksStreaksAndMoves) {
+    const int64_t monday = QDateTime(QDate(2026, 12, 7), QTime(12, 0)).toSecsSinceEpoch();
+    const int64_t day = 86400;
+    const std::vector<GameLogRow> rows = {
+        Finished(monday + 8 * day, GameOutcome::LostByAbort),  // the next week, out of order
+        Finished(monday, GameOutcome::Won, 80),
+        Finished(monday + 6 * day, GameOutcome::Won, 99),  // Sunday: still the first week
+        GameLogRow{},                                      // still open: not counted
+        Finished(monday + 9 * day, GameOutcome::LostByClosing),
+        Finished(monday + 10 * day, GameOutcome::Won, 121),
+    };
+    EXPECT_EQ(WinRateByWeek(rows),
+              (std::vector<WeekFigure>{{QDate(2026, 12, 7), 2, 2}, {QDate(2026, 12, 14), 1, 3}}));
+    std::vector<int32_t> streaks;
+    for (const StreakPoint& point : StreaksOverTime(rows))
+        streaks.push_back(point.streak);
+    EXPECT_EQ(streaks, (std::vector<int32_t>{1, 2, -1, -2, 1}));
+    EXPECT_EQ(MovesOfWonGames(rows, 3),
+              (std::vector<MovesBin>{{80, 93, 1}, {94, 107, 1}, {108, 121, 1}}));
+    EXPECT_EQ(MovesOfWonGames(rows, 100).size(), 42u);  // one move wide: 80..121
+    EXPECT_TRUE(MovesOfWonGames({GameLogRow{}}, 5).empty());
+}
+
+}  // namespace
