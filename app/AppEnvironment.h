@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ProfileFileSystem.h"
 #include "platform/SoundPlayer.h"
 #include "view/CardImageSet.h"
 
@@ -25,6 +26,8 @@ struct AppEnvironment {
     std::unique_ptr<platform::SoundPlayer> soundPlayer;
     std::unique_ptr<CardImageSource> imageSource;
     QString profilePath;
+    // The file system the profile is written through; null for the real one.
+    platform::ProfileFileSystem* profileFiles = nullptr;
     // Where corvane.hlp is looked for.
     QStringList helpFolders;
     // The log of games; empty for none.

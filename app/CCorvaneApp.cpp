@@ -38,7 +38,8 @@ constexpr int FALLBACK_CARD_BACK = 5;
 
 CCorvaneApp::CCorvaneApp(AppEnvironment env)
     : m_env(std::move(env)),
-      m_profile(m_env.profilePath),
+      m_profile(m_env.profilePath,
+                m_env.profileFiles ? *m_env.profileFiles : platform::SystemFileSystem()),
       m_images(*m_env.imageSource, m_env.localHour) {
     m_firstStart = !persistence::HasStoredPlacement(m_profile);
     persistence::ReadSettings(m_profile, m_record);
@@ -56,9 +57,12 @@ CCorvaneApp::~CCorvaneApp() {
     // Whatever is still open goes without being saved: after a normal exit nothing is, and
     // after a failed start-up the games of the previous exit stay in the profile.
     m_frame.reset();
+    // One write for all the exit has gathered, and one word to the player when it fails.
+    m_profile.BeginBatch();
     persistence::WriteSettings(m_profile, m_record, m_savedGames);
     persistence::WriteExtraSettings(m_profile, m_extras);
-    m_profile.EndBatch();
+    if (!m_profile.EndBatch())
+        platform::ShowMessageBox("Corvane could not save your games: " + m_profile.WriteFailure());
 }
 
 // --- start-up and shutdown -----------------------------------------------------------

@@ -6,13 +6,19 @@
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
 #include "app/ExitAfterFirstPaint.h"
+#include "platform/SessionEnd.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Names the data folders (share/corvane); the profile and the captions name themselves.
     QApplication::setApplicationName(QStringLiteral("corvane"));
 
-    auto app = std::make_unique<CCorvaneApp>(AppEnvironment::System());
+    std::unique_ptr<CCorvaneApp> app;
+    // A log-off or a termination signal ends the run as File, Exit does; made before the
+    // application so that it also closes a message box the application's end shows.
+    const platform::SessionEndWatcher sessionEnd(
+        [&app]() -> QWidget* { return app ? app->MainFrame() : nullptr; });
+    app = std::make_unique<CCorvaneApp>(AppEnvironment::System());
     const bool started = app->InitInstance();
     if (started)
         ExitAfterFirstPaintWhenAsked(*app->MainFrame());

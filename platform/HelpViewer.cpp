@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 
+#include "platform/XdgPaths.h"
+
 namespace platform {
 
 QStringList ProgramDataFolders(const QString& installDataDir) {
@@ -15,6 +17,8 @@ QStringList ProgramDataFolders(const QString& installDataDir) {
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (!exeDir.isEmpty())
         folders << QDir::cleanPath(exeDir + QStringLiteral("/../share/corvane"));
+    // The user's own data folder first, from an absolute $XDG_DATA_HOME only.
+    folders << XdgDataHome() + QLatin1Char('/') + QCoreApplication::applicationName();
     folders << QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
     folders << installDataDir;
     folders.removeDuplicates();

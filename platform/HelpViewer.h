@@ -10,8 +10,8 @@ class QWidget;
 namespace platform {
 
 // The program's own data folders, in the order they are searched: <exe>/../share/corvane,
-// the application data folders of QStandardPaths, then installDataDir (the install prefix's
-// share/corvane). The current folder is never one of them.
+// <XdgDataHome>/corvane, the application data folders of QStandardPaths, then installDataDir
+// (the install prefix's share/corvane). The current folder is never one of them.
 QStringList ProgramDataFolders(const QString& installDataDir);
 
 // The first folder that holds the file, as a full path; empty when none does.

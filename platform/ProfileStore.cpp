@@ -1,25 +1,22 @@
 #include "platform/ProfileStore.h"
 
-#include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/AtomicFileWrite.h"
+#include "platform/ProfileText.h"
 #include "platform/XdgPaths.h"
 
 namespace platform {
 
 namespace {
-
-// How long a commit waits for another copy of the program to finish its own commit.
-constexpr int LOCK_TIMEOUT_MS = 10000;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -86,21 +83,25 @@ std::string Lowered(std::string_view name) {
 
 }  // namespace
 
-// The file as lines: those before the first header, then each section's header name and
-// its lines, each kept as it was read (without its line end).
+// The file as lines: those before the first header, then each section's header line, name
+// and lines, each kept as it was read, a carriage return before its line feed included (so a
+// file's line ends stay as they were, line by line), and the form it was read in.
 struct ProfileStore::Content {
     class Section {
       public:
-        explicit Section(std::string_view name) : m_name(name) {}
+        Section(std::string_view name, std::string_view header) : m_name(name), m_header(header) {}
 
         const std::string& Name() const { return m_name; }
+        // The header line as the file had it, comment and blanks included.
+        const std::string& Header() const { return m_header; }
         const std::vector<std::string>& Lines() const { return m_lines; }
 
-        void AddLine(std::string_view line) {
+        void AddLine(std::string line) {
             if (const auto parsed = ParseKeyLine(line))
                 m_keyLines.try_emplace(Lowered(parsed->key), m_lines.size());
-            m_lines.emplace_back(line);
-            if (!Trim(line).empty())
+            const bool blank = Trim(line).empty();
+            m_lines.push_back(std::move(line));
+            if (!blank)
                 m_endOfKeys = m_lines.size();
         }
 
@@ -111,21 +112,26 @@ struct ProfileStore::Content {
             return ParseKeyLine(m_lines[it->second])->value;
         }
 
-        // Replaces the first line of the key, or adds one after the section's last
-        // non-blank line, so the blank lines before the next section stay where they are.
-        void Set(std::string_view key, std::string line) {
+        // Replaces the first line of the key, keeping its line end, or adds one after the
+        // section's last non-blank line, so the blank lines before the next section stay where
+        // they are; an added line ends with newLineEnd ("\r" or nothing before the line feed).
+        void Set(std::string_view key, std::string line, std::string_view newLineEnd) {
             const auto [it, added] = m_keyLines.try_emplace(Lowered(key), m_endOfKeys);
             if (added) {
                 m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(m_endOfKeys),
-                               std::move(line));
+                               line.append(newLineEnd));
                 ++m_endOfKeys;
             } else {
-                m_lines[it->second] = std::move(line);
+                std::string& old = m_lines[it->second];
+                if (!old.empty() && old.back() == '\r')
+                    line += '\r';
+                old = std::move(line);
             }
         }
 
       private:
         std::string m_name;
+        std::string m_header;
         std::vector<std::string> m_lines;
         // Line of the first "KEY=" line of each key, by its lower-case name. Lines are only
         // ever inserted at m_endOfKeys, after every key line, so these never shift.
@@ -133,49 +139,45 @@ struct ProfileStore::Content {
         size_t m_endOfKeys = 0;
     };
 
+    ProfileTextForm form;
     std::vector<std::string> preamble;
     std::vector<Section> sections;
 
-    static Content Parse(const QByteArray& bytes) {
+    static Content Parse(std::string_view bytes) {
         Content content;
-        std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
-        if (text.substr(0, 3) == "\xEF\xBB\xBF")
-            text.remove_prefix(3);
+        const std::string decoded = DecodeProfileText(bytes, content.form);
+        std::string_view text = decoded;
         while (!text.empty()) {
             const size_t end = text.find('\n');
-            std::string_view line = text.substr(0, end);
+            std::string line(text.substr(0, end));
             text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
+            // A last line without a line end gets the file's.
+            if (end == std::string_view::npos && line.back() != '\r')
+                line.append(content.NewLineEnd());
             if (const auto name = HeaderName(line))
-                content.sections.emplace_back(*name);
+                content.sections.emplace_back(*name, line);
             else if (content.sections.empty())
-                content.preamble.emplace_back(line);
+                content.preamble.push_back(std::move(line));
             else
-                content.sections.back().AddLine(line);
+                content.sections.back().AddLine(std::move(line));
         }
         return content;
     }
 
-    QByteArray Serialise() const {
-        QByteArray bytes;
-        const auto append = [&](std::string_view text) {
-            bytes.append(text.data(), static_cast<qsizetype>(text.size()));
-        };
-        for (const std::string& line : preamble) {
+    // What comes before the line feed of a line the store adds.
+    std::string_view NewLineEnd() const { return form.lineEnd.substr(0, form.lineEnd.size() - 1); }
+
+    std::string Serialise() const {
+        std::string text;
+        const auto append = [&](std::string_view line) { text.append(line).append("\n"); };
+        for (const std::string& line : preamble)
             append(line);
-            bytes.append('\n');
-        }
         for (const Section& section : sections) {
-            bytes.append('[');
-            append(section.Name());
-            bytes.append("]\n");
-            for (const std::string& line : section.Lines()) {
+            append(section.Header());
+            for (const std::string& line : section.Lines())
                 append(line);
-                bytes.append('\n');
-            }
         }
-        return bytes;
+        return EncodeProfileText(text, form);
     }
 
     const Section* FindSection(std::string_view name) const {
@@ -197,13 +199,14 @@ struct ProfileStore::Content {
             // A blank line between sections keeps the file readable.
             if (!sections.empty() && !sections.back().Lines().empty() &&
                 !Trim(sections.back().Lines().back()).empty())
-                sections.back().AddLine("");
-            it = sections.emplace(sections.end(), section);
+                sections.back().AddLine(std::string(NewLineEnd()));
+            it = sections.emplace(sections.end(), section,
+                                  "[" + std::string(section) + "]" + std::string(NewLineEnd()));
         }
         std::string line;
         line.reserve(key.size() + 1 + value.size());
         line.append(key).append("=").append(value);
-        it->Set(key, std::move(line));
+        it->Set(key, std::move(line), NewLineEnd());
     }
 
     void Delete(std::string_view section) {
@@ -219,24 +222,29 @@ struct ProfileTransaction::Operation {
 
 namespace {
 
-// Reads the file; an absent file is an empty profile. False when the file exists but
+// Reads the file; an absent file is an empty profile. The errno value when the file exists but
 // cannot be read.
-bool ReadFile(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    if (!file.exists()) {
+int ReadFile(ProfileFileSystem& fs, const std::string& path, std::string& bytes) {
+    const int error = fs.ReadFile(path, bytes);
+    if (error == ENOENT)
         bytes.clear();
-        return true;
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return error == ENOENT ? 0 : error;
+}
+
+// A profile that is a symbolic link (to a folder of dotfiles, say) stays one: the new file
+// replaces the link's target.
+std::string LinkTarget(const std::string& path) {
+    const QFileInfo info(QFile::decodeName(path.c_str()));
+    return info.isSymLink() ? QFile::encodeName(info.symLinkTarget()).toStdString() : path;
 }
 
 }  // namespace
 
-ProfileStore::ProfileStore(QString filePath)
-    : m_filePath(std::move(filePath)), m_snapshot(std::make_unique<Content>()) {
+ProfileStore::ProfileStore(QString filePath, ProfileFileSystem& fileSystem)
+    : m_filePath(std::move(filePath)),
+      m_nativePath(QFile::encodeName(m_filePath).toStdString()),
+      m_fs(fileSystem),
+      m_snapshot(std::make_unique<Content>()) {
     Refresh();
 }
 
@@ -247,8 +255,13 @@ QString ProfileStore::DefaultPath() {
 }
 
 void ProfileStore::Refresh() {
-    QByteArray bytes;
-    *m_snapshot = ReadFile(m_filePath, bytes) ? Content::Parse(bytes) : Content{};
+    std::string bytes;
+    *m_snapshot = ReadFile(m_fs, m_nativePath, bytes) == 0 ? Content::Parse(bytes) : Content{};
+}
+
+bool ProfileStore::Fail(std::string reason) {
+    m_writeFailure = m_filePath.toStdString() + ": " + std::move(reason);
+    return false;
 }
 
 void ProfileStore::BeginBatch() {
@@ -270,7 +283,14 @@ int32_t ProfileStore::GetProfileInt(std::string_view section, std::string_view k
 std::string ProfileStore::GetPrivateProfileString(std::string_view section, std::string_view key,
                                                   std::string_view defaultText) const {
     const std::string_view value = m_snapshot->FindValue(section, key).value_or(defaultText);
-    return std::string(value.substr(0, TEXT_CAPACITY - 1));
+    size_t cut = std::min<size_t>(value.size(), TEXT_CAPACITY - 1);
+    // A UTF-8 character has at most three continuation bytes (10xxxxxx) after its first.
+    const auto continues = [&](size_t at) {
+        return at < value.size() && (static_cast<unsigned char>(value[at]) & 0xC0) == 0x80;
+    };
+    for (int back = 0; back < 3 && cut > 0 && continues(cut); ++back)
+        --cut;
+    return std::string(value.substr(0, cut));
 }
 
 bool ProfileStore::HasSection(std::string_view section) const {
@@ -324,7 +344,7 @@ bool ProfileTransaction::Commit() {
                key.front() != '[' && !HasLineBreak(op.value);
     };
     if (!std::all_of(operations.begin(), operations.end(), keepsTheFileSound))
-        return false;
+        return m_store.Fail("a name or value would break the file's lines");
 
     if (m_store.m_batch && m_store.m_batch.get() != this) {
         Apply(operations, *m_store.m_snapshot);
@@ -333,43 +353,49 @@ bool ProfileTransaction::Commit() {
         return true;
     }
 
-    const QString& path = m_store.m_filePath;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LOCK_TIMEOUT_MS))
-        return false;
+    ProfileFileSystem& fs = m_store.m_fs;
+    const std::string& path = m_store.m_nativePath;
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        if (const int error = fs.MakeFolders(path.substr(0, slash)))
+            return m_store.Fail(std::strerror(error));
+    }
+    const FileWriteLock lock(fs, path + ".lock");
+    if (!lock.Failure().empty())
+        return m_store.Fail(lock.Failure());
 
     // Another copy may have written since our snapshot: start from the file as it is now.
-    QByteArray before;
-    if (!ReadFile(path, before))
-        return false;
+    std::string before;
+    if (const int error = ReadFile(fs, path, before))
+        return m_store.Fail(std::strerror(error));
     ProfileStore::Content content = ProfileStore::Content::Parse(before);
     Apply(operations, content);
 
-    const QByteArray after = content.Serialise();
-    if (after != before) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() || !file.commit())
-            return false;
-    }
-    *m_store.m_snapshot = std::move(content);
+    const std::string after = content.Serialise();
+    ReplaceResult result{true, {}};
+    if (after != before)
+        result = ReplaceFileAtomically(fs, LinkTarget(path), after);
+    if (result.replaced)
+        *m_store.m_snapshot = std::move(content);
+    if (!result.failure.empty())
+        return m_store.Fail(result.failure);
+    m_store.m_writeFailure.clear();
     return true;
 }
 
 std::optional<int32_t> ParseProfileInt(std::string_view text) {
-    text = Trim(text);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty())
+    const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits == 0)
         return std::nullopt;
     int64_t magnitude = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+    for (const char c : text.substr(0, digits)) {
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > int64_t{INT32_MAX} + 1)
             return std::nullopt;

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "platform/ProfileFileSystem.h"
+
 namespace platform {
 
 class ProfileTransaction;
@@ -17,18 +19,20 @@ class ProfileTransaction;
 // "KEY=value" lines.
 //
 // Reading follows what a Windows program that wrote the same keys would have left: CRLF or
-// LF line ends, section and key names in any letter case, blanks around '=' and around the
-// value, a value in matching single or double quotes (the quotes are dropped), lines
-// starting with ';' as comments. The first of two equal sections or keys is the one read.
+// LF line ends, UTF-8 with or without a byte-order mark or UTF-16 with one, section and key
+// names in any letter case, blanks around '=' and around the value, a value in matching single
+// or double quotes (the quotes are dropped), lines starting with ';' as comments, a comment
+// after a section header. The first of two equal sections or keys is the one read.
 //
 // Writing goes through a ProfileTransaction: one moment of the program (a placement stored,
 // a game saved, the settings written) is one transaction, and the exit gathers its moments
-// into one batch (BeginBatch), so the file is written once then. A Commit takes the lock
-// file beside the profile, re-reads the file, applies just that moment's writes and
-// deletions, and replaces the file atomically (temporary file, sync, rename). So a second
+// into one batch (BeginBatch), so the file is written once then. A Commit takes the kernel
+// lock beside the profile (FileWriteLock), re-reads the file, applies just that moment's
+// writes and deletions, and replaces the file atomically (ReplaceFileAtomically). So a second
 // copy of the program keeps its own keys and the copy that writes a key last decides it;
 // the file is never torn or rolled back as a whole. Lines the program does not write
-// (comments, unknown keys and sections) are kept as they were.
+// (comments, unknown keys and sections, header lines) are kept as they were, and the file
+// keeps its encoding, byte-order mark and line ends (lines added take its first line's).
 //
 // Reads come from a snapshot read when the store is made and refreshed at every commit.
 class ProfileStore {
@@ -37,7 +41,7 @@ class ProfileStore {
     static constexpr int TEXT_CAPACITY = 400;
 
     // The store of the file at filePath; the file need not exist.
-    explicit ProfileStore(QString filePath);
+    explicit ProfileStore(QString filePath, ProfileFileSystem& fileSystem = SystemFileSystem());
     ~ProfileStore();
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
@@ -48,11 +52,12 @@ class ProfileStore {
     const QString& FilePath() const { return m_filePath; }
 
     // The stored integer; the default when the file, section or key is absent, and also when
-    // the stored text is not a plain decimal number of 32 bits (see ParseProfileInt).
+    // the stored text does not begin with a decimal number of 32 bits (see ParseProfileInt).
     int32_t GetProfileInt(std::string_view section, std::string_view key,
                           int32_t defaultValue) const;
     // The stored text without the blanks around it (and without its quotes), or the default
-    // text when the key is absent; either is cut to TEXT_CAPACITY - 1 characters.
+    // text when the key is absent; either is cut to TEXT_CAPACITY - 1 bytes, less when that
+    // would cut a UTF-8 character in two (the cut text must stay text in a UTF-16 file).
     std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                         std::string_view defaultText) const;
     // True when the section exists (in any letter case).
@@ -68,11 +73,20 @@ class ProfileStore {
     void BeginBatch();
     bool EndBatch();
 
+    // Why the last failed Commit failed, naming the file ("<path>: No space left on device");
+    // empty after a Commit that wrote the file.
+    const std::string& WriteFailure() const { return m_writeFailure; }
+
   private:
     friend class ProfileTransaction;
     struct Content;
 
+    bool Fail(std::string reason);  // records the failure; false
+
     QString m_filePath;
+    std::string m_nativePath;
+    ProfileFileSystem& m_fs;
+    std::string m_writeFailure;
     std::unique_ptr<Content> m_snapshot;
     std::unique_ptr<ProfileTransaction> m_batch;  // the open batch's writes, in order
 };
@@ -95,9 +109,11 @@ class ProfileTransaction {
     void DeleteSection(std::string_view section);
 
     // Writes everything recorded since the last Commit in one atomic replacement of the file,
-    // under the lock, and refreshes the store's snapshot. False when the file could not be
-    // written (the file is then as it was) or a name or value holds a line break, '[' or
-    // ']' in a section name, or '=' in a key. Nothing recorded: nothing is written, true.
+    // under the lock, and refreshes the store's snapshot. False, with the reason in
+    // WriteFailure, when the file could not be written (the file is then as it was; only a
+    // failed sync of the folder after the rename leaves the new file) or a name or value holds
+    // a line break, '[' or ']' in a section name, or '=' in a key. Nothing recorded: nothing
+    // is written, true.
     bool Commit();
 
   private:
@@ -109,9 +125,10 @@ class ProfileTransaction {
     std::vector<Operation> m_operations;
 };
 
-// The integer rule of the store: optional blanks, an optional sign, decimal digits,
-// optional blanks, and a value within the signed 32-bit range. Anything else (empty text,
-// letters, "12abc", "0x10", numbers beyond 32 bits) is no number.
+// The integer rule of the store, as the Windows profile functions read a number: optional
+// blanks, an optional sign, decimal digits, then anything ("12abc" and "3 ; note" read 12 and
+// 3, "0x10" reads 0). No number without a digit after the sign (empty text, letters, "- 4"),
+// nor beyond the signed 32-bit range.
 std::optional<int32_t> ParseProfileInt(std::string_view text);
 
 }  // namespace platform

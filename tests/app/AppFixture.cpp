@@ -99,6 +99,7 @@ bool AppFixture::Start() {
     env.imageSource = std::move(source);
     env.profilePath = ProfilePath();
     env.helpFolders = helpFolders;
+    env.profileFiles = profileFiles;
     env.gameLogPath = gameLogPath;
     app = std::make_unique<CCorvaneApp>(std::move(env));
     return app->InitInstance();

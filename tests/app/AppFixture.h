@@ -67,7 +67,8 @@ class AppFixture : public ::testing::Test {
     std::set<int> missingSounds;
     std::set<int> failingImages;
     QStringList helpFolders;
-    QString gameLogPath;  // none unless a test sets one
+    platform::ProfileFileSystem* profileFiles = nullptr;  // null: the real file system
+    QString gameLogPath;                                  // none unless a test sets one
 
     QTemporaryDir dir;
     std::unique_ptr<CCorvaneApp> app;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -61,6 +62,14 @@ TEST_F(HelpTest, TheHelpFileIsNeverLookedUpInTheCurrentFolder) {
     QDir::setCurrent(dir.filePath(QStringLiteral("cwd")));
     EXPECT_TRUE(platform::FindDataFile(QStringLiteral("corvane.hlp"), {}).isEmpty());
     for (const QString& folder : platform::ProgramDataFolders(QStringLiteral("/usr/share/corvane")))
+        EXPECT_FALSE(QDir::isRelativePath(folder)) << folder.toStdString();
+    // A relative data home is no data home: the default under the home folder stands in.
+    qputenv("XDG_DATA_HOME", "share");
+    const QStringList folders = platform::ProgramDataFolders(QStringLiteral("/usr/share/corvane"));
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(folders.contains(QDir::homePath() + "/.local/share/" +
+                                 QCoreApplication::applicationName()));
+    for (const QString& folder : folders)
         EXPECT_FALSE(QDir::isRelativePath(folder)) << folder.toStdString();
     QDir::setCurrent(previous);
 }

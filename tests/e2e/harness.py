@@ -27,6 +27,10 @@ class Fail(Exception):
     """A scenario check that did not hold; the message says what was seen."""
 
 
+class Skip(Exception):
+    """A scenario that cannot run here; the message says why."""
+
+
 def check(condition, message):
     if not condition:
         raise Fail(message)
@@ -217,7 +221,7 @@ class Session:
                 except subprocess.TimeoutExpired:
                     proc.kill()
                     proc.wait()
-        if exc[0] is None:
+        if exc[0] is None or issubclass(exc[0], Skip):
             shutil.rmtree(self.tmp, ignore_errors=True)
         else:
             print(f"screenshots and logs kept in {self.tmp}")
@@ -301,8 +305,9 @@ class Session:
             text = f.read()
         return next((m for m in SANITIZER_MARKS if m in text), None)
 
-    def wait_exit(self, timeout=WAIT_S):
-        """Waits for the program to end; fails unless it ended cleanly."""
+    def wait_exit(self, timeout=WAIT_S, status=0):
+        """Waits for the program to end; fails unless it ended with the status (a negative
+        one: killed by that signal) and without a sanitizer report."""
         try:
             code = self.app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -310,7 +315,23 @@ class Session:
         self.app, self.window = None, None
         report = self.sanitizer_report()
         check(report is None, f"sanitizer report ({report}){self._stderr_tail(40)}")
-        check(code == 0, f"the program exited with status {code}{self._stderr_tail()}")
+        check(code == status, f"the program exited with status {code}{self._stderr_tail()}")
+
+    def signal(self, number):
+        self.app.send_signal(number)
+
+    def trace(self, *options):
+        """Attaches strace with the options to the running program and waits until it
+        traces it; strace ends with the program."""
+        pid = self.app.pid
+        self._spawn(["strace", "-qq", "-o", "/dev/null", "-p", str(pid), *options],
+                    os.path.join(self.tmp, f"strace-{self.runs}.log"))
+
+        def traced():
+            with open(f"/proc/{pid}/status") as status:
+                return any(line.startswith("TracerPid:") and line.split()[1] != "0"
+                           for line in status)
+        check(self.poll(traced, timeout=WAIT_S), "strace did not attach to the program")
 
     def exit_via_menu(self):
         """File menu, Exit: alt+f, then the mnemonic x."""

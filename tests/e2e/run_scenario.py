@@ -1,4 +1,5 @@
-"""Runs one end-to-end scenario against a corvane binary and prints PASS or FAIL.
+"""Runs one end-to-end scenario against a corvane binary and prints PASS, FAIL or SKIP
+(with the reason).
 
 usage: run_scenario.py <path to corvane> <scenario>
 """
@@ -8,8 +9,12 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
-from harness import Fail, Session  # noqa: E402
+from durability import DURABILITY_SCENARIOS  # noqa: E402
+from harness import Fail, Session, Skip  # noqa: E402
 from scenarios import SCENARIOS  # noqa: E402
+
+SCENARIOS = {**SCENARIOS, **DURABILITY_SCENARIOS}
+SKIPPED = 77  # the return code the test registration reads as "skipped"
 
 
 def main():
@@ -25,6 +30,9 @@ def main():
     except Fail as failure:
         print(f"FAIL {name}: {failure}")
         return 1
+    except Skip as reason:
+        print(f"SKIP {name}: {reason}")
+        return SKIPPED
     except Exception as error:  # a harness fault is a failure too, with its cause
         print(f"FAIL {name}: {type(error).__name__}: {error}")
         return 1

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QFile>
+#include <QString>
 
 #include "platform/ProfileStore.h"
 #include "tests/fuzz/FuzzWorkDir.h"
@@ -54,11 +55,27 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// The file's text: a file that starts with a UTF-16 byte-order mark is UTF-16, any other is
+// taken byte for byte (without a UTF-8 mark).
+std::string TextOf(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        const bool bigEndian = bytes[0] == '\xFE';
+        std::u16string units;
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            units += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+        }
+        return QString::fromStdU16String(units).toStdString();
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    return std::string(bytes);
+}
+
 // The section and key names of the INI layout: "[NAME]" header lines and "KEY=value" lines
 // below a header; ';' starts a comment line.
 std::vector<Entry> NamesInFile(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
     std::vector<Entry> entries;
     std::vector<std::string> sectionsSeen;
     std::vector<std::string> keysSeen;
@@ -189,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile(path, data, size);
     ProfileStore store(path);
     std::vector<Entry> entries =
-        NamesInFile(std::string_view(reinterpret_cast<const char*>(data), size));
+        NamesInFile(TextOf(std::string_view(reinterpret_cast<const char*>(data), size)));
     ReadValues(store, entries);
     if (entries.empty())
         return 0;

@@ -127,7 +127,8 @@ TEST(SettingsTest, GamesInProgressIsKeptWithinZeroToTen) {
     const struct {
         const char* stored;
         int32_t openGames;
-    } cases[] = {{"14", 10}, {"10", 10}, {"3", 3}, {"0", 0}, {"-2", 0}, {"abc", 0}};
+    } cases[] = {{"14", 10}, {"10", 10}, {"3", 3},  {"0", 0},
+                 {"-2", 0},  {"abc", 0}, {"1x", 1}, {"3 ; note", 3}};
     for (const auto& c : cases) {
         ProfileFile file;
         file.Write(QByteArray("[GENERAL]\nGAMES_IN_PROGRESS=") + c.stored + "\n");

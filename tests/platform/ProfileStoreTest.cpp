@@ -1,4 +1,5 @@
 #include "platform/ProfileStore.h"
+#include "platform/XdgPaths.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,6 +9,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -76,7 +80,7 @@ TEST_F(ProfileStoreTest, ReadsWhatAWindowsProgramLeft) {
 }
 
 TEST_F(ProfileStoreTest, WritingKeepsForeignLinesAndReplacesKeysInAnyCase) {
-    WriteFile("; keep me\r\n[General]\r\nAutoPlay=0\r\nOTHER=x\r\n\r\n[Mine]\r\nA=1\r\n");
+    WriteFile("; keep me\n[General]\nAutoPlay=0\nOTHER=x\n\n[Mine]\nA=1\n");
     ProfileStore store(m_path);
     ProfileTransaction transaction(store);
     transaction.WriteProfileInt("GENERAL", "AUTOPLAY", 1);
@@ -86,7 +90,74 @@ TEST_F(ProfileStoreTest, WritingKeepsForeignLinesAndReplacesKeysInAnyCase) {
               QByteArray("; keep me\n[General]\nAUTOPLAY=1\nOTHER=x\nSOUND=0\n\n[Mine]\nA=1\n"));
 }
 
-TEST(ParseProfileIntTest, TakesOnlyPlainDecimalNumbersOf32Bits) {
+// The text in UTF-16 with its byte-order mark, as a Windows editor saves it.
+QByteArray Utf16(const char* text, bool bigEndian) {
+    QByteArray bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (const char16_t unit : QString::fromUtf8(text).toStdU16String()) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// Line ends stay as each line had them; a line the store adds takes the first line's.
+TEST_F(ProfileStoreTest, AFileItDidNotWriteKeepsItsEncodingLineEndsAndHeaderComments) {
+    // Each file gets AUTOPLAY changed and SOUND added to its GENERAL section.
+    const char* const before = "[General] ; from the old version\r\nAutoPlay=0\r\nNAME=Zoë\r\n";
+    const char* const after =
+        "[General] ; from the old version\r\nAUTOPLAY=1\r\nNAME=Zoë\r\nSOUND=0\r\n";
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"CRLF", before, after},
+        {"UTF-8 mark", QByteArray("\xEF\xBB\xBF") + before, QByteArray("\xEF\xBB\xBF") + after},
+        {"UTF-16 little-endian", Utf16(before, false), Utf16(after, false)},
+        {"UTF-16 big-endian", Utf16(before, true), Utf16(after, true)},
+        {"mixed line ends", "[General]\r\nAutoPlay=0\nNAME=Zoë\r\n",
+         "[General]\r\nAUTOPLAY=1\nNAME=Zoë\r\nSOUND=0\r\n"},
+        {"no line end at the end", "[General]\r\nAutoPlay=0\r\nNAME=Zoë",
+         "[General]\r\nAUTOPLAY=1\r\nNAME=Zoë\r\nSOUND=0\r\n"},
+        {"LF, blanks in the header", "[ General ];x\nAutoPlay=0\nNAME=Zoë\n",
+         "[ General ];x\nAUTOPLAY=1\nNAME=Zoë\nSOUND=0\n"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.before);
+        ProfileStore store(m_path);
+        EXPECT_EQ(store.GetProfileInt("GENERAL", "AUTOPLAY", 5), 0) << c.name;
+        ProfileTransaction transaction(store);
+        transaction.WriteProfileInt("GENERAL", "AUTOPLAY", 1);
+        transaction.WriteProfileInt("GENERAL", "SOUND", 0);
+        ASSERT_TRUE(transaction.Commit()) << c.name;
+        EXPECT_EQ(ReadFile(), c.after) << c.name;
+        EXPECT_EQ(ProfileStore(m_path).GetPrivateProfileString("general", "name", ""), "Zoë")
+            << c.name;
+    }
+}
+
+TEST_F(ProfileStoreTest, AProfileThatIsALinkStaysOneAndKeepsItsPermissions) {
+    const QString target = m_dir.filePath(QStringLiteral("dotfiles/Corvane.ini"));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("dotfiles")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("Corvane")));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[GENERAL]\nA=1\n");
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(QFile::link(target, m_path));
+    ProfileStore store(m_path);
+    ProfileTransaction transaction(store);
+    transaction.WriteProfileInt("GENERAL", "A", 2);
+    ASSERT_TRUE(transaction.Commit()) << store.WriteFailure();
+    EXPECT_TRUE(QFileInfo(m_path).isSymLink());
+    EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=2\n"));
+    EXPECT_FALSE(QFile(target).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+        << "a private profile stays private";
+}
+
+TEST(ParseProfileIntTest, ReadsTheLeadingDecimalNumberOf32Bits) {
     const struct {
         const char* text;
         std::optional<int32_t> expected;
@@ -97,25 +168,34 @@ TEST(ParseProfileIntTest, TakesOnlyPlainDecimalNumbersOf32Bits) {
         {"007", 7},
         {"2147483647", INT32_MAX},
         {"-2147483648", INT32_MIN},
+        // What follows the digits does not matter, as for the Windows profile functions.
+        {"1x", 1},
+        {"12abc", 12},
+        {"3 ; note", 3},
+        {"1 2", 1},
+        {"0x10", 0},
+        {"-5.9", -5},
         {"2147483648", std::nullopt},
         {"-2147483649", std::nullopt},
         {"99999999999999999999999", std::nullopt},
+        {"99999999999x", std::nullopt},
         {"", std::nullopt},
         {"-", std::nullopt},
+        {"- 4", std::nullopt},
         {"abc", std::nullopt},
-        {"12abc", std::nullopt},
-        {"1 2", std::nullopt},
-        {"0x10", std::nullopt},
+        {"x1", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::ParseProfileInt(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST_F(ProfileStoreTest, IntegerReadOfNoNumberGivesTheDefault) {
-    WriteFile("[GENERAL]\nA=abc\nB=\nC=99999999999\nD=12abc\n");
+    WriteFile("[GENERAL]\nA=abc\nB=\nC=99999999999\nD=12abc\nE=3 ; note\n");
     ProfileStore store(m_path);
-    for (const char* key : {"A", "B", "C", "D"})
+    for (const char* key : {"A", "B", "C"})
         EXPECT_EQ(store.GetProfileInt("GENERAL", key, 5), 5) << key;
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "D", 5), 12);
+    EXPECT_EQ(store.GetProfileInt("GENERAL", "E", 5), 3);
 }
 
 TEST_F(ProfileStoreTest, TextReadsAreCutTo399Characters) {
@@ -127,6 +207,9 @@ TEST_F(ProfileStoreTest, TextReadsAreCutTo399Characters) {
     EXPECT_EQ(store.GetPrivateProfileString("S", "LONG", ""), std::string(399, 'x'));
     EXPECT_EQ(store.GetPrivateProfileString("S", "ABSENT", longText), std::string(399, 'x'));
     EXPECT_TRUE(ReadFile().contains(QByteArray(500, 'x'))) << "the file keeps the whole text";
+    // Never inside a character: "ë" is two bytes, the second of which would be byte 400.
+    EXPECT_EQ(store.GetPrivateProfileString("S", "ABSENT", std::string(398, 'x') + "ëx"),
+              std::string(398, 'x'));
 }
 
 TEST_F(ProfileStoreTest, DeletesEverySpellingOfASectionAndNothingElse) {
@@ -266,26 +349,49 @@ TEST_F(ProfileStoreTest, AWriterKilledHalfWayLeavesThePreviousProfile) {
     EXPECT_EQ(ReadFile(), previous);
     ProfileStore store(m_path);
     EXPECT_EQ(store.GetProfileInt("GENERAL", "SOUND", 0), 1);
-    // The dead writer's lock does not block the next one.
+    // The dead writer's lock does not block the next one, which removes its temporary file.
     ProfileTransaction transaction(store);
     transaction.WriteProfileInt("GENERAL", "SOUND", 0);
     EXPECT_TRUE(transaction.Commit());
     EXPECT_EQ(store.GetProfileInt("GENERAL", "SOUND", 1), 0);
+    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("Corvane"))).entryList(QDir::Files),
+              QStringList({"Corvane.ini", "Corvane.ini.lock"}));
 }
 
-TEST(ProfileStorePathTest, FollowsXdgConfigHome) {
+// Unset, empty or relative: the default under the home folder, never the working folder.
+TEST(XdgPathsTest, OnlyAnAbsoluteFolderCounts) {
+    const struct {
+        const char* variable;
+        QString (*folder)();
+        QString fallback;
+    } cases[] = {
+        {"XDG_CONFIG_HOME", platform::XdgConfigHome, QDir::homePath() + "/.config"},
+        {"XDG_DATA_HOME", platform::XdgDataHome, QDir::homePath() + "/.local/share"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray saved = qgetenv(c.variable);
+        qputenv(c.variable, "/somewhere/else");
+        EXPECT_EQ(c.folder(), QStringLiteral("/somewhere/else")) << c.variable;
+        for (const char* value : {"", "config", "./config", "~/config"}) {
+            qputenv(c.variable, value);
+            EXPECT_EQ(c.folder(), c.fallback) << c.variable << "=" << value;
+        }
+        qunsetenv(c.variable);
+        EXPECT_EQ(c.folder(), c.fallback) << c.variable;
+        if (!saved.isNull())
+            qputenv(c.variable, saved);
+    }
+}
+
+TEST(ProfileStorePathTest, LivesInTheConfigurationFolder) {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", "/somewhere/config");
     EXPECT_EQ(ProfileStore::DefaultPath(), QStringLiteral("/somewhere/config/Corvane/Corvane.ini"));
-    // Unset or relative: the default under the home folder, never the working folder.
-    for (const char* value : {"", "config", "./config"}) {
-        qputenv("XDG_CONFIG_HOME", value);
-        EXPECT_EQ(ProfileStore::DefaultPath(), QDir::homePath() + "/.config/Corvane/Corvane.ini")
-            << value;
-    }
-    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "config");
     EXPECT_EQ(ProfileStore::DefaultPath(), QDir::homePath() + "/.config/Corvane/Corvane.ini");
-    if (!saved.isNull())
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
         qputenv("XDG_CONFIG_HOME", saved);
 }
 

@@ -1,0 +1,161 @@
+"""End-to-end scenarios of the profile's durability: a disk that fills up, a termination
+signal, a writer killed in the middle of its write. Each checks the profile byte for byte or
+key for key once the program has ended."""
+
+import contextlib
+import fcntl
+import os
+import shutil
+import signal
+import subprocess
+
+from harness import Fail, Skip, check
+from scenarios import (BIG_MAIN, CLIENT_H, CLIENT_W, DEFAULT_CHILD, expect_game_section,
+                       game_sections, new_game_by_number, open_game1_and_move, step, table)
+from table import Screen, Tableau
+
+PROFILE_FILES = ["Corvane.ini", "Corvane.ini.lock"]  # what a finished write leaves
+SAVED_PLACEMENT = {"VIEW_STATE": 1, **DEFAULT_CHILD}
+
+
+@contextlib.contextmanager
+def small_disk(folder, size="256k"):
+    """A tmpfs of the given size mounted on the folder while the block runs."""
+    if os.geteuid() != 0:
+        raise Skip("mounting a small tmpfs needs root")
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size},mode=0700",
+                              "tmpfs", folder], capture_output=True, text=True, timeout=30)
+    if mounted.returncode != 0:
+        raise Skip(f"no tmpfs could be mounted: {mounted.stderr.strip()}")
+    try:
+        yield
+    finally:
+        subprocess.run(["umount", "-l", folder], timeout=30)
+
+
+def fill(folder):
+    """Writes a file into the folder until its disk has no room left."""
+    chunk = b"\0" * 4096
+    with open(os.path.join(folder, "filler"), "wb", buffering=0) as f:
+        try:
+            while True:
+                f.write(chunk)
+        except OSError:
+            pass
+
+
+def ptrace_scope():
+    try:
+        with open("/proc/sys/kernel/yama/ptrace_scope") as f:
+            return f.read().strip()
+    except OSError:
+        return "0"  # no Yama: any process of the same user may be traced
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def files_beside(path):
+    return sorted(os.listdir(os.path.dirname(path)))
+
+
+def full_disk(s):
+    """Three games open on a small disk that then fills up: File, Exit keeps the old
+    profile byte for byte, leaves no temporary file and says so in one message box."""
+    with small_disk(s.config):
+        s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+        old = read_bytes(s.profile)
+        s.start()
+        for number in (1, 2, 3):
+            new_game_by_number(s, number)
+        fill(s.config)
+        s.open_menu("alt+f")
+        s.xdo("key", "x")
+        box = s.wait_window("^Corvane$")
+        s.shot()
+        s.key("Return", window=box)
+        s.wait_exit()  # a second box would keep it from ending
+        check(read_bytes(s.profile) == old, "the profile changed on the full disk")
+        check(files_beside(s.profile) == PROFILE_FILES,
+              f"files left beside the profile: {files_beside(s.profile)}")
+
+
+def terminated(s):
+    """SIGTERM with two games played on: the program ends as File, Exit would, and the
+    next start reopens both as they were at the signal."""
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+    s.start()
+    _, moved, steps = open_game1_and_move(s)
+    # A second game 1 opens over the first; it plays the same move, then takes it back.
+    last, _, _ = open_game1_and_move(s)
+    s.key("ctrl+z")
+    undone = Tableau.game1()
+    step(undone, 14, 0, 1)
+    step(undone, 17, 1, 1)
+    origin = (last.ox, last.oy)
+    before = Screen(s.wait_shot(lambda sh: Screen(sh, origin).shows(8, 4, "5H"),
+                                "Undo did not put the 5 of Hearts back"), origin)
+    s.signal(signal.SIGTERM)
+    s.wait_exit()
+
+    saved = s.read_profile()
+    check(game_sections(saved) == ["GAME1", "GAME2"], f"saved games {game_sections(saved)}")
+    expect_game_section(saved["GAME1"], moved, steps, 3, 1, SAVED_PLACEMENT)
+    expect_game_section(saved["GAME2"], undone, steps, 2, 1, SAVED_PLACEMENT)
+
+    s.start()
+    s.wait_title(r"Game #1\b")
+    again = table(s, "reopened games")
+    check((again.ox, again.oy) == origin and
+          again.region(0, 0, CLIENT_W, CLIENT_H) == before.region(0, 0, CLIENT_W, CLIENT_H),
+          f"the reopened game differs ({before.shot.path} vs {again.shot.path})")
+    s.exit_via_menu()
+    resaved = s.read_profile()
+    for name in ("GAME1", "GAME2"):
+        check(resaved[name] == saved[name], f"{name} changed after reopening")
+
+
+def killed_writer(s):
+    """A copy killed inside its exit write (strace makes the data sync of its temporary
+    file, then its rename, deliver SIGKILL): it leaves that file and the old profile; the
+    next copy finds the lock free, writes its keys at exit and removes the temporary file."""
+    if not shutil.which("strace"):
+        raise Skip("strace is not installed")
+    if os.geteuid() != 0 and ptrace_scope() != "0":
+        raise Skip("attaching strace to a running program needs root or ptrace_scope 0")
+    for call in ("fdatasync", "rename"):
+        s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+        old = read_bytes(s.profile)
+        s.start()
+        new_game_by_number(s, 1)
+        # Only the calls on the profile's temporary file: the game log syncs files too.
+        s.trace("-P", f"{s.profile}.tmp.{s.app.pid}", "-e", f"trace={call}",
+                "-e", f"inject={call}:signal=KILL")
+        s.open_menu("alt+f")
+        s.xdo("key", "x")
+        s.wait_exit(status=-signal.SIGKILL)
+        check(read_bytes(s.profile) == old, f"killed at {call}: the profile changed")
+        left = files_beside(s.profile)
+        check(len(left) == 3 and left[:2] == PROFILE_FILES and
+              left[2].startswith("Corvane.ini.tmp."),
+              f"killed at {call}: files beside the profile {left}")
+        with open(os.path.join(os.path.dirname(s.profile), "Corvane.ini.lock")) as lock:
+            try:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except BlockingIOError:
+                raise Fail(f"killed at {call}: the dead writer's lock is still held")
+
+        s.start()
+        new_game_by_number(s, 2)
+        s.exit_via_menu()
+        profile = s.read_profile()
+        check(game_sections(profile) == ["GAME1"] and profile["GAME1"]["GAME_NUMBER"] == "2" and
+              profile["GENERAL"]["GAMES_IN_PROGRESS"] == "1",
+              f"after killing at {call}: the next copy's keys are missing")
+        check(files_beside(s.profile) == PROFILE_FILES,
+              f"after killing at {call}: files beside the profile {files_beside(s.profile)}")
+
+
+DURABILITY_SCENARIOS = {f.__name__: f for f in (full_disk, terminated, killed_writer)}
