@@ -30,9 +30,13 @@ enum class Verdict {
     Unknown,      // a limit ran out, or the search was cancelled
 };
 
+// "winnable", "unwinnable" or "unknown", as corvane-solve writes a verdict.
+const char* VerdictName(Verdict verdict);
+
+// The defaults decide every deal 1..10000 with room to spare.
 struct Limits {
-    uint64_t maxNodes;
-    uint64_t maxMegabytes;
+    uint64_t maxNodes = 2'000'000;
+    uint64_t maxMegabytes = 256;
 };
 
 struct Result {
@@ -41,11 +45,19 @@ struct Result {
     // the moves before it, followed by the game's auto-play, have left; together they bring
     // every card home.
     std::vector<UndoStep> moves;
-    uint64_t nodes = 0;  // positions expanded
+    uint64_t nodes = 0;      // positions expanded
+    uint64_t peakBytes = 0;  // the most the search's tables held
 };
 
-// Decides the table. When cancel is given and turns true, the search stops soon and
-// answers Unknown.
+// The table of game number gameNumber as New Game by Number deals it, after the opening
+// auto-play.
+Table DealtTable(int32_t gameNumber);
+
+// Decides the table. A table that is not one whole deck (each card once, homes built from the
+// Ace up, a workspace holding at most one card) or that no game can reach (a column that could
+// outgrow the solver's) is Unknown. The moves assume the game's auto-play is on: a table it
+// has not finished with starts with the first card it would move. When cancel is given and
+// turns true, the search stops within a few milliseconds and answers Unknown.
 Result Solve(const Table& table, const Limits& limits, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace solver

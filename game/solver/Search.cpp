@@ -1,0 +1,241 @@
+// Best-first search with a transposition table over canonical keys.
+#include "game/solver/Search.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace solver {
+
+namespace {
+
+uint64_t HashOf(const uint8_t* bytes, int length) {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(length);
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, bytes + i, static_cast<size_t>(length - i));
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 29);
+}
+
+// How far a position looks from won: the cards still out, the cards lying above a lower card
+// of their own suit (each must move again before that card goes home), and the cards above
+// the next card of each suit. Only the order of the search depends on it, never its outcome.
+int Distance(const Position& position) {
+    // The next card each suit needs home.
+    std::array<Card, 4> next = {1, 14, 27, 40};
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        const Card top = position.HomeTop(h);
+        if (top != 0)
+            next[SuitIndex(top)] = static_cast<Card>(top + 1);
+    }
+    int out = 0;
+    int blocking = 0;
+    int above = 0;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        out += position.Workspace(w) != 0 ? 1 : 0;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const int length = position.ColumnCount(c);
+        std::array<Card, 4> lowest = {DECK + 1, DECK + 1, DECK + 1, DECK + 1};
+        for (int i = 0; i < length; ++i) {
+            const Card card = position.ColumnCard(c, i);
+            const int suit = SuitIndex(card);
+            if (card > lowest[suit])
+                ++blocking;
+            else
+                lowest[suit] = card;
+            if (card == next[suit])
+                above += length - 1 - i;
+        }
+        out += length;
+    }
+    return 2 * out + blocking + above;
+}
+
+class Searcher {
+  public:
+    // Room for a typical deal's search from the start, so that it rarely grows.
+    Searcher(const Limits& limits, const std::atomic<bool>* cancel)
+        : m_limits(limits), m_cancel(cancel), m_table(1024, 0), m_queue(512, NONE) {
+        m_nodes.reserve(512);
+        m_keys.reserve(512 * 48);
+    }
+
+    SearchOutcome Run(const Position& start);
+
+  private:
+    struct Node {
+        uint32_t offset;  // of the key in m_keys
+        uint32_t parent;
+        uint32_t queuedBefore;  // the node pushed before it at its priority
+        uint16_t depth;
+        uint8_t length;
+        Card moving;  // the step that reached it, as in LineStep
+        Card onto;
+        Move::Kind kind;
+    };
+    static constexpr uint32_t NONE = UINT32_MAX;
+
+    // The new node's index, or NONE when the key is filed already.
+    uint32_t Insert(const Key& key, uint32_t parent, int depth, Card moving, Card onto,
+                    Move::Kind kind);
+    void Grow();
+    void Push(uint32_t node, int priority);
+    uint32_t Pop();
+    uint64_t Bytes() const;
+    std::vector<LineStep> LineTo(uint32_t node) const;
+
+    Limits m_limits;
+    const std::atomic<bool>* m_cancel;
+    std::vector<uint8_t> m_keys;
+    std::vector<Node> m_nodes;
+    std::vector<uint64_t> m_table;  // upper hash bits, then node index + 1; 0 is free
+    // The queue: for each priority the last node pushed, each node linking to the one pushed
+    // before it (last in, first out within a priority).
+    std::vector<uint32_t> m_queue;
+    size_t m_lowest = 0;
+    size_t m_queued = 0;
+};
+
+uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth, Card moving, Card onto,
+                          Move::Kind kind) {
+    if (m_nodes.size() * 2 >= m_table.size())
+        Grow();
+    const size_t mask = m_table.size() - 1;
+    const uint64_t hash = HashOf(key.bytes.data(), key.length);
+    const uint64_t tag = hash >> 32;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint64_t entry = m_table[slot];
+        if (entry == 0) {
+            const auto index = static_cast<uint32_t>(m_nodes.size());
+            m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), parent, NONE,
+                               static_cast<uint16_t>(std::min(depth, 0xFFFF)),
+                               static_cast<uint8_t>(key.length), moving, onto, kind});
+            m_keys.insert(m_keys.end(), key.bytes.begin(), key.bytes.begin() + key.length);
+            m_table[slot] = tag << 32 | (index + 1);
+            return index;
+        }
+        if (entry >> 32 != tag)
+            continue;
+        const Node& node = m_nodes[(entry & 0xFFFFFFFF) - 1];
+        if (node.length == key.length &&
+            std::memcmp(&m_keys[node.offset], key.bytes.data(), key.length) == 0)
+            return NONE;
+    }
+}
+
+void Searcher::Grow() {
+    std::vector<uint64_t> table(std::max<size_t>(1024, m_table.size() * 2), 0);
+    const size_t mask = table.size() - 1;
+    for (uint32_t i = 0; i < m_nodes.size(); ++i) {
+        const Node& node = m_nodes[i];
+        const uint64_t hash = HashOf(&m_keys[node.offset], node.length);
+        size_t slot = hash & mask;
+        while (table[slot] != 0)
+            slot = (slot + 1) & mask;
+        table[slot] = (hash >> 32) << 32 | (i + 1);
+    }
+    m_table.swap(table);
+}
+
+void Searcher::Push(uint32_t node, int priority) {
+    const auto at = static_cast<size_t>(priority);
+    if (at >= m_queue.size())
+        m_queue.resize(at * 2, NONE);
+    m_nodes[node].queuedBefore = m_queue[at];
+    m_queue[at] = node;
+    m_lowest = std::min(m_lowest, at);
+    ++m_queued;
+}
+
+uint32_t Searcher::Pop() {
+    while (m_queue[m_lowest] == NONE)
+        ++m_lowest;
+    const uint32_t node = m_queue[m_lowest];
+    m_queue[m_lowest] = m_nodes[node].queuedBefore;
+    --m_queued;
+    return node;
+}
+
+uint64_t Searcher::Bytes() const {
+    uint64_t bytes = m_keys.capacity() + m_nodes.capacity() * sizeof(Node) +
+                     m_table.capacity() * sizeof(uint64_t);
+    return bytes + m_queue.capacity() * sizeof(uint32_t);
+}
+
+std::vector<LineStep> Searcher::LineTo(uint32_t node) const {
+    std::vector<LineStep> line;
+    for (uint32_t at = node; at != NONE; at = m_nodes[at].parent) {
+        LineStep step{{}, m_nodes[at].moving, m_nodes[at].onto, m_nodes[at].kind};
+        step.key.length = m_nodes[at].length;
+        std::copy_n(&m_keys[m_nodes[at].offset], step.key.length, step.key.bytes.begin());
+        line.push_back(step);
+    }
+    std::reverse(line.begin(), line.end());
+    return line;
+}
+
+SearchOutcome Searcher::Run(const Position& start) {
+    SearchOutcome outcome;
+    Key key;
+    start.KeyOf(key);
+    const uint32_t root = Insert(key, NONE, 0, 0, 0, Move::PLAIN);
+    if (start.IsWon()) {
+        outcome.verdict = Verdict::Winnable;
+        outcome.line = LineTo(root);
+        return outcome;
+    }
+    Push(root, 0);
+    std::vector<Move> moves;
+    Position position;
+    while (m_queued != 0) {
+        if (outcome.nodes >= m_limits.maxNodes)
+            return outcome;
+        // The cancel flag and the memory, every few thousand positions.
+        if (outcome.nodes % 1024 == 0) {
+            outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
+            if (outcome.peakBytes > m_limits.maxMegabytes * 1024 * 1024 ||
+                (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)))
+                return outcome;
+        }
+        ++outcome.nodes;
+        const uint32_t parent = Pop();
+        const Node node = m_nodes[parent];
+        position.FromKey(&m_keys[node.offset], node.length);
+        position.SearchMoves(moves);
+        for (const Move& move : moves) {
+            Position child = position;
+            child.Apply(move);
+            child.Normalize();
+            child.KeyOf(key);
+            const uint32_t index = Insert(key, parent, node.depth + 1, position.MovingCard(move),
+                                          position.OntoCard(move), move.kind);
+            if (index == NONE)
+                continue;
+            if (child.IsWon()) {
+                outcome.verdict = Verdict::Winnable;
+                outcome.line = LineTo(index);
+                outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
+                return outcome;
+            }
+            Push(index, node.depth + 1 + 4 * Distance(child));
+        }
+    }
+    outcome.verdict = Verdict::NotWinnable;
+    outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
+    return outcome;
+}
+
+}  // namespace
+
+SearchOutcome SearchFrom(const Position& start, const Limits& limits,
+                         const std::atomic<bool>* cancel) {
+    return Searcher(limits, cancel).Run(start);
+}
+
+}  // namespace solver

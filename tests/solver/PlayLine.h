@@ -1,0 +1,27 @@
+#pragma once
+
+// Moves played on the game as a player plays them: recorded, carried out, auto-play after.
+
+#include <string>
+#include <vector>
+
+#include "game/CCorvaneDoc.h"
+#include "support/FakeGameHost.h"
+
+inline void PlayStep(CCorvaneDoc& doc, const UndoStep& step) {
+    doc.AddUndoStep(step);
+    doc.MakeMove(step);
+    doc.AutoPlay(nullptr, {});
+}
+
+// Plays the line while the game allows each step: "" when it allowed them all, else the first
+// step it refused and why.
+inline std::string PlayLine(CCorvaneDoc& doc, const std::vector<UndoStep>& line) {
+    for (const UndoStep& step : line) {
+        std::string why;
+        if (!doc.IsValidMove(step, &why))
+            return StepText(step) + " refused: " + why;
+        PlayStep(doc, step);
+    }
+    return "";
+}
