@@ -11,6 +11,7 @@
 #include "platform/ProfileFileSystem.h"
 #include "platform/SoundPlayer.h"
 #include "view/CardImageSet.h"
+#include "view/SolverWorker.h"
 
 // What the application takes from the world outside: the screen, the clock, the sound
 // device, the built-in pictures and sounds, the profile file and the help folders. The
@@ -32,6 +33,8 @@ struct AppEnvironment {
     QStringList helpFolders;
     // The log of games; empty for none.
     QString gameLogPath;
+    // How a table is decided; the exact solver when empty.
+    SolveFunction solve;
 
     static AppEnvironment System();
 };

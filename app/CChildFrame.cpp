@@ -6,6 +6,7 @@
 #include "game/CCorvaneDoc.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
+#include "view/SolverService.h"
 
 CChildFrame::CChildFrame(std::unique_ptr<CCorvaneDoc> doc, const QIcon& icon)
     : m_doc(std::move(doc)) {
@@ -18,15 +19,20 @@ CChildFrame::CChildFrame(std::unique_ptr<CCorvaneDoc> doc, const QIcon& icon)
 }
 
 CChildFrame::~CChildFrame() {
-    // The view detaches from its document as it goes, so it must go first.
+    // The view and the solver detach from their document as they go, so they must go first.
     delete m_view;
     m_view = nullptr;
+    m_solver.reset();
     m_doc.reset();
 }
 
 void CChildFrame::SetView(CCorvaneView* view) {
     m_view = view;
     setWidget(view);
+}
+
+void CChildFrame::SetSolver(std::unique_ptr<SolverService> solver) {
+    m_solver = std::move(solver);
 }
 
 void CChildFrame::Destroy() {

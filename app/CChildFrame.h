@@ -9,10 +9,11 @@
 
 class CCorvaneDoc;
 class CCorvaneView;
+class SolverService;
 
-// The child window of one game. Owns the game's document and its one view, and destroys the
-// view before the document. The player's close asks the document first; the document's own
-// close (Abort, won game, exit) destroys the window without asking.
+// The child window of one game. Owns the game's document, its one view and its solver
+// service, and destroys both before the document. The player's close asks the document first; the
+// document's own close (Abort, won game, exit) destroys the window without asking.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
   public:
@@ -24,6 +25,9 @@ class CChildFrame : public QMdiSubWindow {
     CCorvaneView* View() const { return m_view; }
     // Puts the view into the window; call once.
     void SetView(CCorvaneView* view);
+    // The live verdict of this game; null until set.
+    SolverService* Solver() const { return m_solver.get(); }
+    void SetSolver(std::unique_ptr<SolverService> solver);
 
     // The placement the window takes when it is shown.
     void SetPlacement(const platform::WindowPlacement& placement) { m_placement = placement; }
@@ -43,6 +47,7 @@ class CChildFrame : public QMdiSubWindow {
   private:
     std::unique_ptr<CCorvaneDoc> m_doc;
     CCorvaneView* m_view = nullptr;
+    std::unique_ptr<SolverService> m_solver;
     platform::WindowPlacement m_placement;
     bool m_destroyed = false;
 };

@@ -16,6 +16,7 @@
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/FirstStartSize.h"
+#include "app/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
 #include "persistence/GameLog.h"
@@ -27,6 +28,7 @@
 #include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
+#include "view/SolverService.h"
 
 namespace {
 
@@ -140,6 +142,13 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
         m_gameIcon = GameIcon();
     auto* frame = new CChildFrame(std::move(doc), m_gameIcon);
     frame->SetView(new CCorvaneView(game, *this));
+    auto solver = std::make_unique<SolverService>(game, Solve());
+    QObject::connect(solver.get(), &SolverService::Changed, m_frame.get(),
+                     &CMainFrame::UpdateVerdictPane);
+    QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
+                     [this, &game] { MarkProvenWinnable(game); });
+    solver->SetEnabled(m_extras.m_showVerdict != 0);
+    frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);
     frame->hide();
     return frame;
@@ -165,6 +174,9 @@ bool CCorvaneApp::RefuseWhenFull() const {
 void CCorvaneApp::OnNewGame() {
     if (RefuseWhenFull())
         return;
+    // A random deal, but one the solver has proven winnable; a chosen number stays as it is.
+    if (m_extras.m_winnableOnly != 0 && m_record.m_requestedGameNumber == 0)
+        m_record.m_requestedGameNumber = FindWinnableGameNumber(CurrentTime(), Solve());
     auto doc = std::make_unique<CCorvaneDoc>(*this);
     if (doc->OnNewDocument()) {
         CCorvaneDoc& game = *doc;
@@ -237,6 +249,16 @@ void CCorvaneApp::RepaintAllGames() {
         frame->Document().UpdateAllViews(nullptr);
 }
 
+void CCorvaneApp::ApplyShowVerdict() {
+    for (CChildFrame* frame : m_frame->GameWindows())
+        frame->Solver()->SetEnabled(m_extras.m_showVerdict != 0);
+    m_frame->UpdateVerdictPane();
+}
+
+SolveFunction CCorvaneApp::Solve() const {
+    return m_env.solve ? m_env.solve : SolveFunction(&solver::Solve);
+}
+
 int CCorvaneApp::ScreenWidth() const {
     return m_env.screenWidth ? m_env.screenWidth() : 0;
 }
@@ -246,7 +268,7 @@ int CCorvaneApp::ScreenWidth() const {
 std::vector<platform::CommandTarget*> CCorvaneApp::RoutingChain() {
     std::vector<platform::CommandTarget*> chain;
     CChildFrame* active = m_frame ? m_frame->ActiveGameWindow() : nullptr;
-    m_viewCommands.SetView(active ? active->View() : nullptr);
+    m_viewCommands.SetView(active ? active->View() : nullptr, active ? active->Solver() : nullptr);
     m_documentCommands.SetDocument(active ? &active->Document() : nullptr);
     if (active)
         chain = {&m_viewCommands, &m_documentCommands};
@@ -266,6 +288,8 @@ bool CCorvaneApp::HandlesCommand(int id) const {
         case cmd::Sound:
         case cmd::About:
         case cmd::Exit:
+        case cmd::ShowVerdict:
+        case cmd::WinnableOnly:
             return true;
         default:
             return false;
@@ -298,6 +322,13 @@ void CCorvaneApp::OnCommand(int id) {
         case cmd::Exit:
             m_frame->close();
             break;
+        case cmd::ShowVerdict:
+            m_extras.m_showVerdict ^= 1;
+            ApplyShowVerdict();
+            break;
+        case cmd::WinnableOnly:
+            m_extras.m_winnableOnly ^= 1;
+            break;
         default:
             break;
     }
@@ -308,6 +339,10 @@ void CCorvaneApp::UpdateCommand(int id, platform::CommandState& state) {
         state.checked = m_record.m_autoPlay != 0;
     else if (id == cmd::Sound)
         state.checked = m_record.m_sound != 0;
+    else if (id == cmd::ShowVerdict)
+        state.checked = m_extras.m_showVerdict != 0;
+    else if (id == cmd::WinnableOnly)
+        state.checked = m_extras.m_winnableOnly != 0;
 }
 
 // --- GameHost ------------------------------------------------------------------------

@@ -31,7 +31,8 @@ class GameLogRecorder;
 
 // The one application object: owns the settings and counters, the six sounds, the card image
 // set, the profile and the main window, and handles the application's commands (New Game,
-// New Game by Number, Show Score History, Auto Play, Sound, About, Exit). Games reach it as
+// New Game by Number, Show Score History, Auto Play, Sound, About, Exit, and the solver's two
+// options, Show Verdict and Deal Winnable Games Only). Games reach it as
 // their GameHost, views as their ViewHost.
 //
 // Construction reads the settings; destruction closes what is left and writes them back.
@@ -81,6 +82,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     persistence::GameLog* GameLog() const { return m_gameLog.get(); }
     // Where the solver first proves a game winnable: the log marks the game.
     void MarkProvenWinnable(const CCorvaneDoc& doc);
+    // How tables are decided: the environment's function, or the exact solver.
+    SolveFunction Solve() const;
 
     // --- GameHost ---------------------------------------------------------------------
     int32_t RequestedGameNumber() const override { return m_record.m_requestedGameNumber; }
@@ -120,6 +123,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     // Makes a game window with its view around a document; the window stays hidden.
     CChildFrame* CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc);
     CChildFrame* FrameOf(const CCorvaneDoc& doc) const;
+    // Show Verdict: every game's solver follows the option, and so does the pane.
+    void ApplyShowVerdict();
     std::vector<platform::CommandTarget*> RoutingChain();
     // A first start: game windows large enough for the whole table at the deck's size,
     // and the main window large enough for one of them.

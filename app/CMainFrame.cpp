@@ -27,6 +27,7 @@
 #include "persistence/ScoreHistory.h"
 #include "platform/ProfileStore.h"
 #include "platform/WindowPlacementQt.h"
+#include "view/SolverService.h"
 
 namespace {
 
@@ -177,6 +178,15 @@ bool CMainFrame::CreateStatusBar() {
     m_statusPane->setObjectName(QStringLiteral("statusPane"));
     m_statusPane->setTextInteractionFlags(Qt::NoTextInteraction);
     statusBar()->addWidget(m_statusPane, 1);
+    // Wide enough for its longest text, so that it does not push the pane beside it about.
+    m_verdictPane = new QLabel;
+    m_verdictPane->setObjectName(QStringLiteral("verdictPane"));
+    m_verdictPane->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_verdictPane->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_verdictPane->setMinimumWidth(
+        m_verdictPane->fontMetrics().horizontalAdvance(QStringLiteral("Lost at move 8888")));
+    m_verdictPane->hide();
+    statusBar()->addPermanentWidget(m_verdictPane);
     statusBar()->setSizeGripEnabled(true);
     return true;
 }
@@ -239,7 +249,19 @@ void CMainFrame::AddGameWindow(CChildFrame& frame) {
 void CMainFrame::OnActiveGameChanged() {
     ShowMenus(!GameWindows().empty());
     UpdateTitle();
+    UpdateVerdictPane();
     m_router.UpdateAll();
+}
+
+void CMainFrame::UpdateVerdictPane() {
+    if (!m_verdictPane)
+        return;
+    const CChildFrame* active = ActiveGameWindow();
+    const SolverService* solver = active ? active->Solver() : nullptr;
+    const bool shown = solver && m_app.Extras().m_showVerdict != 0;
+    if (shown)
+        m_verdictPane->setText(solver->Text());
+    m_verdictPane->setVisible(shown);
 }
 
 void CMainFrame::UpdateTitle() {

@@ -48,8 +48,12 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     // The menus now on the menu bar: false for menu 2, true for menu 3.
     bool ShowsGameMenu() const { return m_showsGameMenu; }
 
-    // Switches the menus, the title and every command state to the active game window.
+    // Switches the menus, the title, the verdict pane and every command state to the
+    // active game window.
     void OnActiveGameChanged();
+    // Shows the active game's verdict in the pane at the right of the status bar, or hides
+    // the pane when no game is active or the player has turned it off.
+    void UpdateVerdictPane();
 
     // CommandTarget: Clear Score History, help, Cascade, Tile, Arrange Icons.
     bool HandlesCommand(int id) const override;
@@ -87,6 +91,7 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_statusPane = nullptr;
+    QLabel* m_verdictPane = nullptr;
     std::vector<QMenu*> m_noGameMenus;
     std::vector<QMenu*> m_gameMenus;
     QMenu* m_windowMenu = nullptr;

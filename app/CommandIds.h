@@ -26,6 +26,11 @@ constexpr int NewGameByNumber = 32797;
 constexpr int FourColourDeck = 33011;
 constexpr int ShowStatistics = 33021;
 
+// The solver's commands.
+constexpr int Hint = 33001;
+constexpr int ShowVerdict = 33002;
+constexpr int WinnableOnly = 33003;
+
 constexpr int NewGame = 57600;
 constexpr int AbortGame = 57602;
 constexpr int EditCopy = 57634;

@@ -57,7 +57,9 @@ const std::vector<MenuDef>& GameMenu() {
           Item("Show Score &History...", cmd::ShowScoreHistory),
           Item("&Clear Score History...", cmd::ClearScoreHistory), Separator(),
           Item("E&xit\tAlt+F4", cmd::Exit)}},
-        {"&Edit", {Item("&Undo Move\tCtrl+Z", cmd::Undo), Item("&Redo Move\tCtrl+A", cmd::Redo)}},
+        {"&Edit",
+         {Item("&Undo Move\tCtrl+Z", cmd::Undo), Item("&Redo Move\tCtrl+A", cmd::Redo), Separator(),
+          Item("&Hint\tH", cmd::Hint)}},
         {"&Options",
          {Item("&Auto Play", cmd::AutoPlay), Item("Auto &Play Animation", cmd::AutoPlayAnimation),
           Item("&Sound", cmd::Sound),
@@ -71,7 +73,9 @@ const std::vector<MenuDef>& GameMenu() {
               {Item("&Corvane", cmd::BackCorvane), Item("Traditional &1", cmd::BackTraditional1),
                Item("Traditional &2", cmd::BackTraditional2), Item("&Marbles", cmd::BackMarbles),
                Item("&Bubbles", cmd::BackBubbles)}),
-          Separator(), Item("&Four-Colour Deck", cmd::FourColourDeck)}},
+          Separator(), Item("Show &Verdict", cmd::ShowVerdict),
+          Item("&Deal Winnable Games Only", cmd::WinnableOnly),
+          Item("&Four-Colour Deck", cmd::FourColourDeck)}},
         {"&Window",
          {Item("&Cascade", cmd::Cascade), Item("&Tile", cmd::Tile),
           Item("&Arrange Icons", cmd::ArrangeIcons)}},
@@ -91,6 +95,7 @@ const std::vector<Accelerator>& Accelerators() {
         {cmd::EditCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
         {cmd::NextPane, QKeySequence(Qt::Key_F6)},
         {cmd::PreviousPane, QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+        {cmd::Hint, QKeySequence(Qt::Key_H)},
         // Shown beside Exit; Qt does not give it on every platform, so the program binds it.
         {cmd::Exit, QKeySequence(Qt::ALT | Qt::Key_F4)},
     };
@@ -141,6 +146,9 @@ const char* CommandPrompt(int id) {
         {cmd::HowToPlay, "Instructions on how to play Corvane"},
         {cmd::About, "About Corvane"},
         {cmd::ShowStatistics, "Show the log of every game with its statistics and charts"},
+        {cmd::Hint, "Show the next move of a winning line"},
+        {cmd::ShowVerdict, "Show in the status bar whether the game can still be won"},
+        {cmd::WinnableOnly, "Deal only games the solver has proven winnable"},
     };
     const auto found = prompts.find(id);
     return found == prompts.end() ? "" : found->second;
@@ -161,6 +169,8 @@ bool IsCheckCommand(int id) {
         case cmd::BackTraditional2:
         case cmd::BackMarbles:
         case cmd::BackBubbles:
+        case cmd::ShowVerdict:
+        case cmd::WinnableOnly:
         case cmd::FourColourDeck:
             return true;
         default:

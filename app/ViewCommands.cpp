@@ -5,6 +5,7 @@
 #include "game/CCorvaneDoc.h"
 #include "view/CCorvaneView.h"
 #include "view/CardCommands.h"
+#include "view/Hint.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ bool ViewCommands::HandlesCommand(int id) const {
         case cmd::HowToPlay:
         case cmd::FourColourDeck:
             return true;
+        case cmd::Hint:
+            return m_solver != nullptr;
         default:
             return AutoCloseValue(id) != 0 || IsCardCommand(id);
     }
@@ -61,6 +64,9 @@ void ViewCommands::OnCommand(int id) {
             return;
         case cmd::HowToPlay:
             m_app.ShowHelp(CCorvaneApp::HelpPage::HowToPlay, m_view);
+            return;
+        case cmd::Hint:
+            OnHint(*m_view, *m_solver, m_app);
             return;
         case cmd::FourColourDeck: {
             persistence::ExtraSettings& extras = m_app.Extras();
@@ -90,6 +96,9 @@ void ViewCommands::UpdateCommand(int id, platform::CommandState& state) {
             return;
         case cmd::Redo:
             state.enabled = doc.CanRedo() && !m_view->IsDragging();
+            return;
+        case cmd::Hint:
+            state.enabled = !m_view->IsDragging();
             return;
         case cmd::AutoPlayAnimation:
             state.checked = record.m_autoPlayAnim != 0;

@@ -5,14 +5,19 @@
 class CCorvaneApp;
 class CCorvaneDoc;
 class CCorvaneView;
+class SolverService;
 
 // The commands the active game's view handles: Undo, Redo, Start Game Over, Auto Play
 // Animation, the won-game action, deck size, card back and the four-colour deck, and its
-// copies of the help commands. Undo and Redo are refused while the view is dragging.
+// copies of the help commands, and Hint. Undo, Redo and Hint are refused while the view is
+// dragging.
 class ViewCommands : public platform::CommandTarget {
   public:
     explicit ViewCommands(CCorvaneApp& app) : m_app(app) {}
-    void SetView(CCorvaneView* view) { m_view = view; }
+    void SetView(CCorvaneView* view, SolverService* solver) {
+        m_view = view;
+        m_solver = solver;
+    }
 
     bool HandlesCommand(int id) const override;
     void OnCommand(int id) override;
@@ -21,6 +26,7 @@ class ViewCommands : public platform::CommandTarget {
   private:
     CCorvaneApp& m_app;
     CCorvaneView* m_view = nullptr;
+    SolverService* m_solver = nullptr;
 };
 
 // The command the active game's document handles: Abort This Game.

@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
+
 #include "game/CCorvaneDoc.h"
 #include "view/CardImageSet.h"
+#include "view/CardsRect.h"
 #include "view/HitTest.h"
 #include "view/OffscreenBuffer.h"
 #include "view/PileAccessible.h"
@@ -20,6 +23,8 @@ namespace {
 constexpr const char* READY = "Ready";
 constexpr const char* NO_DESTINATION = "No destination for cards was found.";
 constexpr const char* WINNER = "We have a winner!";
+
+constexpr int HINT_MILLISECONDS = 1000;
 
 constexpr int AUTO_CLOSE = 1;
 constexpr int CLOSE_AND_BEGIN_NEW = 2;
@@ -41,6 +46,9 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
     // The keys of keyboard play reach the table only while its window has the focus.
     setFocusPolicy(Qt::StrongFocus);
     InstallTableAccessibility();
+    m_hintTimer.setSingleShot(true);
+    m_hintTimer.setInterval(HINT_MILLISECONDS);
+    connect(&m_hintTimer, &QTimer::timeout, this, [this] { EndHint(); });
     m_doc.AddView(this);
 }
 
@@ -73,6 +81,8 @@ void CCorvaneView::OnUpdate(platform::CView* /*sender*/, long /*hintNumber*/,
 }
 
 void CCorvaneView::Invalidate() {
+    // The table is drawn anew, highlight and all.
+    m_hint.Discard();
     m_stale = true;
     if (!isVisible())
         return;
@@ -114,6 +124,7 @@ void CCorvaneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The surface always matches the client area; the table keeps its place.
     m_surface = platform::Surface(width(), height());
+    m_hint.Discard();
     m_stale = true;
     if (isVisible())
         DrawIfStale();
@@ -170,6 +181,8 @@ void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
 void CCorvaneView::OnLButtonDown(QPoint p) {
     if (dragging)
         return;
+    // The drag image lifts its background from the surface.
+    EndHint();
     int pile = -1;
     int index = -1;
     if (!HitTest(m_doc, Metrics(), p.x(), p.y(), pile, index))
@@ -338,6 +351,8 @@ void CCorvaneView::SendHome(PileId pile) {
 }
 
 void CCorvaneView::DropFromSource(const UndoStep& step) {
+    // The drag image lifts its background from the surface.
+    EndHint();
     pendingStep = step;
     if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
         return;
@@ -388,6 +403,7 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
     if (!BuildDragImage(m_doc, m_host.Images(), step, dragImage))
         return false;
     // The glide lifts its background from the surface.
+    EndHint();
     DrawIfStale();
     const CardMetrics metrics = Metrics();
     const QPoint s = PointOf(metrics, step.m_fromPile, step.m_fromIndex);
@@ -399,4 +415,27 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
     EndImage(t);
     FreeDragImage(dragImage);
     return true;
+}
+
+// --- hint ---------------------------------------------------------------------------------
+
+bool CCorvaneView::ShowHint(const UndoStep& step) {
+    if (dragging)
+        return false;
+    DrawIfStale();
+    const CardMetrics metrics = Metrics();
+    const int toIndex = IsColumn(step.m_toPile) ? std::max(step.m_toIndex - 1, 0) : 0;
+    const QRegion region =
+        m_hint.Show(m_surface, {CardsRect(metrics, m_doc, step.m_fromPile, step.m_fromIndex),
+                                CardsRect(metrics, m_doc, step.m_toPile, toIndex)});
+    repaint(region);
+    m_hintTimer.start();
+    return true;
+}
+
+void CCorvaneView::EndHint() {
+    m_hintTimer.stop();
+    const QRegion region = m_hint.Restore(m_surface);
+    if (!region.isEmpty())
+        repaint(region);
 }

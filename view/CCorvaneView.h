@@ -4,12 +4,14 @@
 
 #include <QPoint>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "game/UndoStep.h"
 #include "platform/Surface.h"
 #include "platform/core/Document.h"
 #include "view/DragImage.h"
+#include "view/HintHighlight.h"
 #include "view/KeyboardCursor.h"
 #include "view/PilePosition.h"
 #include "view/TableAnnouncer.h"
@@ -26,7 +28,8 @@ class ViewHost;
 // drag image and the move being dragged. Reaches the game through its document (rules,
 // moves, history) and the application through its ViewHost (settings, images, status
 // text, sounds, placement, New Game). Attaches itself to the document on construction
-// and detaches on destruction, so it must go before its document does.
+// and detaches on destruction, so it must go before its document does. While a hint is
+// shown, it also keeps what the hint's highlight covers.
 class CCorvaneView : public QWidget, public platform::CView {
     Q_OBJECT
 
@@ -57,6 +60,9 @@ class CCorvaneView : public QWidget, public platform::CView {
     // Glides the cards of a step from its source to its destination, while they are still
     // at the source. False when there is nothing to pick up there.
     bool AnimateStep(const UndoStep& step);
+    // Marks the cards a step would take and the place it would put them, for about a
+    // second; nothing moves. False while a drag is under way.
+    bool ShowHint(const UndoStep& step);
 
     // What the window shows; a table still waiting for its full draw is drawn first.
     // The keyboard frames are painted over it, not into it.
@@ -97,6 +103,7 @@ class CCorvaneView : public QWidget, public platform::CView {
     void DropFailed(bool found, const std::string& message);
     void RunWonGameAction();
     void SetDragging(bool dragging);
+    void EndHint();
 
     CCorvaneDoc& m_doc;
     ViewHost& m_host;
@@ -109,6 +116,9 @@ class CCorvaneView : public QWidget, public platform::CView {
     UndoStep pendingStep;
     DragImage dragImage;
     QPoint lastPoint;
+
+    HintHighlight m_hint;
+    QTimer m_hintTimer;
 
     KeyboardCursor m_cursor;
     QRegion m_cursorFrames;  // what the frames covered when last shown

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "game/CCorvaneDoc.h"
+#include "view/CardsRect.h"
 
 namespace {
 
@@ -175,11 +176,11 @@ std::vector<KeyboardCursor::Strip> KeyboardCursor::Strips(const CCorvaneDoc& doc
     // shows when both are on one pile.
     if (HasPick()) {
         const QRect run =
-            PileRect(doc, metrics, m_pick.pile, doc.PileCount(m_pick.pile) - m_pick.run);
+            CardsRect(metrics, doc, m_pick.pile, doc.PileCount(m_pick.pile) - m_pick.run);
         for (const QRect& rect : Band(run, BAND))
             strips.push_back({rect, PICK_COLOUR});
     }
-    const QRect top = PileRect(doc, metrics, m_pile, PILE_COUNT);
+    const QRect top = CardsRect(metrics, doc, m_pile, PILE_COUNT);
     for (const QRect& rect : Band(top.adjusted(-BAND, -BAND, BAND, BAND), BAND))
         strips.push_back({rect, CURSOR_COLOUR});
     return strips;
@@ -196,15 +197,4 @@ void KeyboardCursor::Paint(QPainter& painter, const CCorvaneDoc& doc,
                            const CardMetrics& metrics) const {
     for (const Strip& strip : Strips(doc, metrics))
         painter.fillRect(strip.rect, strip.colour);
-}
-
-QRect PileRect(const CCorvaneDoc& doc, const CardMetrics& metrics, PileId pile, int index) {
-    const int top = IsColumn(pile) ? std::max(doc.PileCount(pile) - 1, 0) : 0;
-    int x = 0;
-    int y = 0;
-    PilePosition(metrics, pile, std::min(index, top), x, y);
-    int bottomX = 0;
-    int bottomY = 0;
-    PilePosition(metrics, pile, top, bottomX, bottomY);
-    return QRect(x, y, metrics.W, bottomY - y + metrics.H);
 }

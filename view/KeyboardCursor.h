@@ -72,7 +72,3 @@ class KeyboardCursor {
     PileId m_pile = FIRST_COLUMN;
     Pick m_pick;
 };
-
-// The rectangle from the card at index of a pile (clamped to its cards) up to its top card,
-// or its empty place.
-QRect PileRect(const CCorvaneDoc& doc, const CardMetrics& metrics, PileId pile, int index);

@@ -5,6 +5,7 @@
 
 #include "game/CCorvaneDoc.h"
 #include "view/CCorvaneView.h"
+#include "view/CardsRect.h"
 #include "view/PileNames.h"
 
 namespace {
@@ -95,7 +96,7 @@ QString PileAccessible::text(QAccessible::Text t) const {
 QRect PileAccessible::rect() const {
     if (!m_view)
         return {};
-    const QRect local = PileRect(m_view->GetDocument(), m_view->Metrics(), m_pile, 0);
+    const QRect local = CardsRect(m_view->Metrics(), m_view->GetDocument(), m_pile, 0);
     return QRect(m_view->mapToGlobal(local.topLeft()), local.size());
 }
 

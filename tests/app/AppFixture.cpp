@@ -101,6 +101,7 @@ bool AppFixture::Start() {
     env.helpFolders = helpFolders;
     env.profileFiles = profileFiles;
     env.gameLogPath = gameLogPath;
+    env.solve = solve;
     app = std::make_unique<CCorvaneApp>(std::move(env));
     return app->InitInstance();
 }

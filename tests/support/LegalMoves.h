@@ -23,3 +23,12 @@ inline std::vector<UndoStep> LegalMoves(const CCorvaneDoc& doc) {
     }
     return moves;
 }
+
+// The legal moves a drag can make: those with a card at their source. (The rules also let an
+// empty workspace "move" to another empty one, which changes nothing.)
+inline std::vector<UndoStep> PlayerMoves(const CCorvaneDoc& doc) {
+    std::vector<UndoStep> moves = LegalMoves(doc);
+    std::erase_if(moves,
+                  [&doc](const UndoStep& step) { return doc.TopCard(step.m_fromPile) == 0; });
+    return moves;
+}

@@ -262,6 +262,27 @@ TEST_F(KeyboardPlay, DoubleClickAndHomeSendTheTopCardHomeOrToTheFirstEmptyWorksp
     EXPECT_EQ(f.doc->UndoCount(), steps);
 }
 
+// A hint marks the surface itself; a move by keys or by double-click takes it away first,
+// as a drag does, so no trace of it stays behind the cards.
+TEST_F(KeyboardPlay, MovesDuringAHintLeaveNoTraceOfIt) {
+    f.Set(8, "KC 5H");
+    f.Set(9, "6H");
+    f.Set(10, "QD JD");
+    f.Start();
+    ASSERT_TRUE(f.view->ShowHint({8, 1, 9, 1}));
+    Key(Qt::Key_1);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_2);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(f.doc->TopCard(9), Card("5H"));
+    EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
+
+    ASSERT_TRUE(f.view->ShowHint({10, 1, 4, 0}));
+    QTest::mouseDClick(f.view, Qt::LeftButton, Qt::NoModifier, f.Position(10, 1) + QPoint(5, 5));
+    EXPECT_EQ(f.doc->TopCard(4), Card("JD"));
+    EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
+}
+
 TEST_F(KeyboardPlay, TheFrameShowsAfterTheFirstKeyAndTheMouseHidesIt) {
     f.Set(8, "KC 5H");
     f.Set(9, "6H");
