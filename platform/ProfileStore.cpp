@@ -71,8 +71,14 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     return KeyLine{Trim(line.substr(0, equals)), value};
 }
 
+// Whether text holds c; memchr looks at many bytes at once, which matters for the long
+// values of a saved game, all of which are checked on every commit.
+bool Holds(std::string_view text, char c) {
+    return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
+}
+
 bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return Holds(text, '\n') || Holds(text, '\r');
 }
 
 std::string Lowered(std::string_view name) {
@@ -256,7 +262,11 @@ QString ProfileStore::DefaultPath() {
 
 void ProfileStore::Refresh() {
     std::string bytes;
-    *m_snapshot = ReadFile(m_fs, m_nativePath, bytes) == 0 ? Content::Parse(bytes) : Content{};
+    if (ReadFile(m_fs, m_nativePath, bytes) != 0)
+        bytes.clear();
+    *m_snapshot = Content::Parse(bytes);
+    m_snapshotBytes = std::move(bytes);
+    m_batchInSnapshot = false;
 }
 
 bool ProfileStore::Fail(std::string reason) {
@@ -265,13 +275,18 @@ bool ProfileStore::Fail(std::string reason) {
 }
 
 void ProfileStore::BeginBatch() {
-    if (!m_batch)
-        m_batch = std::make_unique<ProfileTransaction>(*this);
+    if (m_batch)
+        return;
+    m_batch = std::make_unique<ProfileTransaction>(*this);
+    m_batchInSnapshot = true;
 }
 
 bool ProfileStore::EndBatch() {
     const std::unique_ptr<ProfileTransaction> batch = std::move(m_batch);
-    return !batch || batch->Commit();
+    if (!batch)
+        return true;
+    batch->m_inSnapshot = std::exchange(m_batchInSnapshot, false);
+    return batch->Commit();
 }
 
 int32_t ProfileStore::GetProfileInt(std::string_view section, std::string_view key,
@@ -334,7 +349,7 @@ bool ProfileTransaction::Commit() {
     const auto keepsTheFileSound = [](const Operation& op) {
         const std::string_view section = op.section;
         if (section.empty() || section != Trim(section) || HasLineBreak(section) ||
-            section.find_first_of("[]") != std::string_view::npos)
+            Holds(section, '[') || Holds(section, ']'))
             return false;
         if (!op.key)
             return true;
@@ -368,15 +383,24 @@ bool ProfileTransaction::Commit() {
     std::string before;
     if (const int error = ReadFile(fs, path, before))
         return m_store.Fail(std::strerror(error));
-    ProfileStore::Content content = ProfileStore::Content::Parse(before);
-    Apply(operations, content);
+    // Unless it is still the file the snapshot came from, and the snapshot holds these
+    // writes already: then the snapshot is what parsing and applying would make.
+    const bool inSnapshot = std::exchange(m_inSnapshot, false) && before == m_store.m_snapshotBytes;
+    ProfileStore::Content content;
+    if (!inSnapshot) {
+        content = ProfileStore::Content::Parse(before);
+        Apply(operations, content);
+    }
 
-    const std::string after = content.Serialise();
+    const std::string after = (inSnapshot ? *m_store.m_snapshot : content).Serialise();
     ReplaceResult result{true, {}};
     if (after != before)
         result = ReplaceFileAtomically(fs, LinkTarget(path), after);
-    if (result.replaced)
-        *m_store.m_snapshot = std::move(content);
+    if (result.replaced) {
+        if (!inSnapshot)
+            *m_store.m_snapshot = std::move(content);
+        m_store.m_snapshotBytes = after;
+    }
     if (!result.failure.empty())
         return m_store.Fail(result.failure);
     m_store.m_writeFailure.clear();

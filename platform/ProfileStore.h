@@ -88,7 +88,11 @@ class ProfileStore {
     ProfileFileSystem& m_fs;
     std::string m_writeFailure;
     std::unique_ptr<Content> m_snapshot;
+    // The file as the snapshot was read from it or last written to it.
+    std::string m_snapshotBytes;
     std::unique_ptr<ProfileTransaction> m_batch;  // the open batch's writes, in order
+    // The snapshot holds every write of the open batch on top of m_snapshotBytes.
+    bool m_batchInSnapshot = false;
 };
 
 // One moment's writes, applied to the file together by Commit. A transaction dropped
@@ -117,12 +121,15 @@ class ProfileTransaction {
     bool Commit();
 
   private:
+    friend class ProfileStore;
     struct Operation;
 
     static void Apply(const std::vector<Operation>& operations, ProfileStore::Content& content);
 
     ProfileStore& m_store;
     std::vector<Operation> m_operations;
+    // An ended batch whose writes the snapshot holds already (ProfileStore::EndBatch).
+    bool m_inSnapshot = false;
 };
 
 // The integer rule of the store, as the Windows profile functions read a number: optional

@@ -35,7 +35,9 @@ class SoundPlayer {
     virtual void Stop() = 0;
 };
 
-// Plays through Qt Multimedia; with no sound device it is silent and does not wait.
+// Plays through Qt Multimedia; with no sound device it is silent and does not wait. Qt
+// Multimedia is loaded with the sound module (platform/sound) when the first sound plays,
+// not at start-up; without the module the player is silent.
 std::unique_ptr<SoundPlayer> MakeSystemSoundPlayer();
 
 // Plays nothing; remembers what it was asked, for tests.

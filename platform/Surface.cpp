@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 constexpr QImage::Format FORMAT = QImage::Format_RGB32;
 constexpr Rgb OPAQUE = 0xFF000000u;
+constexpr int NARROW = 8;  // pixels
 }  // namespace
 
 Surface::Surface(int width, int height) : m_image(width, height, FORMAT) {
@@ -60,6 +61,16 @@ void Surface::BitBlt(int x, int y, int width, int height, const Surface& source,
     QRgb* to = reinterpret_cast<QRgb*>(m_image.bits()) + (y + top) * toStride + x + left;
     const QRgb* from = reinterpret_cast<const QRgb*>(source.m_image.constBits()) +
                        (srcY + top) * fromStride + srcX + left;
+    const int pixels = right - left;
+    if (pixels <= NARROW) {
+        // The strips of a drag step are a few pixels wide: a call per row would cost
+        // more than the copy.
+        for (int row = top; row < bottom; ++row, from += fromStride, to += toStride) {
+            for (int i = 0; i < pixels; ++i)
+                to[i] = from[i];
+        }
+        return;
+    }
     for (int row = top; row < bottom; ++row, from += fromStride, to += toStride)
         std::memmove(to, from, bytes);
 }

@@ -7,6 +7,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/CCorvaneDoc.h"
 #include "view/CardImageSet.h"
@@ -28,6 +29,14 @@ constexpr int HINT_MILLISECONDS = 1000;
 
 constexpr int AUTO_CLOSE = 1;
 constexpr int CLOSE_AND_BEGIN_NEW = 2;
+
+// The views that keep their surface between paints, the one drawn or dragged in last
+// first. Two: a drag in one view glides its moves in another view of the same game.
+constexpr size_t KEPT_SURFACES = 2;
+std::vector<CCorvaneView*>& ViewsWithSurface() {
+    static std::vector<CCorvaneView*> views;
+    return views;
+}
 
 QPoint PointOf(const CardMetrics& metrics, PileId pile, int index) {
     int x = 0;
@@ -53,7 +62,29 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
 }
 
 CCorvaneView::~CCorvaneView() {
+    ReleaseSurface();
     m_doc.RemoveView(this);
+}
+
+// The view draws into a surface of its own from now on, and the view that drew or dragged
+// least recently lets its surface go, unless its cards are moving or it shows a hint.
+void CCorvaneView::HoldSurface() {
+    std::vector<CCorvaneView*>& views = ViewsWithSurface();
+    std::erase(views, this);
+    views.insert(views.begin(), this);
+    for (size_t i = views.size(); i-- > KEPT_SURFACES;) {
+        if (views[i]->dragImage.IsNull() && !views[i]->m_hint.IsShown())
+            views[i]->ReleaseSurface();
+    }
+    if (m_surface.Width() != width() || m_surface.Height() != height()) {
+        m_surface = platform::Surface(width(), height());
+        m_stale = true;
+    }
+}
+
+void CCorvaneView::ReleaseSurface() {
+    std::erase(ViewsWithSurface(), this);
+    m_surface = platform::Surface();
 }
 
 CardMetrics CCorvaneView::Metrics() const {
@@ -86,19 +117,21 @@ void CCorvaneView::Invalidate() {
     m_stale = true;
     if (!isVisible())
         return;
+    HoldSurface();
     DrawIfStale();
     update();
     FollowCursor();
 }
 
 void CCorvaneView::DrawIfStale() {
-    if (!m_stale)
+    if (!m_stale || m_surface.IsNull())
         return;
     m_stale = false;
     OnDraw(m_surface);
 }
 
 const platform::Surface& CCorvaneView::WindowSurface() {
+    HoldSurface();
     DrawIfStale();
     return m_surface;
 }
@@ -113,19 +146,31 @@ void CCorvaneView::OnDraw(platform::Surface& target) {
 }
 
 void CCorvaneView::paintEvent(QPaintEvent* event) {
+    DrawIfStale();
+    // A view without a surface of its own draws the table into the shared spare.
+    const platform::Surface* shown = &m_surface;
+    if (m_surface.IsNull()) {
+        platform::Surface& spare = m_host.PaintSpare();
+        if (spare.Width() != width() || spare.Height() != height())
+            spare = platform::Surface(width(), height());
+        DrawTable(spare, rect(), m_doc, m_host.Images());
+        shown = &spare;
+    }
     QPainter painter(this);
     for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), m_surface.Image(), r);
+        painter.drawImage(r.topLeft(), shown->Image(), r);
     if (m_cursor.IsShown())
         m_cursor.Paint(painter, m_doc, Metrics());
 }
 
 void CCorvaneView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The surface always matches the client area; the table keeps its place.
-    m_surface = platform::Surface(width(), height());
+    // A surface always matches the client area; the table keeps its place.
     m_hint.Discard();
     m_stale = true;
+    if (m_surface.IsNull())
+        return;
+    m_surface = platform::Surface(width(), height());
     if (isVisible())
         DrawIfStale();
 }
@@ -193,6 +238,8 @@ void CCorvaneView::OnLButtonDown(QPoint p) {
     pendingStep = UndoStep(pile, index, -1, -1);
     if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
         return;
+    HoldSurface();
+    DrawIfStale();
     if (m_host.Record().m_sound != 0)
         m_host.PlayGameSound(SoundId::PickUp);
     // The press itself holds the pointer for this widget until the release.
@@ -356,6 +403,8 @@ void CCorvaneView::DropFromSource(const UndoStep& step) {
     pendingStep = step;
     if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
         return;
+    HoldSurface();
+    DrawIfStale();
     Drop(true);
 }
 
@@ -404,6 +453,7 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
         return false;
     // The glide lifts its background from the surface.
     EndHint();
+    HoldSurface();
     DrawIfStale();
     const CardMetrics metrics = Metrics();
     const QPoint s = PointOf(metrics, step.m_fromPile, step.m_fromIndex);
@@ -422,6 +472,7 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
 bool CCorvaneView::ShowHint(const UndoStep& step) {
     if (dragging)
         return false;
+    HoldSurface();
     DrawIfStale();
     const CardMetrics metrics = Metrics();
     const int toIndex = IsColumn(step.m_toPile) ? std::max(step.m_toIndex - 1, 0) : 0;

@@ -25,11 +25,12 @@ class ViewHost;
 // TableAnnouncer tells a screen reader what happens.
 //
 // Owns its window surface (what the window shows, kept the size of the client area), its
-// drag image and the move being dragged. Reaches the game through its document (rules,
-// moves, history) and the application through its ViewHost (settings, images, status
-// text, sounds, placement, New Game). Attaches itself to the document on construction
-// and detaches on destruction, so it must go before its document does. While a hint is
-// shown, it also keeps what the hint's highlight covers.
+// drag image and the move being dragged. Only the views drawn or dragged in last keep their
+// surface between paints (see HoldSurface); the others draw the table when painted. Reaches
+// the game through its document (rules, moves, history) and the application through its
+// ViewHost (settings, images, status text, sounds, placement, New Game). Attaches itself to
+// the document on construction and detaches on destruction, so it must go before its
+// document does. While a hint is shown, it also keeps what the hint's highlight covers.
 class CCorvaneView : public QWidget, public platform::CView {
     Q_OBJECT
 
@@ -84,6 +85,8 @@ class CCorvaneView : public QWidget, public platform::CView {
 
   private:
     void Invalidate();
+    void HoldSurface();
+    void ReleaseSurface();
     void DrawIfStale();
     void Show(const TouchedArea& area);
     void MoveImage(QPoint q);
@@ -107,7 +110,7 @@ class CCorvaneView : public QWidget, public platform::CView {
 
     CCorvaneDoc& m_doc;
     ViewHost& m_host;
-    platform::Surface m_surface;
+    platform::Surface m_surface;  // null while the view keeps none
     // A hidden window draws its table once, when it is shown or its surface is read, rather
     // than on every resize and update before that.
     bool m_stale = false;

@@ -1,5 +1,6 @@
 #include "view/DragImage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/CCorvaneDoc.h"
@@ -44,6 +45,32 @@ constexpr std::array<std::pair<int, int>, 12> CornerPixels(int w, int h) {
              {0, h - 2}}};
 }
 
+// The background is kept wrapped around: the pixel under screen point (X, Y) of the
+// image's rectangle lives at ((X - originX) mod width, (Y - originY) mod height), wherever
+// the rectangle is now. A pixel that stays covered during a move keeps its place, so a
+// move writes only the strips it uncovers and covers, never the whole rectangle.
+int Wrap(int value, int size) {
+    const int rest = value % size;
+    return rest < 0 ? rest + size : rest;
+}
+
+// Calls copy(part, slotX, slotY) for each part of a screen rectangle, no larger than the
+// image, with the place where the part starts in the wrapped background.
+template <typename Copy>
+void ForEachWrappedPart(const DragImage& drag, const QRect& r, Copy copy) {
+    const int slotX = Wrap(r.x() - drag.originX, drag.width);
+    const int slotY = Wrap(r.y() - drag.originY, drag.height);
+    const int w = std::min(r.width(), drag.width - slotX);
+    const int h = std::min(r.height(), drag.height - slotY);
+    copy(QRect(r.x(), r.y(), w, h), slotX, slotY);
+    if (w < r.width())
+        copy(QRect(r.x() + w, r.y(), r.width() - w, h), 0, slotY);
+    if (h < r.height())
+        copy(QRect(r.x(), r.y() + h, w, r.height() - h), slotX, 0);
+    if (w < r.width() && h < r.height())
+        copy(QRect(r.x() + w, r.y() + h, r.width() - w, r.height() - h), 0, 0);
+}
+
 // Moves the image by (-dx, -dy) from where it lies now.
 TouchedArea Composite(DragImage& drag, platform::Surface& screen, int dx, int dy) {
     const int w = drag.width;
@@ -53,36 +80,32 @@ TouchedArea Composite(DragImage& drag, platform::Surface& screen, int dx, int dy
     drag.y -= dy;
     const QRect newRect(drag.x, drag.y, w, h);
 
-    // The new background: the screen under the new rectangle, except where the old image
-    // lay, which the old background describes. Each pixel is written once.
-    platform::Surface& next = drag.spare;
-    if (next.Width() != w || next.Height() != h)
-        next = platform::Surface(w, h);
-    TouchedArea fresh;
-    AddDifference(fresh, newRect, oldRect);
-    for (int i = 0; i < fresh.count; ++i) {
-        const QRect& r = fresh.rects[i];
-        next.BitBlt(r.x() - drag.x, r.y() - drag.y, r.width(), r.height(), screen, r.x(), r.y());
-    }
-    next.BitBlt(dx, dy, w, h, drag.background);
-
-    // The uncovered part of the old rectangle shows the table again; the overlap is
-    // covered by the image anyway.
+    // The uncovered part of the old rectangle shows what lay beneath again; only then
+    // does the newly covered part take over the places those pixels held in the
+    // background, which are the same places.
     TouchedArea touched;
     touched.Add(newRect);
     AddDifference(touched, oldRect, newRect);
     for (int i = 1; i < touched.count; ++i) {
-        const QRect& r = touched.rects[i];
-        screen.BitBlt(r.x(), r.y(), r.width(), r.height(), drag.background, r.x() - oldRect.x(),
-                      r.y() - oldRect.y());
+        ForEachWrappedPart(drag, touched.rects[i], [&](const QRect& part, int sx, int sy) {
+            screen.BitBlt(part.x(), part.y(), part.width(), part.height(), drag.background, sx, sy);
+        });
     }
-    screen.BitBlt(drag.x, drag.y, w, h, drag.image);
-    for (const auto& [px, py] : CornerPixels(w, h)) {
-        if (next.Contains(px, py))
-            screen.SetPixel(drag.x + px, drag.y + py, next.GetPixel(px, py));
+    TouchedArea covered;
+    AddDifference(covered, newRect, oldRect);
+    for (int i = 0; i < covered.count; ++i) {
+        ForEachWrappedPart(drag, covered.rects[i], [&](const QRect& part, int sx, int sy) {
+            drag.background.BitBlt(sx, sy, part.width(), part.height(), screen, part.x(), part.y());
+        });
     }
 
-    std::swap(drag.background, next);
+    screen.BitBlt(drag.x, drag.y, w, h, drag.image);
+    for (const auto& [px, py] : CornerPixels(w, h)) {
+        const int x = drag.x + px;
+        const int y = drag.y + py;
+        screen.SetPixel(
+            x, y, drag.background.GetPixel(Wrap(x - drag.originX, w), Wrap(y - drag.originY, h)));
+    }
     return touched;
 }
 
@@ -167,7 +190,6 @@ TouchedArea EndDragImage(DragImage& drag, platform::Surface& screen, const QPoin
 void FreeDragImage(DragImage& drag) {
     drag.image = platform::Surface();
     drag.background = platform::Surface();
-    drag.spare = platform::Surface();
 }
 
 std::vector<QPoint> GlidePoints(QPoint s, QPoint t, int n) {

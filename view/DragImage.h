@@ -22,9 +22,9 @@ struct DragImage {
     int width = 0;
     int height = 0;
     platform::Surface image;
+    // What the image covers on screen, wrapped around so that a move rewrites only the
+    // strips it uncovers and covers (see Composite in DragImage.cpp).
     platform::Surface background;
-    // Room for the next background, kept so that a move allocates nothing.
-    platform::Surface spare;
 
     bool IsNull() const { return image.IsNull(); }
 };
@@ -44,7 +44,8 @@ bool BuildDragImage(const CCorvaneDoc& doc, const CardImageSet& images, const Un
                     DragImage& drag);
 
 // Moves the image on screen by the pointer's movement from lastPoint to q and sets
-// lastPoint to q. Only the old and the new rectangle are touched.
+// lastPoint to q. Only the old and the new rectangle are touched; of the old one, only what
+// the move uncovers is written.
 TouchedArea MoveDragImage(DragImage& drag, platform::Surface& screen, QPoint& lastPoint, QPoint q);
 // The same move without changing lastPoint; draws nothing when q equals lastPoint.
 TouchedArea EndDragImage(DragImage& drag, platform::Surface& screen, const QPoint& lastPoint,

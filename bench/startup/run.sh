@@ -5,9 +5,10 @@
 #   none   no profile at all
 #   ten    ten saved games of 150 steps to reopen (large deck)
 #   small  the same ten games with the small deck (DECK_SIZE=0)
-# and, as references that no target applies to, "frame": the floor's window with a menu bar,
-# a toolbar, a status bar and an MDI area, and "frame10": the same with ten empty game-sized
-# sub-windows; they show the part of the gap that is the toolkit's.
+# and the references the targets are measured against, "frame": the floor's window with a
+# menu bar, a toolbar, a status bar and an MDI area (for none), and "frame10": the same with
+# ten empty game-sized sub-windows (for ten and small): what the toolkit alone costs for the
+# same windows, so that the ratio is what the program adds.
 # Every run gets a fresh copy of its profile in its own XDG_CONFIG_HOME, since the program
 # rewrites the profile at exit; each case keeps its log of games in its own XDG_DATA_HOME, as a
 # player's log stays from run to run. Times are whole-process medians (hyperfine); memory is the
@@ -28,9 +29,17 @@ BUILD=$(cd "${1:-$ROOT/build}" 2>/dev/null && pwd) || {
 RUNS=${RUNS:-3}
 ROUNDS=${ROUNDS:-10}
 MEM_RUNS=${MEM_RUNS:-5}
-TARGET_NONE=1.2
-TARGET_TEN=1.5
-TARGET_MEM_MB=15
+# The size of the main window that the program opens on a first start (no profile): large
+# enough for the whole large-deck table, within the screen (the offscreen screen is 800 x 800,
+# our Xvfb 1024 x 768). The frame that "none" is measured against has it too; the ten-game
+# profiles keep a 620 x 460 main window, as frame10 does.
+FIRST_START_SIZE_offscreen=${FIRST_START_SIZE_offscreen:-790x713}
+FIRST_START_SIZE_xcb=${FIRST_START_SIZE_xcb:-820x713}
+# Each target is measured against the reference that does the same in the toolkit alone:
+# none against frame, ten and small against frame10 (times and memory).
+TARGET_NONE=1.10
+TARGET_TEN=1.20
+TARGET_MEM_MB=10
 
 for tool in hyperfine Xvfb /usr/bin/time; do
     command -v "$tool" >/dev/null || {
@@ -77,9 +86,10 @@ done
 [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
 CASES=(floor frame frame10 none ten small)
-program() {
+program() { # case platform
     case $1 in
-    floor | frame) echo "$BUILD/bench/startup/corvane_startup_$1" ;;
+    floor) echo "$BUILD/bench/startup/corvane_startup_floor" ;;
+    frame) eval "echo $BUILD/bench/startup/corvane_startup_frame 0 \$FIRST_START_SIZE_$2" ;;
     frame10) echo "$BUILD/bench/startup/corvane_startup_frame 10" ;;
     *) echo "$CORVANE" ;;
     esac
@@ -95,7 +105,7 @@ platform_env() {
 # configuration folder before it: prepare CASE [PROFILE].
 run_command() { # platform case
     echo "env XDG_RUNTIME_DIR=$WORK/runtime XDG_CONFIG_HOME=$WORK/config-$2 XDG_DATA_HOME=$WORK/data-$2" \
-        "CORVANE_EXIT_AFTER_FIRST_PAINT=1 $(platform_env "$1") timeout 30 $(program "$2")"
+        "CORVANE_EXIT_AFTER_FIRST_PAINT=1 $(platform_env "$1") timeout 30 $(program "$2" "$1")"
 }
 printf '%s\n' '#!/bin/sh' 'set -e' "rm -rf \"$WORK/config-\$1\"" "mkdir -p \"$WORK/config-\$1/Corvane\"" \
     "[ -z \"\$2\" ] || cp \"\$2\" \"$WORK/config-\$1/Corvane/Corvane.ini\"" >"$WORK/prepare"
@@ -162,28 +172,33 @@ for platform in offscreen xcb; do
 done
 
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "ok" : "MISSED" }'; }
-printf '%-10s %-7s %9s %6s %7s %8s %10s %9s  %s\n' platform case "median ms" ratio target \
-    "peak MB" "over floor" target verdict
+reference() { case $1 in none) echo frame ;; ten | small) echo frame10 ;; *) echo "" ;; esac; }
+printf '%-10s %-7s %9s %8s %8s %7s %8s %9s %7s  %s\n' platform case "median ms" "x floor" "x ref" \
+    target "peak MB" "over ref" target verdict
 for platform in offscreen xcb; do
     floor_ms=${TIME[$platform.floor]}
-    floor_kb=${MEM[$platform.floor]}
     for c in "${CASES[@]}"; do
         ms=${TIME[$platform.$c]}
         kb=${MEM[$platform.$c]}
-        ratio=$(awk -v a="$ms" -v b="$floor_ms" 'BEGIN { printf "%.2f", a / b }')
-        over=$(awk -v a="$kb" -v b="$floor_kb" 'BEGIN { printf "%.1f", (a - b) / 1024 }')
+        ref=$(reference "$c")
+        of_floor=$(awk -v a="$ms" -v b="$floor_ms" 'BEGIN { printf "%.2f", a / b }')
+        of_ref="-" over="-" time_target="-" mem_target="-" v="reference"
+        if [ -n "$ref" ]; then
+            of_ref=$(awk -v a="$ms" -v b="${TIME[$platform.$ref]}" 'BEGIN { printf "%.2f", a / b }')
+            over=$(awk -v a="$kb" -v b="${MEM[$platform.$ref]}" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
+        fi
         case $c in
-        floor | frame*) time_target="-" mem_target="-" v="reference" ;;
-        none) time_target=$TARGET_NONE mem_target="-" v="time $(verdict "$ratio" "$TARGET_NONE")" ;;
-        *)
+        none) time_target=$TARGET_NONE v="time $(verdict "$of_ref" "$TARGET_NONE")" ;;
+        ten | small)
             time_target=$TARGET_TEN
             mem_target="+$TARGET_MEM_MB"
-            v="time $(verdict "$ratio" "$TARGET_TEN"), memory $(verdict "$over" "$TARGET_MEM_MB")"
+            v="time $(verdict "$of_ref" "$TARGET_TEN"), memory $(verdict "$over" "$TARGET_MEM_MB")"
             ;;
         esac
-        printf '%-10s %-7s %9.1f %6s %7s %8.1f %10s %9s  %s\n' "$platform" "$c" "$ms" "$ratio" \
-            "$time_target" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" "$over" "$mem_target" "$v"
+        printf '%-10s %-7s %9.1f %8s %8s %7s %8.1f %9s %7s  %s\n' "$platform" "$c" "$ms" "$of_floor" \
+            "$of_ref" "$time_target" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')" "$over" \
+            "$mem_target" "$v"
     done
 done
-echo "targets: none <= ${TARGET_NONE}x the floor's time; ten and small <= ${TARGET_TEN}x, and" \
-    "peak memory <= the floor's + ${TARGET_MEM_MB} MB"
+echo "targets: none <= ${TARGET_NONE}x frame's time; ten and small <= ${TARGET_TEN}x frame10's," \
+    "and peak memory <= frame10's + ${TARGET_MEM_MB} MB (x ref and over ref)"

@@ -289,6 +289,54 @@ TEST_F(ProfileStoreTest, ABatchReachesTheFileOnlyAtItsEndAndInOrder) {
     EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=4\n\n[GAME1]\nHOME0=1 4097 \n"));
 }
 
+// The end of a batch writes what re-reading the file and applying the batch would give,
+// whether the file is still the one the reads came from or has changed meanwhile.
+TEST_F(ProfileStoreTest, ABatchEndsOnTheFileAsItIsThen) {
+    const struct {
+        const char* what;
+        bool commitFirst;     // a commit of this store before the batch
+        bool otherWrites;     // another store writes during the batch
+        bool refreshInBatch;  // the snapshot is read again during the batch
+        const char* expected;
+    } cases[] = {
+        {"unchanged file", false, false, false, "[GENERAL]\nA=2\nC=5\n\n[GAME2]\nX=1\n"},
+        {"after a commit of its own", true, false, false,
+         "[GENERAL]\nA=2\nZ=9\nC=5\n\n[GAME2]\nX=1\n"},
+        {"another copy wrote", false, true, false, "[GENERAL]\nA=2\nB=7\nC=5\n\n[GAME2]\nX=1\n"},
+        {"read again in the batch", false, true, true,
+         "[GENERAL]\nA=2\nB=7\nC=5\n\n[GAME2]\nX=1\n"},
+    };
+    for (const auto& c : cases) {
+        WriteFile("[GENERAL]\nA=1\n\n[GAME1]\nHOME0=0 \n");
+        ProfileStore store(m_path);
+        if (c.commitFirst) {
+            ProfileTransaction own(store);
+            own.WriteProfileInt("GENERAL", "Z", 9);
+            ASSERT_TRUE(own.Commit());
+        }
+        store.BeginBatch();
+        ProfileTransaction first(store);
+        first.WriteProfileInt("GENERAL", "A", 2);
+        first.DeleteSection("GAME1");
+        ASSERT_TRUE(first.Commit());
+        if (c.otherWrites) {
+            ProfileStore other(m_path);
+            ProfileTransaction theirs(other);
+            theirs.WriteProfileInt("GENERAL", "B", 7);
+            ASSERT_TRUE(theirs.Commit());
+        }
+        if (c.refreshInBatch)
+            store.Refresh();
+        ProfileTransaction second(store);
+        second.WriteProfileInt("GENERAL", "C", 5);
+        second.WriteProfileInt("GAME2", "X", 1);
+        ASSERT_TRUE(second.Commit());
+        ASSERT_TRUE(store.EndBatch());
+        EXPECT_EQ(ReadFile(), QByteArray(c.expected)) << c.what;
+        EXPECT_EQ(store.GetProfileInt("GENERAL", "C", 0), 5) << c.what;
+    }
+}
+
 TEST_F(ProfileStoreTest, AStoreDroppedWithItsBatchOpenWritesNothingOfIt) {
     WriteFile("[GENERAL]\nA=1\n");
     {
