@@ -27,6 +27,8 @@ CNewGameByNumberDlg::CNewGameByNumberDlg(QWidget* owner) : QDialog(owner) {
 
     m_number = new QLineEdit(this);
     m_number->setGeometry(units.Rect(84, 40, 67, 13));
+    // A screen reader names the box after its caption.
+    caption->setBuddy(m_number);
 
     auto* prompt =
         new QLabel(QStringLiteral("Please enter the game number you wish to play."), this);

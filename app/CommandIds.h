@@ -23,6 +23,7 @@ constexpr int CloseAndBeginNew = 32790;
 constexpr int AutoPlayAnimation = 32792;
 constexpr int HelpContents = 32794;
 constexpr int NewGameByNumber = 32797;
+constexpr int FourColourDeck = 33011;
 constexpr int ShowStatistics = 33021;
 
 // The solver's commands.

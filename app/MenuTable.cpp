@@ -74,7 +74,8 @@ const std::vector<MenuDef>& GameMenu() {
                Item("Traditional &2", cmd::BackTraditional2), Item("&Marbles", cmd::BackMarbles),
                Item("&Bubbles", cmd::BackBubbles)}),
           Separator(), Item("Show &Verdict", cmd::ShowVerdict),
-          Item("&Deal Winnable Games Only", cmd::WinnableOnly)}},
+          Item("&Deal Winnable Games Only", cmd::WinnableOnly),
+          Item("&Four-Colour Deck", cmd::FourColourDeck)}},
         {"&Window",
          {Item("&Cascade", cmd::Cascade), Item("&Tile", cmd::Tile),
           Item("&Arrange Icons", cmd::ArrangeIcons)}},
@@ -137,6 +138,7 @@ const char* CommandPrompt(int id) {
         {cmd::BackTraditional2, "A traditional card back"},
         {cmd::BackMarbles, "A card back of marbles"},
         {cmd::BackBubbles, "A card back with dark bubbles"},
+        {cmd::FourColourDeck, "Draw Diamonds in blue and Clubs in green"},
         {cmd::Cascade, "Arrange windows so they overlap"},
         {cmd::Tile, "Arrange windows as non-overlapping tiles"},
         {cmd::ArrangeIcons, "Arrange icons at the bottom of the window"},
@@ -169,6 +171,7 @@ bool IsCheckCommand(int id) {
         case cmd::BackBubbles:
         case cmd::ShowVerdict:
         case cmd::WinnableOnly:
+        case cmd::FourColourDeck:
             return true;
         default:
             return false;

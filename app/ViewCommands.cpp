@@ -35,6 +35,7 @@ bool ViewCommands::HandlesCommand(int id) const {
         case cmd::AutoPlayAnimation:
         case cmd::HelpContents:
         case cmd::HowToPlay:
+        case cmd::FourColourDeck:
             return true;
         case cmd::Hint:
             return m_solver != nullptr;
@@ -67,6 +68,14 @@ void ViewCommands::OnCommand(int id) {
         case cmd::Hint:
             OnHint(*m_view, *m_solver, m_app);
             return;
+        case cmd::FourColourDeck: {
+            persistence::ExtraSettings& extras = m_app.Extras();
+            if (m_app.ImageSet().SetFourColour(extras.m_fourColour == 0)) {
+                extras.m_fourColour ^= 1;
+                m_app.RepaintAllGames();
+            }
+            return;
+        }
         default:
             break;
     }
@@ -93,6 +102,9 @@ void ViewCommands::UpdateCommand(int id, platform::CommandState& state) {
             return;
         case cmd::AutoPlayAnimation:
             state.checked = record.m_autoPlayAnim != 0;
+            return;
+        case cmd::FourColourDeck:
+            state.checked = m_app.Extras().m_fourColour != 0;
             return;
         default:
             break;

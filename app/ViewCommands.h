@@ -8,8 +8,9 @@ class CCorvaneView;
 class SolverService;
 
 // The commands the active game's view handles: Undo, Redo, Start Game Over, Auto Play
-// Animation, the won-game action, deck size and card back, and its copies of the help
-// commands, and Hint. Undo, Redo and Hint are refused while the view is dragging.
+// Animation, the won-game action, deck size, card back and the four-colour deck, and its
+// copies of the help commands, and Hint. Undo, Redo and Hint are refused while the view is
+// dragging.
 class ViewCommands : public platform::CommandTarget {
   public:
     explicit ViewCommands(CCorvaneApp& app) : m_app(app) {}

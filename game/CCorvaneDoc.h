@@ -51,6 +51,10 @@ class CCorvaneDoc : public platform::CDocument {
     // whose count could not hold the cards) are refused without one and leave *message as
     // it was.
     bool IsValidMove(const UndoStep& step, std::string* message = nullptr) const;
+    // The most cards that may leave a column together now: its top run of one suit,
+    // descending by one, as far as the empty workspaces allow. 0 for an empty column or a
+    // pile that is no column.
+    int LongestMovableRun(PileId column) const;
     // Carries a step out without checking the rules, then runs the win test. Never reads
     // or writes outside a pile's storage, whatever the step holds: a step whose source
     // holds no card at its index, whose piles are the same column, whose destination count
@@ -110,6 +114,7 @@ class CCorvaneDoc : public platform::CDocument {
 
   private:
     bool IsComplete() const;
+    int EmptyWorkspaces() const;
     // The storage and count of a home or column; null for any other pile.
     std::vector<CardCode>* Storage(PileId pile);
     uint16_t* Count(PileId pile);

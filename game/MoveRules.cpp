@@ -36,9 +36,7 @@ bool CCorvaneDoc::IsValidMove(const UndoStep& step, std::string* message) const 
     if (IsColumn(from) && static_cast<size_t>(f) >= m_column[from - FIRST_COLUMN].size())
         return false;
 
-    int emptyWorkspaces = 0;
-    for (CardCode card : m_workspace)
-        emptyWorkspaces += card == 0 ? 1 : 0;
+    const int emptyWorkspaces = EmptyWorkspaces();
 
     int n = 1;
     CardCode c = 0;
@@ -116,4 +114,30 @@ bool CCorvaneDoc::IsValidMove(const UndoStep& step, std::string* message) const 
     if (n != 1)
         return Refuse(message, "Only one card will fit there.");
     return true;
+}
+
+int CCorvaneDoc::EmptyWorkspaces() const {
+    int empty = 0;
+    for (CardCode card : m_workspace)
+        empty += card == 0 ? 1 : 0;
+    return empty;
+}
+
+int CCorvaneDoc::LongestMovableRun(PileId column) const {
+    if (!IsColumn(column))
+        return 0;
+    const std::vector<CardCode>& cards = m_column[column - FIRST_COLUMN];
+    const int count = m_columnCount[column - FIRST_COLUMN];
+    if (count == 0)
+        return 0;
+    const int emptyWorkspaces = EmptyWorkspaces();
+    int run = 1;
+    while (run < count && run <= emptyWorkspaces) {
+        const CardCode lower = cards[count - run - 1];
+        const CardCode upper = cards[count - run];
+        if (SuitOf(upper) != SuitOf(lower) || RankOf(upper) != RankOf(lower) - 1)
+            break;
+        ++run;
+    }
+    return run;
 }

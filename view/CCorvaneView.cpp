@@ -1,5 +1,6 @@
 #include "view/CCorvaneView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,8 +11,11 @@
 
 #include "game/CCorvaneDoc.h"
 #include "view/CardImageSet.h"
+#include "view/CardsRect.h"
 #include "view/HitTest.h"
 #include "view/OffscreenBuffer.h"
+#include "view/PileAccessible.h"
+#include "view/SendHome.h"
 #include "view/TablePainter.h"
 #include "view/ViewHost.h"
 
@@ -41,22 +45,16 @@ QPoint PointOf(const CardMetrics& metrics, PileId pile, int index) {
     return {x, y};
 }
 
-// The cards of a pile from index up to its top; a pile without cards there gives the card
-// place itself.
-QRect CardsRect(const CardMetrics& metrics, const CCorvaneDoc& doc, PileId pile, int index) {
-    const int top = IsColumn(pile) ? std::max(index, doc.PileCount(pile) - 1) : index;
-    const QPoint first = PointOf(metrics, pile, index);
-    const QPoint last = PointOf(metrics, pile, top);
-    return {first, QPoint(last.x() + metrics.W - 1, last.y() + metrics.H - 1)};
-}
-
 }  // namespace
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_host(host) {
+    : QWidget(parent), m_doc(doc), m_host(host), m_announcer(*this, doc) {
     // The surface covers every pixel, so there is no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The keys of keyboard play reach the table only while its window has the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    InstallTableAccessibility();
     m_hintTimer.setSingleShot(true);
     m_hintTimer.setInterval(HINT_MILLISECONDS);
     connect(&m_hintTimer, &QTimer::timeout, this, [this] { EndHint(); });
@@ -123,6 +121,7 @@ void CCorvaneView::Invalidate() {
     HoldSurface();
     DrawIfStale();
     update();
+    FollowCursor();
 }
 
 void CCorvaneView::DrawIfStale() {
@@ -167,6 +166,8 @@ void CCorvaneView::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const QRect& r : event->region())
         painter.drawImage(r, shown->Image(), shown->DeviceRect(r));
+    if (m_cursor.IsShown())
+        m_cursor.Paint(painter, m_doc, Metrics());
 }
 
 void CCorvaneView::resizeEvent(QResizeEvent* event) {
@@ -216,6 +217,7 @@ void CCorvaneView::Show(const TouchedArea& area) {
         region += area.rects[i];
     // At once: an animation runs inside one event and must be seen step by step.
     repaint(region);
+    FollowCursor();
 }
 
 void CCorvaneView::MoveImage(QPoint q) {
@@ -234,6 +236,8 @@ void CCorvaneView::SetDragging(bool value) {
 // --- dragging -------------------------------------------------------------------------
 
 void CCorvaneView::mousePressEvent(QMouseEvent* event) {
+    m_cursor.Hide();
+    FollowCursor();
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(event->position().toPoint());
 }
@@ -281,7 +285,11 @@ void CCorvaneView::OnLButtonUp(QPoint p) {
     bool found = false;
     std::string message;
     FindDestination(p, found, message);
-    message.clear();
+    Drop(found);
+}
+
+void CCorvaneView::Drop(bool found) {
+    std::string message;
     if (found && m_doc.IsValidMove(pendingStep, &message))
         DropSucceeded();
     else
@@ -327,24 +335,30 @@ void CCorvaneView::DropSucceeded() {
         m_host.PlayGameSound(SoundId::Drop);
     AutoPlay(true);
     if (m_doc.IsWon()) {
-        m_host.SetStatusText(WINNER);
+        SetStatus(WINNER);
         RunWonGameAction();
     } else {
-        m_host.SetStatusText(READY);
+        SetStatus(READY);
     }
 }
 
 void CCorvaneView::DropFailed(bool found, const std::string& message) {
     if (!found)
-        m_host.SetStatusText(NO_DESTINATION);
+        SetStatus(NO_DESTINATION);
     else if (pendingStep.m_toPile == pendingStep.m_fromPile)
-        m_host.SetStatusText(READY);
+        SetStatus(READY);
     else
-        m_host.SetStatusText(message);
+        SetStatus(message);
     lastPoint = QPoint(dragImage.x, dragImage.y);
     MoveImage(QPoint(dragImage.originX, dragImage.originY));
     FreeDragImage(dragImage);
     RedrawAfterFractionalGlide();
+}
+
+void CCorvaneView::SetStatus(const std::string& text) {
+    m_host.SetStatusText(text);
+    if (text != READY)
+        m_announcer.Say(text);
 }
 
 void CCorvaneView::RunWonGameAction() {
@@ -362,6 +376,79 @@ void CCorvaneView::RunWonGameAction() {
                 host.BeginNewGame();
         },
         Qt::QueuedConnection);
+}
+
+// --- keyboard play and double-click ---------------------------------------------------
+
+void CCorvaneView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (dragging || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const KeyboardCursor::Result result = m_cursor.OnKey(event->key(), m_doc, Metrics());
+    switch (result.action) {
+        case KeyboardCursor::Action::None:
+            QWidget::keyPressEvent(event);
+            return;
+        case KeyboardCursor::Action::Moved:
+            break;
+        case KeyboardCursor::Action::PickedUp:
+            if (m_host.Record().m_sound != 0)
+                m_host.PlayGameSound(SoundId::PickUp);
+            break;
+        case KeyboardCursor::Action::PutBack:
+            m_announcer.Say("Put back");
+            break;
+        case KeyboardCursor::Action::Drop:
+            DropFromSource(result.step);
+            break;
+        case KeyboardCursor::Action::SendHome:
+            SendHome(m_cursor.Pile());
+            break;
+    }
+    FollowCursor();
+}
+
+void CCorvaneView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The press before it has picked the card up and its release put it back; this one
+    // starts no drag of its own.
+    if (event->button() != Qt::LeftButton || dragging)
+        return;
+    int pile = -1;
+    int index = -1;
+    const QPoint p = event->position().toPoint();
+    if (HitTest(m_doc, Metrics(), p.x(), p.y(), pile, index))
+        SendHome(pile);
+}
+
+void CCorvaneView::SendHome(PileId pile) {
+    UndoStep step;
+    if (FindSendHomeStep(m_doc, pile, step))
+        DropFromSource(step);
+}
+
+void CCorvaneView::DropFromSource(const UndoStep& step) {
+    // The drag image lifts its background from the surface.
+    EndHint();
+    pendingStep = step;
+    if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
+        return;
+    HoldSurface();
+    DrawIfStale();
+    Drop(true);
+}
+
+void CCorvaneView::FollowCursor() {
+    // Drags and glides call this at every step; with the cursor hidden there is nothing to do.
+    if (!m_cursor.IsShown() && m_cursorFrames.isEmpty())
+        return;
+    const QRegion frames = m_cursor.Frames(m_doc, Metrics());
+    if (frames != m_cursorFrames) {
+        update(frames | m_cursorFrames);
+        m_cursorFrames = frames;
+    }
+    m_announcer.FollowCursor(m_cursor);
 }
 
 // --- history and auto-play --------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QPoint>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,13 +12,17 @@
 #include "platform/core/Document.h"
 #include "view/DragImage.h"
 #include "view/HintHighlight.h"
+#include "view/KeyboardCursor.h"
 #include "view/PilePosition.h"
+#include "view/TableAnnouncer.h"
 
 class CCorvaneDoc;
 class ViewHost;
 
 // The table of one game in its child window: paints it, lets the player drag cards with
-// the left button, and glides the moves of undo, redo, auto-play and other views.
+// the left button or move them with the keys of its KeyboardCursor, sends a card home on a
+// double-click, and glides the moves of undo, redo, auto-play and other views. Its
+// TableAnnouncer tells a screen reader what happens.
 //
 // Owns its window surface (what the window shows, kept the size of the client area, at the
 // device pixel ratio of the pictures), its drag image and the move being dragged. Only the
@@ -62,7 +67,12 @@ class CCorvaneView : public QWidget, public platform::CView {
     bool ShowHint(const UndoStep& step);
 
     // What the window shows; a table still waiting for its full draw is drawn first.
+    // The keyboard frames are painted over it, not into it.
     const platform::Surface& WindowSurface();
+
+    CardMetrics Metrics() const;
+    const KeyboardCursor& Cursor() const { return m_cursor; }
+    const TableAnnouncer& Announcer() const { return m_announcer; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,9 +81,10 @@ class CCorvaneView : public QWidget, public platform::CView {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    CardMetrics Metrics() const;
     void Invalidate();
     void HoldSurface();
     void ReleaseSurface();
@@ -87,6 +98,14 @@ class CCorvaneView : public QWidget, public platform::CView {
     void OnLButtonDown(QPoint p);
     void OnLButtonUp(QPoint p);
     void FindDestination(QPoint p, bool& found, std::string& message);
+    // Where a drag's release and a key's drop meet: pendingStep is checked and carried out
+    // or refused, with the drag image over the cards' source or wherever it was let go.
+    void Drop(bool found);
+    // The keys' moves and the double-click's take their cards where they lie.
+    void DropFromSource(const UndoStep& step);
+    void SendHome(PileId pile);
+    void FollowCursor();
+    void SetStatus(const std::string& text);
     void DropSucceeded();
     void DropFailed(bool found, const std::string& message);
     void RunWonGameAction();
@@ -107,4 +126,8 @@ class CCorvaneView : public QWidget, public platform::CView {
 
     HintHighlight m_hint;
     QTimer m_hintTimer;
+
+    KeyboardCursor m_cursor;
+    QRegion m_cursorFrames;  // what the frames covered when last shown
+    TableAnnouncer m_announcer;
 };

@@ -9,6 +9,8 @@ namespace {
 constexpr int SMALL_BASE = 500;
 constexpr int LARGE_BASE = 1000;
 constexpr int EMPTY_WORKSPACE_OFFSET = 60;
+// The four-colour deck's Diamonds and Clubs follow the classic faces' numbers 100 on.
+constexpr int FOUR_COLOUR_OFFSET = 100;
 
 // The images are numbered Spades, Diamonds, Hearts, Clubs; card codes count Hearts,
 // Diamonds, Clubs, Spades. Indexed by face index / 13.
@@ -16,6 +18,17 @@ constexpr std::array<int, 4> SUIT_OFFSETS = {26, 13, 39, 0};
 
 int BaseFor(int size) {
     return size == 0 ? SMALL_BASE : LARGE_BASE;
+}
+
+bool ChangesInFourColours(int face) {
+    const int suit = face / 13 + 1;
+    return suit == DIAMONDS || suit == CLUBS;
+}
+
+// The picture of face index 0..51 (card-code order) in one deck.
+int FaceNumber(int size, int face, bool fourColour) {
+    const int number = BaseFor(size) + SUIT_OFFSETS[face / 13] + face % 13;
+    return fourColour && ChangesInFourColours(face) ? number + FOUR_COLOUR_OFFSET : number;
 }
 
 // Fills an existing wrapper with image number; false when the picture cannot be had.
@@ -58,7 +71,7 @@ bool CardImageSet::LoadDeck(int size) {
                            base + EMPTY_WORKSPACE_OFFSET + ResolveCardBack(backSetting), m_ratio) &&
                   LoadInto(m_source, *emptyWorkspaceImage, base + EMPTY_WORKSPACE_OFFSET, m_ratio);
     for (int i = 0; loaded && i < static_cast<int>(faceImages.size()); ++i)
-        loaded = LoadInto(m_source, *faceImages[i], base + SUIT_OFFSETS[i / 13] + i % 13, m_ratio);
+        loaded = LoadInto(m_source, *faceImages[i], FaceNumber(size, i, m_fourColour), m_ratio);
     if (!loaded) {
         ReleaseImages();
         return false;
@@ -67,6 +80,28 @@ bool CardImageSet::LoadDeck(int size) {
     cardWidth = faceImages[0]->Width();
     cardHeight = faceImages[0]->Height();
     deckSize = size;
+    return true;
+}
+
+bool CardImageSet::SetFourColour(bool fourColour) {
+    if (fourColour == m_fourColour || deckSize < 0) {
+        m_fourColour = fourColour;
+        return true;
+    }
+    // All the changed faces are loaded before any is replaced.
+    std::array<std::unique_ptr<platform::Surface>, 52> changed;
+    for (int i = 0; i < static_cast<int>(changed.size()); ++i) {
+        if (!ChangesInFourColours(i))
+            continue;
+        changed[i] = m_source.NewImage();
+        if (!changed[i] || !LoadInto(m_source, *changed[i], FaceNumber(deckSize, i, fourColour), m_ratio))
+            return false;
+    }
+    for (int i = 0; i < static_cast<int>(changed.size()); ++i) {
+        if (changed[i])
+            faceImages[i] = std::move(changed[i]);
+    }
+    m_fourColour = fourColour;
     return true;
 }
 

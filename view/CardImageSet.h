@@ -36,6 +36,10 @@ class CardImageSet {
     CardImageSet& operator=(const CardImageSet&) = delete;
 
     virtual bool LoadDeck(int size);  // 0 small, 1 large
+    // Diamonds in blue and Clubs in green, in this deck and every deck loaded after. False,
+    // with the faces as they were, when the pictures cannot be had.
+    bool SetFourColour(bool fourColour);
+    bool IsFourColour() const { return m_fourColour; }
     virtual bool SetCardBack(int back);
     virtual int GetCardBack() const { return backSetting; }
     virtual void ReleaseImages();
@@ -64,6 +68,7 @@ class CardImageSet {
     std::function<int()> m_localHour;
 
     int deckSize = -1;
+    bool m_fourColour = false;
     int backSetting = 0;
     double m_ratio = 1.0;
     std::array<std::unique_ptr<platform::Surface>, 52> faceImages;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,13 @@ TEST_F(DialogTest, NewGameByNumberRefusesBadInputAndSelectsIt) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_gameNumber, 7u);
+}
+
+TEST_F(DialogTest, TheGameNumberBoxIsNamedAfterItsCaption) {
+    CNewGameByNumberDlg dialog(nullptr);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog.NumberBox());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Game Number:"));
 }
 
 TEST_F(DialogTest, HowToPlayShowsTheRulesReadOnlyAndOutOfTheTabChain) {

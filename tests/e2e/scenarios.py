@@ -512,6 +512,99 @@ def check_consistent(profile):
             numbers(profile[name][key])
 
 
+CURSOR_YELLOW = (255, 224, 0)
+
+
+def keyboard(s):
+    """Game 1 with keys alone: the first key shows the cursor frame, a card from a
+    workspace and one from a column go onto columns, a refused drop says why and
+    leaves the table, Escape puts a pick back; the saved game holds the moves."""
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+    s.start()
+    ready = idle_ready(s)
+    new_game_by_number(s, 1)
+    t = Tableau.game1()
+    steps = [step(t, 14, 0, 1), step(t, 17, 1, 1)]
+    before = table(s)
+    check(before.shot.pixel(*before.at(8, 4, -2, -2)) != CURSOR_YELLOW,
+          f"a keyboard frame shows before any key ({before.shot.path})")
+
+    s.key("Right")  # shows the cursor on column 8's top card
+    s.wait_shot(lambda sh: sh.pixel(*before.at(8, 4, -2, -2)) == CURSOR_YELLOW,
+                "no keyboard frame round the top card of column 8")
+    s.key("6", "Up", "Return", "2", "Return")  # workspace 6's 8S onto column 9's 9S
+    steps.append(step(t, 6, 9, 0))
+    s.key("1", "Return", "3", "Return")  # column 8's 5H onto column 10's 6H
+    steps.append(step(t, 8, 10, 0))
+    moved = Screen(s.wait_shot(
+        lambda sh: Screen(sh, (before.ox, before.oy)).shows(10, 5, "5H") and
+        Screen(sh, (before.ox, before.oy)).shows(9, 5, "8S"),
+        "the keys did not move the 8 of Spades and the 5 of Hearts"), (before.ox, before.oy))
+    x, y = client_pos(6)
+    check(moved.region(x + 20, y + 20, 20, 20) != before.region(x + 20, y + 20, 20, 20),
+          f"workspace 6 still shows its card ({moved.shot.path})")
+
+    # The 10 of Diamonds, now on top of column 8, onto the 8 of Spades: refused.
+    s.key("1", "Return", "2", "Return")
+    refused = s.wait_shot(lambda sh: status_width(s, sh) > ready * 2,
+                          "the status pane did not change after a refused key drop")
+    check_status(s, refused, "The destination card is not in the same suit.", ready)
+    s.key("1", "Return", "3", "Escape", "Return")  # put back; Enter then picks column 10
+    s.key("Escape")
+    kept = Screen(s.shot(), (before.ox, before.oy))
+    check(kept.shows(8, 3, "10D") and kept.shows(10, 5, "5H"),
+          f"a refused or put-back pick moved cards ({kept.shot.path})")
+    s.exit_via_menu()
+
+    profile = s.read_profile()
+    check(game_sections(profile) == ["GAME1"], f"saved games {game_sections(profile)}")
+    expect_game_section(profile["GAME1"], t, steps, 4, 1, {"VIEW_STATE": 1, **DEFAULT_CHILD})
+
+
+def double_click(s):
+    """Game 1: a double-click on a card no home takes sends it into the first empty
+    workspace, and auto-play then takes the Ace it uncovered home; a double-click with
+    nowhere to go does nothing. The screen and the saved game agree."""
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+    s.start()
+    new_game_by_number(s, 1)
+    t = Tableau.game1()
+    steps = [step(t, 14, 0, 1), step(t, 17, 1, 1)]
+    before = table(s)
+
+    def double_click_on(pile, index):
+        x, y = before.at(pile, index, W // 2, 50)
+        s.xdo("mousemove", "--sync", x, y)
+        s.xdo("click", "--repeat", 2, "--delay", 80, 1)
+
+    double_click_on(8, 4)  # the 5 of Hearts: no home takes it
+    steps.append(step(t, 8, 4, 0))
+    s.wait_shot(lambda sh: Screen(sh, (before.ox, before.oy)).shows(4, 0, "5H"),
+                "the 5 of Hearts did not go into the first empty workspace")
+    double_click_on(12, 4)  # the 6 of Clubs into workspace 7, then the Ace of Clubs home
+    steps += [step(t, 12, 7, 0), step(t, 12, 2, 1)]
+    # Home 2 lies beyond a default game window: the Ace is seen to leave its column.
+    x, y = client_pos(12, 2)
+
+    def ace_gone(sh):
+        screen = Screen(sh, (before.ox, before.oy))
+        return screen.shows(12, 2, "3S") and bare_table(screen.region(x + 5, y + H + 2, W - 10,
+                                                                      FAN - 4))
+    done = Screen(s.wait_shot(ace_gone, "the Ace of Clubs did not leave after the 6 of Clubs"),
+                  (before.ox, before.oy))
+    check(done.shows(7, 0, "6C"), f"workspace 7 does not hold the 6 of Clubs ({done.shot.path})")
+
+    double_click_on(12, 2)  # the 3 of Spades: no home, no empty workspace
+    time.sleep(0.5)
+    after = Screen(s.shot(), (before.ox, before.oy))
+    check(after.region(0, 0, CLIENT_W, CLIENT_H) == done.region(0, 0, CLIENT_W, CLIENT_H),
+          f"a double-click with nowhere to go changed the table ({after.shot.path})")
+    s.exit_via_menu()
+
+    profile = s.read_profile()
+    expect_game_section(profile["GAME1"], t, steps, 5, 1, {"VIEW_STATE": 1, **DEFAULT_CHILD})
+
+
 # Motif hint bits (_MOTIF_WM_HINTS: flags, functions, decorations, ...).
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x8, 0x10
@@ -606,5 +699,5 @@ def window_manager(s):
 SCALES = {"sharp_at_scale_2": 2}
 
 SCENARIOS = {f.__name__: f for f in (first_start, game_by_number, restart, abort, win,
-                                     ten_games, garbage_profile, window_manager,
-                                     sharp_at_scale_2)}
+                                     ten_games, garbage_profile, window_manager, keyboard,
+                                     double_click, sharp_at_scale_2)}

@@ -165,4 +165,46 @@ TEST(MoveRulesGameOneTest, AfterItsOpeningAutoPlay) {
     EXPECT_EQ(message, "The destination card is not in the same suit.");
 }
 
+// The run a keyboard pick starts with: the top run in suit and order, as far as the empty
+// workspaces let it move; each length it names is one IsValidMove lets leave the column.
+TEST(MoveRulesTest, LongestMovableRunIsTheLongestRunThatMayLeave) {
+    const struct {
+        const char* table;
+        PileId pile;
+        int run;
+    } cases[] = {
+        {"8: KC 9H 8H 7H 6H", 8, 4},
+        {"8: KC 9H 8H 7H 6H; 4: 2C; 5: 3C", 8, 3},
+        {"8: KC 9H 8H 7H 6H; 4: 2C; 5: 3C; 6: 4C; 7: 5C", 8, 1},
+        {"8: 9H 8S 7S", 8, 2},
+        {"8: 9H 7H", 8, 1},
+        {"8: 5D", 8, 1},
+        {"8:", 8, 0},
+        {"4: 5D", 4, 0},
+        {"0: AH", 0, 0},
+    };
+    for (const auto& c : cases) {
+        FakeGameHost host;
+        CCorvaneDoc doc(host);
+        table_notation::RestoreTable(doc, c.table);
+        EXPECT_EQ(doc.LongestMovableRun(c.pile), c.run) << c.table;
+        if (c.run == 0)
+            continue;
+        // Onto the card the run's bottom card goes on, in an otherwise empty column.
+        const int count = doc.PileCount(c.pile);
+        const CardCode bottom = doc.CardAt(c.pile, count - c.run);
+        if (RankOf(bottom) == KING)
+            continue;
+        table_notation::RestoreTable(
+            doc, "17: " + table_notation::Text(static_cast<CardCode>(bottom + 1)));
+        EXPECT_TRUE(doc.IsValidMove({c.pile, count - c.run, 17, 1})) << c.table;
+        const CardCode below = doc.CardAt(c.pile, count - c.run - 1);
+        if (c.run < count && RankOf(below) != KING) {
+            table_notation::RestoreTable(
+                doc, "17: " + table_notation::Text(static_cast<CardCode>(below + 1)));
+            EXPECT_FALSE(doc.IsValidMove({c.pile, count - c.run - 1, 17, 1})) << c.table;
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "view/CardImageSet.h"
 #include "view/ResourceImageSource.h"
@@ -12,23 +14,83 @@ struct Size {
     int height;
 };
 
-TEST(BuiltInPicturesTest, EveryPictureIsThereWithItsSize) {
+Size CardSize(int base) {
+    return base == 1000 ? Size{71, 96} : Size{47, 67};
+}
+
+// Every picture of one deck: the faces, the empty workspace, the backs and the
+// four-colour deck's Diamonds and Clubs.
+std::vector<int> PictureNumbers(int base) {
+    std::vector<int> numbers;
+    for (int n = 0; n < 52; ++n)
+        numbers.push_back(base + n);
+    for (int n = 60; n <= 67; ++n)
+        numbers.push_back(base + n);
+    for (int first : {113, 139})
+        for (int n = first; n < first + 13; ++n)
+            numbers.push_back(base + n);
+    return numbers;
+}
+
+int Brightness(platform::Rgb p) {
+    return (p >> 16) + ((p >> 8) & 0xFF) + (p & 0xFF);
+}
+
+// The ink of the index: the darkest pixel of the top-left corner.
+platform::Rgb DarkestIndexPixel(const platform::Surface& face) {
+    platform::Rgb darkest = 0xFFFFFF;
+    for (int y = 2; y < face.Height() / 4; ++y)
+        for (int x = 2; x < 10; ++x)
+            if (Brightness(face.GetPixel(x, y)) < Brightness(darkest))
+                darkest = face.GetPixel(x, y);
+    return darkest;
+}
+
+TEST(BuiltInPicturesTest, EveryPictureIsThereWithTheCardSize) {
     ResourceImageSource source;
     for (int base : {500, 1000}) {
-        const bool large = base == 1000;
-        for (int number = base; number <= base + 67; ++number) {
-            const bool used = number < base + 52 || number >= base + 60;
+        for (int number = base; number <= base + 160; ++number) {
+            const std::vector<int> used = PictureNumbers(base);
             std::unique_ptr<platform::Surface> image = source.LoadImage(number, 1.0);
-            if (!used) {
+            if (std::find(used.begin(), used.end(), number) == used.end()) {
                 EXPECT_EQ(image, nullptr) << number;
                 continue;
             }
             ASSERT_NE(image, nullptr) << number;
-            Size expected = large ? Size{71, 96} : Size{47, 67};
-            if (large && number > base + 60)
-                expected = number == 1065 || number == 1066 ? Size{70, 94} : Size{72, 96};
-            EXPECT_EQ(image->Width(), expected.width) << number;
-            EXPECT_EQ(image->Height(), expected.height) << number;
+            EXPECT_EQ(image->Width(), CardSize(base).width) << number;
+            EXPECT_EQ(image->Height(), CardSize(base).height) << number;
+        }
+    }
+}
+
+// The dark outline runs round every picture, closed, and inside it a line of white keeps
+// it apart from the index, the pips and the backs' pictures; the pixel inside each corner
+// belongs to the outline.
+TEST(BuiltInPicturesTest, EveryOutlineIsClosedWithWhiteInsideIt) {
+    ResourceImageSource source;
+    for (int base : {500, 1000}) {
+        for (int number : PictureNumbers(base)) {
+            std::unique_ptr<platform::Surface> image = source.LoadImage(number, 1.0);
+            ASSERT_NE(image, nullptr) << number;
+            const int right = image->Width() - 1;
+            const int bottom = image->Height() - 1;
+            int openings = 0;
+            int touches = 0;
+            for (int y = 0; y <= bottom; ++y) {
+                for (int x = 0; x <= right; ++x) {
+                    const bool edge = x == 0 || y == 0 || x == right || y == bottom;
+                    const bool inside =
+                        !edge && (x == 1 || y == 1 || x == right - 1 || y == bottom - 1);
+                    const bool corner = (x == 1 || x == right - 1) && (y == 1 || y == bottom - 1);
+                    const platform::Rgb p = image->GetPixel(x, y);
+                    if ((edge || corner) && Brightness(p) > 150)
+                        ++openings;
+                    else if (inside && !corner && p != platform::MakeRgb(255, 255, 255))
+                        ++touches;
+                }
+            }
+            EXPECT_EQ(openings, 0) << number << ": outline pixels that are not dark";
+            EXPECT_EQ(touches, 0) << number << ": pixels next to the outline that are not white";
         }
     }
 }
@@ -55,22 +117,41 @@ TEST(BuiltInPicturesTest, FacesShowTheirSuitColour) {
         ASSERT_TRUE(images.LoadDeck(size));
         for (int suit = HEARTS; suit <= SPADES; ++suit) {
             for (int rank = ACE; rank <= KING; ++rank) {
-                const platform::Surface& face = *images.ImageForCode(MakeCard(suit, rank));
-                platform::Rgb darkest = 0xFFFFFF;
-                int darkestSum = 3 * 255;
-                for (int y = 2; y < face.Height() / 4; ++y)
-                    for (int x = 2; x < 10; ++x) {
-                        const platform::Rgb p = face.GetPixel(x, y);
-                        const int sum = (p >> 16) + ((p >> 8) & 0xFF) + (p & 0xFF);
-                        if (sum < darkestSum) {
-                            darkestSum = sum;
-                            darkest = p;
-                        }
-                    }
+                const platform::Rgb darkest =
+                    DarkestIndexPixel(*images.ImageForCode(MakeCard(suit, rank)));
                 const int red = darkest >> 16;
                 const int green = (darkest >> 8) & 0xFF;
                 const bool isRed = suit == HEARTS || suit == DIAMONDS;
                 EXPECT_EQ(red > 150 && green < 80, isRed) << suit << " " << rank;
+            }
+        }
+    }
+}
+
+// The four-colour deck: Diamonds blue, Clubs green, Hearts and Spades as in the classic
+// deck, judged by the darkest pixel of the index pip as above.
+TEST(BuiltInPicturesTest, TheFourColourDeckDrawsDiamondsBlueAndClubsGreen) {
+    ResourceImageSource source;
+    CardImageSet classic(source, [] { return 12; });
+    CardImageSet fourColour(source, [] { return 12; });
+    ASSERT_TRUE(fourColour.SetFourColour(true));
+    for (int size : {0, 1}) {
+        ASSERT_TRUE(classic.LoadDeck(size));
+        ASSERT_TRUE(fourColour.LoadDeck(size));
+        for (int suit = HEARTS; suit <= SPADES; ++suit) {
+            for (int rank = ACE; rank <= KING; ++rank) {
+                const CardCode card = MakeCard(suit, rank);
+                const platform::Surface& face = *fourColour.ImageForCode(card);
+                const platform::Rgb ink = DarkestIndexPixel(face);
+                const int red = ink >> 16;
+                const int green = (ink >> 8) & 0xFF;
+                const int blue = ink & 0xFF;
+                if (suit == DIAMONDS)
+                    EXPECT_TRUE(blue > 150 && red < 80) << rank << " of Diamonds";
+                else if (suit == CLUBS)
+                    EXPECT_TRUE(green > 100 && red < 60 && blue < 80) << rank << " of Clubs";
+                else
+                    EXPECT_EQ(face, *classic.ImageForCode(card)) << suit << " " << rank;
             }
         }
     }

@@ -44,4 +44,24 @@ TEST(KeptSurfaces, ManyGamesOpenAtOnceEachShowTheirTable) {
     EXPECT_EQ(Shown(*second.view), second.FreshPaint().Image());
 }
 
+// A move by keys in a game that has let its surface go: the cards land as a drag's do.
+TEST(KeptSurfaces, AKeyMoveInAGameWithoutASurfaceShowsItsTable) {
+    std::array<std::unique_ptr<ViewFixture>, 4> games;
+    for (size_t i = 0; i < games.size(); ++i) {
+        games[i] = std::make_unique<ViewFixture>(1, 600, 500);
+        games[i]->doc->Deal(int(i) + 3);
+        games[i]->Start();
+    }
+    ViewFixture& first = *games[0];
+    first.Set(4, "");
+    QTest::keyClick(first.view, Qt::Key_1);
+    QTest::keyClick(first.view, Qt::Key_Home);
+    ASSERT_EQ(first.doc->UndoCount(), 1);
+    // The mouse takes the frame away, so that the window shows the table alone.
+    QTest::mouseClick(first.view, Qt::LeftButton, Qt::NoModifier, QPoint(590, 490));
+    EXPECT_EQ(Shown(*first.view), first.FreshPaint().Image());
+    for (auto& game : games)
+        EXPECT_EQ(Shown(*game->view), game->FreshPaint().Image());
+}
+
 }  // namespace

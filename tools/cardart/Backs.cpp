@@ -252,16 +252,8 @@ void DrawBubbles(QPainter& painter, const QRectF& area) {
 
 }  // namespace
 
-QSize BackSize(int back, bool large) {
-    if (!large)
-        return {47, 67};
-    if (back == 5 || back == 6)
-        return {70, 94};
-    return {72, 96};
-}
-
 QImage DrawBack(int back, bool large, double ratio) {
-    const QSize size = BackSize(back, large);
+    const QSize size = FaceSize(large);
     QImage image = NewPicture(size, ratio);
     {
         QPainter painter(&image);

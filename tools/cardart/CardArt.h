@@ -6,14 +6,14 @@
 
 #include "Suits.h"
 
-// The drawings of every card picture, at the small (47 x 67) and the large deck size, at
-// a device pixel ratio: a picture of ratio r has round(r * size) pixels and is drawn in
-// the pixels of ratio 1, so ratio 1 gives exactly the classic pictures.
+// The drawings of every card picture, at the small (47 x 67) and the large (71 x 96) deck
+// size, at a device pixel ratio: a picture of ratio r has round(r * size) pixels and is drawn
+// in the pixels of ratio 1, so ratio 1 gives exactly the classic pictures. Backs and the empty
+// workspace have the faces' size.
 
 QSize FaceSize(bool large);
-QSize BackSize(int back, bool large);
 
-QImage DrawFace(ArtSuit suit, int rank, bool large, double ratio);
+QImage DrawFace(ArtSuit suit, int rank, bool large, SuitInks inks, double ratio);
 QImage DrawEmptyWorkspace(bool large, double ratio);
 QImage DrawBack(int back, bool large, double ratio);
 
@@ -22,7 +22,7 @@ QImage DrawBack(int back, bool large, double ratio);
 QImage NewPicture(QSize size, double ratio);
 
 // The double-ended figure of a Jack (11), Queen (12) or King (13) inside frame.
-void DrawCourt(QPainter& painter, const QRectF& frame, ArtSuit suit, int rank);
+void DrawCourt(QPainter& painter, const QRectF& frame, ArtSuit suit, int rank, SuitInks inks);
 
 // The thin dark outline round a card; the pixel inside each corner is dark as well, so
 // that the outline stays closed once the three corner pixels are cut away on the table.

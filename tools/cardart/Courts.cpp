@@ -243,9 +243,9 @@ void DrawFigure(QPainter& painter, ArtSuit suit, int rank) {
 
 }  // namespace
 
-void DrawCourt(QPainter& painter, const QRectF& frame, ArtSuit suit, int rank) {
+void DrawCourt(QPainter& painter, const QRectF& frame, ArtSuit suit, int rank, SuitInks inks) {
     const double scale = std::min(frame.width() / BOX_WIDTH, frame.height() / 2.0 / BOX_HEIGHT);
-    const QColor frameColour = SuitColour(suit);
+    const QColor frameColour = SuitColour(suit, inks);
 
     painter.save();
     painter.setClipRect(frame);

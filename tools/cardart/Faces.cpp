@@ -22,20 +22,21 @@ struct FaceLayout {
     QRectF courtFrame;
 };
 
-const FaceLayout SMALL_LAYOUT = {4.8,
+// The index keeps at least one white pixel between itself and the outline, "10" too.
+const FaceLayout SMALL_LAYOUT = {5.7,
                                  3.0,
                                  7.0,
-                                 7.6,
+                                 7.0,
                                  5.4,
                                  1.6,
                                  QRectF(14.5, 10.5, 18.0, 46.0),
                                  8.0,
                                  19.0,
                                  QRectF(10.5, 6.5, 26.0, 54.0)};
-const FaceLayout LARGE_LAYOUT = {6.6,
+const FaceLayout LARGE_LAYOUT = {7.3,
                                  4.0,
                                  9.4,
-                                 10.4,
+                                 10.0,
                                  7.6,
                                  2.0,
                                  QRectF(19.5, 15.0, 32.0, 66.0),
@@ -65,17 +66,19 @@ QPainterPath RankPath(int rank, const FaceLayout& layout) {
     return transform.map(text);
 }
 
-void FillSuit(QPainter& painter, ArtSuit suit, QPointF centre, double height, bool upsideDown) {
+void FillSuit(QPainter& painter, ArtSuit suit, SuitInks inks, QPointF centre, double height,
+              bool upsideDown) {
     QTransform transform;
     transform.translate(centre.x(), centre.y());
     if (upsideDown)
         transform.rotate(180);
     transform.scale(height, height);
-    painter.fillPath(transform.map(SuitPath(suit)), SuitColour(suit));
+    painter.fillPath(transform.map(SuitPath(suit)), SuitColour(suit, inks));
 }
 
 // The rank and suit in the top-left corner, and turned round in the bottom-right.
-void DrawIndex(QPainter& painter, ArtSuit suit, int rank, const FaceLayout& layout, QSize size) {
+void DrawIndex(QPainter& painter, ArtSuit suit, SuitInks inks, int rank, const FaceLayout& layout,
+               QSize size) {
     const QPainterPath rankPath = RankPath(rank, layout);
     const QPointF pipCentre(
         layout.indexX, rankPath.boundingRect().bottom() + layout.indexPipGap + layout.indexPip / 2);
@@ -85,8 +88,8 @@ void DrawIndex(QPainter& painter, ArtSuit suit, int rank, const FaceLayout& layo
             painter.translate(size.width(), size.height());
             painter.rotate(180);
         }
-        painter.fillPath(rankPath, SuitColour(suit));
-        FillSuit(painter, suit, pipCentre, layout.indexPip, false);
+        painter.fillPath(rankPath, SuitColour(suit, inks));
+        FillSuit(painter, suit, inks, pipCentre, layout.indexPip, false);
         painter.restore();
     }
 }
@@ -146,24 +149,24 @@ std::vector<Pip> PipsOf(int rank) {
     return pips;
 }
 
-void DrawPips(QPainter& painter, ArtSuit suit, int rank, const FaceLayout& layout) {
+void DrawPips(QPainter& painter, ArtSuit suit, SuitInks inks, int rank, const FaceLayout& layout) {
     const QRectF& area = layout.pipArea;
     for (const Pip& pip : PipsOf(rank)) {
         const QPointF centre(area.left() + pip.column * area.width(),
                              area.top() + pip.row * area.height());
-        FillSuit(painter, suit, centre, layout.pip, pip.row > 0.5);
+        FillSuit(painter, suit, inks, centre, layout.pip, pip.row > 0.5);
     }
 }
 
-void DrawAce(QPainter& painter, ArtSuit suit, const FaceLayout& layout, QSize size) {
+void DrawAce(QPainter& painter, ArtSuit suit, SuitInks inks, const FaceLayout& layout, QSize size) {
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     if (suit != ArtSuit::Spades) {
-        FillSuit(painter, suit, centre, layout.acePip, false);
+        FillSuit(painter, suit, inks, centre, layout.acePip, false);
         return;
     }
     // The ace of spades carries the big ornamented sign.
     const double height = layout.acePip * 1.2;
-    FillSuit(painter, suit, centre, height, false);
+    FillSuit(painter, suit, inks, centre, height, false);
     QTransform transform;
     transform.translate(centre.x(), centre.y());
     transform.scale(height * 0.55, height * 0.55);
@@ -179,20 +182,20 @@ QSize FaceSize(bool large) {
     return large ? QSize(71, 96) : QSize(47, 67);
 }
 
-QImage DrawFace(ArtSuit suit, int rank, bool large, double ratio) {
+QImage DrawFace(ArtSuit suit, int rank, bool large, SuitInks inks, double ratio) {
     const FaceLayout& layout = large ? LARGE_LAYOUT : SMALL_LAYOUT;
     const QSize size = FaceSize(large);
     QImage image = NewPicture(size, ratio);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        DrawIndex(painter, suit, rank, layout, size);
+        DrawIndex(painter, suit, inks, rank, layout, size);
         if (rank == 1)
-            DrawAce(painter, suit, layout, size);
+            DrawAce(painter, suit, inks, layout, size);
         else if (rank <= 10)
-            DrawPips(painter, suit, rank, layout);
+            DrawPips(painter, suit, inks, rank, layout);
         else
-            DrawCourt(painter, layout.courtFrame, suit, rank);
+            DrawCourt(painter, layout.courtFrame, suit, rank, inks);
     }
     DrawEdge(image);
     return image;

@@ -1,6 +1,11 @@
 // Draws every card picture at each device pixel ratio and writes it as
 // <folder>/<image number><suffix>.png, the suffix empty at ratio 1 and "@<ratio>x" above:
 // make_card_art <folder>. Run by hand; the pictures are kept in resources/cards.
+//
+// Numbers from the small deck's base 500 and the large deck's 1000: base + suit x 13 +
+// rank - 1 for the faces (Spades, Diamonds, Hearts, Clubs), base + 60 for the empty
+// workspace, base + 61..67 for the backs, and base + 100 + the face's offset for the
+// four-colour deck's Diamonds and Clubs (its Hearts and Spades are the classic ones).
 
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -14,6 +19,7 @@ namespace {
 
 // The ratios the program looks for; it must know the same list.
 constexpr double RATIOS[] = {1.0, 1.5, 2.0, 3.0};
+constexpr int FOUR_COLOUR_OFFSET = 100;
 
 bool Save(const QImage& image, const QString& folder, int number) {
     const double ratio = image.devicePixelRatio();
@@ -41,8 +47,12 @@ int main(int argc, char** argv) {
             const int base = large ? 1000 : 500;
             for (int suit = 0; suit < 4; ++suit)
                 for (int rank = 1; rank <= 13; ++rank)
-                    saved &= Save(DrawFace(SUITS[suit], rank, large, ratio), folder,
-                                  base + suit * 13 + rank - 1);
+                    saved &= Save(DrawFace(SUITS[suit], rank, large, SuitInks::Classic, ratio),
+                                  folder, base + suit * 13 + rank - 1);
+            for (int suit : {1, 3})
+                for (int rank = 1; rank <= 13; ++rank)
+                    saved &= Save(DrawFace(SUITS[suit], rank, large, SuitInks::FourColour, ratio),
+                                  folder, base + FOUR_COLOUR_OFFSET + suit * 13 + rank - 1);
             saved &= Save(DrawEmptyWorkspace(large, ratio), folder, base + 60);
             for (int back = 1; back <= 7; ++back)
                 saved &= Save(DrawBack(back, large, ratio), folder, base + 60 + back);

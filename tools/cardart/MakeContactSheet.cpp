@@ -15,15 +15,21 @@ namespace {
 constexpr int GAP = 6;
 constexpr int LABEL = 13;
 
-// One row of the sheet per suit, then the empty workspace with the backs, for each size.
+// One row of the sheet per suit, the four-colour Diamonds and Clubs each under the classic
+// ones, then the empty workspace with the backs, for each size.
 std::vector<std::vector<int>> Rows() {
     std::vector<std::vector<int>> rows;
     for (int base : {500, 1000}) {
         for (int suit = 0; suit < 4; ++suit) {
-            std::vector<int> row;
-            for (int rank = 0; rank < 13; ++rank)
-                row.push_back(base + suit * 13 + rank);
-            rows.push_back(row);
+            const bool fourColour = suit == 1 || suit == 3;
+            for (int offset : {0, 100}) {
+                if (offset != 0 && !fourColour)
+                    continue;
+                std::vector<int> row;
+                for (int rank = 0; rank < 13; ++rank)
+                    row.push_back(base + offset + suit * 13 + rank);
+                rows.push_back(row);
+            }
         }
         std::vector<int> extras;
         for (int n = 60; n <= 67; ++n)

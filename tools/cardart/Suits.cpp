@@ -82,6 +82,10 @@ bool IsRed(ArtSuit suit) {
     return suit == ArtSuit::Diamonds || suit == ArtSuit::Hearts;
 }
 
-QColor SuitColour(ArtSuit suit) {
+QColor SuitColour(ArtSuit suit, SuitInks inks) {
+    if (inks == SuitInks::FourColour && suit == ArtSuit::Diamonds)
+        return QColor(16, 72, 200);
+    if (inks == SuitInks::FourColour && suit == ArtSuit::Clubs)
+        return QColor(0, 128, 40);
     return IsRed(suit) ? QColor(204, 16, 32) : QColor(16, 16, 20);
 }
