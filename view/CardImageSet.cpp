@@ -94,7 +94,8 @@ bool CardImageSet::SetFourColour(bool fourColour) {
         if (!ChangesInFourColours(i))
             continue;
         changed[i] = m_source.NewImage();
-        if (!changed[i] || !LoadInto(m_source, *changed[i], FaceNumber(deckSize, i, fourColour), m_ratio))
+        if (!changed[i] ||
+            !LoadInto(m_source, *changed[i], FaceNumber(deckSize, i, fourColour), m_ratio))
             return false;
     }
     for (int i = 0; i < static_cast<int>(changed.size()); ++i) {
