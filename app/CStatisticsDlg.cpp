@@ -13,11 +13,12 @@
 #include <QVBoxLayout>
 
 #include "app/GameLogTableModel.h"
-#include "app/StatisticsCharts.h"
+#include "app/charts/ChartsModule.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogCsv.h"
 #include "persistence/GameLogDatabase.h"
 #include "platform/MessageBox.h"
+#include "platform/Module.h"
 
 namespace {
 
@@ -31,6 +32,17 @@ const std::optional<GameOutcome> FILTERS[] = {std::nullopt, GameOutcome::Won,
 QString Percent(int part, int whole) {
     return whole == 0 ? QStringLiteral("0%")
                       : QStringLiteral("%1%").arg(100.0 * part / whole, 0, 'f', 0);
+}
+
+// The chart makers of the charts module, loaded at the first call; null when it cannot be.
+const StatisticsChartMakers* ChartMakers() {
+    using Entry = const StatisticsChartMakers* (*)();
+    static const StatisticsChartMakers* const makers = [] {
+        auto entry = reinterpret_cast<Entry>(
+            platform::ResolveModuleEntry(CORVANE_CHARTS_MODULE, STATISTICS_CHARTS_ENTRY));
+        return entry ? entry() : nullptr;
+    }();
+    return makers;
 }
 
 }  // namespace
@@ -151,10 +163,17 @@ void CStatisticsDlg::ShowCharts() {
         m_charts->removeTab(0);
         delete page;
     }
+    const StatisticsChartMakers* charts = ChartMakers();
+    if (!charts) {
+        m_charts->addTab(new QLabel(QStringLiteral(
+                             "The charts cannot be shown: " CORVANE_CHARTS_MODULE " is missing.")),
+                         QStringLiteral("&Charts"));
+        return;
+    }
     const auto& rows = m_model->Rows();
-    m_charts->addTab(MakeWinRateChart(rows), QStringLiteral("&Win rate"));
-    m_charts->addTab(MakeStreakChart(rows), QStringLiteral("S&treaks"));
-    m_charts->addTab(MakeMovesChart(rows), QStringLiteral("&Moves"));
+    m_charts->addTab(charts->winRate(rows), QStringLiteral("&Win rate"));
+    m_charts->addTab(charts->streaks(rows), QStringLiteral("S&treaks"));
+    m_charts->addTab(charts->moves(rows), QStringLiteral("&Moves"));
     m_charts->setCurrentIndex(std::max(current, 0));
 }
 

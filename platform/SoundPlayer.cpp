@@ -1,8 +1,6 @@
 #include "platform/SoundPlayer.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-
+#include "platform/Module.h"
 #include "platform/sound/SoundModule.h"
 
 namespace platform {
@@ -25,17 +23,10 @@ class LazySoundPlayer : public SoundPlayer {
         if (m_tried)
             return m_player.get();
         m_tried = true;
-        const QString folders[] = {
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/corvane"),
-            QStringLiteral(CORVANE_BUILD_MODULE_DIR)};
-        for (const QString& folder : folders) {
-            QLibrary module(folder + QStringLiteral("/" CORVANE_SOUND_MODULE));
-            using Make = SoundPlayer* (*)();
-            if (auto make = reinterpret_cast<Make>(module.resolve(SOUND_PLAYER_FACTORY))) {
-                m_player.reset(make());
-                break;
-            }
-        }
+        using Make = SoundPlayer* (*)();
+        if (auto make = reinterpret_cast<Make>(
+                ResolveModuleEntry(CORVANE_SOUND_MODULE, SOUND_PLAYER_FACTORY)))
+            m_player.reset(make());
         return m_player.get();
     }
 

@@ -1,4 +1,4 @@
-#include "app/StatisticsCharts.h"
+#include "app/charts/StatisticsCharts.h"
 
 #include <algorithm>
 #include <array>
