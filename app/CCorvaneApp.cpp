@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QScreen>
 
+#include "app/AfterFirstPaint.h"
 #include "app/AppIcons.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
@@ -110,6 +111,9 @@ bool CCorvaneApp::InitInstance() {
         SizeMainWindowForFirstGame();
     m_frame->repaint();
 
+    // The reopened games' searches wait for the first paint, so that they take no core from
+    // it; their pane says "Thinking…" meanwhile.
+    m_searchesHeld = m_record.m_openGameCount > 0;
     for (int32_t n = 1; n <= m_record.m_openGameCount; ++n) {
         auto doc = std::make_unique<CCorvaneDoc>(*this);
         CCorvaneDoc& game = *doc;
@@ -127,6 +131,12 @@ bool CCorvaneApp::InitInstance() {
     }
     m_savedGames.m_allReopened = true;
     m_frame->OnActiveGameChanged();
+    if (m_searchesHeld) {
+        AfterFirstPaint(*m_frame, [this] {
+            m_searchesHeld = false;
+            ApplyShowVerdict();
+        });
+    }
     return true;
 }
 
@@ -150,7 +160,7 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
                      &CMainFrame::UpdateVerdictPane);
     QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
                      [this, &game] { MarkProvenWinnable(game); });
-    solver->SetEnabled(m_extras.m_showVerdict != 0);
+    solver->SetEnabled(SearchesWanted());
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);
     frame->hide();
@@ -254,8 +264,12 @@ void CCorvaneApp::RepaintAllGames() {
 
 void CCorvaneApp::ApplyShowVerdict() {
     for (CChildFrame* frame : m_frame->GameWindows())
-        frame->Solver()->SetEnabled(m_extras.m_showVerdict != 0);
+        frame->Solver()->SetEnabled(SearchesWanted());
     m_frame->UpdateVerdictPane();
+}
+
+bool CCorvaneApp::SearchesWanted() const {
+    return !m_searchesHeld && m_extras.m_showVerdict != 0;
 }
 
 SolveFunction CCorvaneApp::Solve() const {

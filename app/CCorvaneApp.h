@@ -126,6 +126,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     CChildFrame* FrameOf(const CCorvaneDoc& doc) const;
     // Show Verdict: every game's solver follows the option, and so does the pane.
     void ApplyShowVerdict();
+    // Whether the games' solvers search: with Show Verdict on, unless start-up holds them.
+    bool SearchesWanted() const;
     std::vector<platform::CommandTarget*> RoutingChain();
     // A first start: game windows large enough for the whole table at the deck's size,
     // and the main window large enough for one of them.
@@ -134,7 +136,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
 
     AppEnvironment m_env;
     platform::ProfileStore m_profile;
-    bool m_firstStart = false;  // the profile held no window placement at start-up
+    bool m_firstStart = false;    // the profile held no window placement at start-up
+    bool m_searchesHeld = false;  // until the first paint after reopening the saved games
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;
