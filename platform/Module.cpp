@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void* ResolveModuleEntry(const char* fileName, const char* entry) {
+QFunctionPointer ResolveModuleEntry(const char* fileName, const char* entry) {
     const QString folders[] = {
         QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/corvane"),
         QStringLiteral(CORVANE_BUILD_MODULE_DIR)};
@@ -13,7 +13,7 @@ void* ResolveModuleEntry(const char* fileName, const char* entry) {
         // QLibrary leaves the module loaded when it goes.
         QLibrary module(folder + QLatin1Char('/') + QLatin1String(fileName));
         if (QFunctionPointer found = module.resolve(entry))
-            return reinterpret_cast<void*>(found);
+            return found;
     }
     return nullptr;
 }
