@@ -198,6 +198,15 @@ TEST_F(SolverPaneTest, ThePaneShowsTheActiveGamesVerdictAndTheFirstProofIsAnnoun
     EXPECT_EQ(proofs, 1);
 }
 
+TEST_F(SolverPaneTest, ReopenedGamesThinkUntilTheWindowHasPaintedThenAreSearched) {
+    StartWithoutAutoPlay("GAMES_IN_PROGRESS=2\n");
+    EXPECT_EQ(Pane().text().toStdString(), THINKING.toStdString());
+    ASSERT_TRUE(hand.WaitFor(2));
+    hand.Answer(0, solver::Verdict::Winnable);
+    hand.Answer(1, solver::Verdict::Winnable);
+    EXPECT_TRUE(PaneShows(QStringLiteral("Winnable")));
+}
+
 TEST_F(SolverPaneTest, ShowVerdictOffHidesThePaneAndSolvesNothing) {
     StartWithoutAutoPlay("[EXTRAS]\nSHOW_VERDICT=0\n");
     EXPECT_FALSE(Checked(cmd::ShowVerdict));
