@@ -1,7 +1,6 @@
 // The large deck as the program loads it (52 faces, the back, the empty workspace) at
 // device pixel ratio 1, 1.5, 2 and 3: decoded from the built-in pictures, against drawn by
 // the card art generator, which is what drawing them at start-up would cost.
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -45,12 +44,3 @@ void BM_DrawLargeDeck(benchmark::State& state) {
 BENCHMARK(BM_DrawLargeDeck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 // A player's move as the game window's thread carries it out, with and without the log of
 // games behind it; and the Statistics window opened over a log of 100,000 games.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -100,12 +99,3 @@ void BM_OpenStatisticsWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenStatisticsWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

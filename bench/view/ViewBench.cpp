@@ -4,7 +4,6 @@
 #include "game/CCorvaneDoc.h"
 #include "view/DragImage.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -102,12 +101,3 @@ void BM_MouseMoveDraggingRun(benchmark::State& state) {
 BENCHMARK(BM_MouseMoveDraggingRun);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
