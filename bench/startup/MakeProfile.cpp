@@ -13,32 +13,11 @@
 #include <vector>
 
 #include "game/CCorvaneDoc.h"
-#include "game/GameHost.h"
 #include "game/PileId.h"
+#include "game/QuietHost.h"
 #include "game/UndoStep.h"
 
 namespace {
-
-// A host without windows, sound or profile: only auto-play is on.
-class QuietHost : public GameHost {
-  public:
-    bool m_autoPlay = true;
-
-    int32_t RequestedGameNumber() const override { return 0; }
-    bool SoundOn() const override { return false; }
-    bool AutoPlayOn() const override { return m_autoPlay; }
-    uint32_t CurrentTime() const override { return 0; }
-    void PlayGameSound(SoundId, bool) override {}
-    void RecordWin() override {}
-    void RecordLoss() override {}
-    bool ConfirmAbort() override { return false; }
-    bool GetFramePlacement(const CCorvaneDoc&, platform::WindowPlacement&) override {
-        return false;
-    }
-    void WriteChildPlacement(const platform::WindowPlacement&) override {}
-    void SaveUnfinishedGame(const CCorvaneDoc&, const platform::WindowPlacement&) override {}
-    void DestroyGame(CCorvaneDoc&) override {}
-};
 
 std::vector<UndoStep> LegalMoves(const CCorvaneDoc& doc) {
     std::vector<UndoStep> moves;
