@@ -1,6 +1,7 @@
 #include "platform/PlatformStyle.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStyleOptionMenuItem>
 
 namespace platform {
@@ -31,6 +32,19 @@ void PlatformStyle::drawControl(ControlElement element, const QStyleOption* opti
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QIcon PlatformStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                  const QWidget* widget) const {
+    if (option)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    const auto key = std::make_pair(standardIcon, QGuiApplication::layoutDirection());
+    const auto found = m_icons.find(key);
+    if (found != m_icons.end())
+        return found->second;
+    const QIcon icon = QProxyStyle::standardIcon(standardIcon, nullptr, widget);
+    m_icons.emplace(key, icon);
+    return icon;
 }
 
 void InstallPlatformStyle() {

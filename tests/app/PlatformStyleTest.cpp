@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -11,6 +12,7 @@
 #include "app/CommandIds.h"
 #include "app/MenuTable.h"
 #include "game/CCorvaneDoc.h"
+#include "platform/PlatformStyle.h"
 
 namespace {
 
@@ -75,6 +77,22 @@ TEST_F(PlatformStyleTest, UncheckedItemsShowNothingInTheCheckColumnCheckedOnesTh
     check->setChecked(true);
     EXPECT_NE(ItemPicture(menu, check), nothing);
     menu.hide();
+}
+
+TEST(PlatformStyleIcons, EachStandardIconIsMadeOnceAndLooksAsTheToolkitMakesIt) {
+    platform::PlatformStyle style;
+    const std::unique_ptr<QStyle> toolkit(QStyleFactory::create(style.baseStyle()->name()));
+    ASSERT_NE(toolkit, nullptr);
+    for (int n = 0; n <= static_cast<int>(QStyle::SP_LineEditClearButton); ++n) {
+        const auto kind = static_cast<QStyle::StandardPixmap>(n);
+        const QIcon first = style.standardIcon(kind);
+        EXPECT_EQ(style.standardIcon(kind).cacheKey(), first.cacheKey()) << n;
+        const QIcon made = toolkit->standardIcon(kind);
+        for (const int side : {16, 32}) {
+            EXPECT_EQ(first.pixmap(side).toImage(), made.pixmap(side).toImage())
+                << n << " at " << side;
+        }
+    }
 }
 
 }  // namespace
