@@ -61,6 +61,9 @@ CCorvaneApp::~CCorvaneApp() {
     // Whatever is still open goes without being saved: after a normal exit nothing is, and
     // after a failed start-up the games of the previous exit stay in the profile.
     m_frame.reset();
+    // The log finishes its last writes while the profile is written.
+    if (m_gameLog)
+        m_gameLog->Close();
     // One write for all the exit has gathered, and one word to the player when it fails.
     m_profile.BeginBatch();
     persistence::WriteSettings(m_profile, m_record, m_savedGames);

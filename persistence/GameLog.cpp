@@ -46,12 +46,19 @@ GameLog::GameLog(QString path) : m_path(std::move(path)) {
 }
 
 GameLog::~GameLog() {
+    Close();
+    m_thread.wait();
+}
+
+void GameLog::Close() {
+    if (m_closed)
+        return;
+    m_closed = true;
     // Queued behind every change, so each is written first.
     QMetaObject::invokeMethod(m_worker, [this] {
         m_database.reset();
         m_thread.quit();
     });
-    m_thread.wait();
 }
 
 void GameLog::SetFailureHandler(std::function<void(const QString&)> handler) {
@@ -71,7 +78,7 @@ void GameLog::ReportFailure(const QString& text) {
 }
 
 void GameLog::Queue(Write write) {
-    if (m_failed)
+    if (m_failed || m_closed)
         return;
     QMetaObject::invokeMethod(m_worker, [this, write = std::move(write)] {
         if (m_workerFailed)
@@ -84,6 +91,8 @@ void GameLog::Queue(Write write) {
 }
 
 void GameLog::ReadAll(QObject* receiver, std::function<void(Rows)> done) {
+    if (m_closed)
+        return;
     QPointer<QObject> target(receiver);
     QMetaObject::invokeMethod(m_worker, [this, target, done = std::move(done)] {
         Rows rows = m_workerFailed ? Rows{} : m_database->ReadAll();
@@ -95,6 +104,10 @@ void GameLog::ReadAll(QObject* receiver, std::function<void(Rows)> done) {
 }
 
 void GameLog::WaitUntilWritten() {
+    if (m_closed) {
+        m_thread.wait();
+        return;
+    }
     QMetaObject::invokeMethod(
         m_worker, [] {}, Qt::BlockingQueuedConnection);
 }

@@ -27,7 +27,7 @@ class GameLog : public QObject {
   public:
     // Starts the worker, which opens (and when needed makes) the file at once.
     explicit GameLog(QString path);
-    // Writes every change still queued, then stops the worker.
+    // Closes the log (see Close) and waits until the worker has stopped.
     ~GameLog() override;
 
     const QString& Path() const { return m_path; }
@@ -47,6 +47,11 @@ class GameLog : public QObject {
     void ReadAll(QObject* receiver, std::function<void(Rows)> done);
     // Blocks until every change queued so far is written; for tests and benchmarks.
     void WaitUntilWritten();
+    // Has the worker write every change still queued, close the file and stop, without
+    // waiting for it; changes and reads asked for later are dropped. The exit calls it once
+    // the games are saved, so that the log's last writes and the closing of the file run
+    // beside the rest of the exit rather than after it.
+    void Close();
 
   private:
     // On the worker: reports the database's last error once.
@@ -58,6 +63,7 @@ class GameLog : public QObject {
     std::unique_ptr<GameLogDatabase> m_database;  // used only on m_thread
     bool m_workerFailed = false;                  // worker side
     bool m_failed = false;                        // this thread's side
+    bool m_closed = false;                        // this thread's side
     std::function<void(const QString&)> m_onFailure;
 };
 

@@ -215,6 +215,25 @@ TEST_F(SavedAndReopened, TheGameKeepsItsOneRow) {
     EXPECT_EQ(rows[1].secondsPlayed, 50);
 }
 
+TEST_F(SavedAndReopened, ALogClosedAtExitWritesWhatCameBeforeAndNothingAfter) {
+    {
+        ProgramRun exiting(Path());
+        auto doc = exiting.Deal(5);
+        exiting.PlayerMove(*doc);
+        Save(exiting, *doc, 1);
+        exiting.log->Close();
+        // Nothing the exit does after the close reaches the file, and nothing waits for it.
+        auto late = exiting.Deal(6);
+        late->OnAbortGame();
+        exiting.log->Close();
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].gameNumber, 5);
+    EXPECT_EQ(rows[0].outcome, GameOutcome::Open);
+    EXPECT_EQ(rows[0].moves, 1);
+}
+
 TEST_F(SavedAndReopened, AGameSavedBeforeTheLogExistedGetsItsRowAtTheRestore) {
     {
         ProgramRun before(QString{});  // no log
