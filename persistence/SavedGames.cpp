@@ -1,6 +1,8 @@
 #include "persistence/SavedGames.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,26 +29,72 @@ std::string Key(const char* name, int32_t number) {
     return name + std::to_string(number);
 }
 
+// Numbers each followed by a blank, written into a buffer of the largest size such a text
+// can have, made a string once.
+class NumberText {
+  public:
+    void Add(int32_t value) {
+        m_end = std::to_chars(m_end, std::end(m_text), value).ptr;
+        *m_end++ = ' ';
+    }
+    // The text; without its last blank when asked.
+    std::string Text(bool lastBlank) const {
+        const char* end = lastBlank || m_end == m_text ? m_end : m_end - 1;
+        return std::string(static_cast<const char*>(m_text), end);
+    }
+
+  private:
+    // 11 characters and a blank for each of the count and 52 cards.
+    char m_text[(MAX_PILE_CARDS + 1) * 12];
+    char* m_end = m_text;
+};
+
+// The count, then each card, each followed by a blank.
 std::string PileText(const CCorvaneDoc& doc, PileId pile) {
-    const int count = doc.PileCount(pile);
-    std::string text = std::to_string(count) + " ";
+    const int count = std::min(doc.PileCount(pile), int{MAX_PILE_CARDS});
+    NumberText text;
+    text.Add(count);
     for (int i = 0; i < count; ++i)
-        text += std::to_string(doc.CardAt(pile, i)) + " ";
-    return text;
+        text.Add(doc.CardAt(pile, i));
+    return text.Text(true);
 }
 
-std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
-    std::vector<std::string_view> words;
-    size_t pos = 0;
-    while (true) {
-        pos = text.find_first_not_of(" \t\r\n\v\f", pos);
-        if (pos == std::string_view::npos)
-            return words;
-        const size_t end = std::min(text.find_first_of(" \t\r\n\v\f", pos), text.size());
-        words.push_back(text.substr(pos, end - pos));
-        pos = end;
-    }
+// The step's five numbers between single blanks.
+std::string StepText(const UndoStep& s) {
+    NumberText text;
+    for (const int32_t field : {s.m_fromPile, s.m_fromIndex, s.m_toPile, s.m_toIndex, s.m_auto})
+        text.Add(field);
+    return text.Text(false);
 }
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The words of a text between its blanks, one after another: a saved game is read word by
+// word, with nothing to allocate.
+class Words {
+  public:
+    explicit Words(std::string_view text) : m_text(text) {}
+
+    // The next word; nothing after the last.
+    std::optional<std::string_view> Next() {
+        size_t pos = 0;
+        while (pos < m_text.size() && IsBlank(m_text[pos]))
+            ++pos;
+        if (pos == m_text.size())
+            return std::nullopt;
+        size_t end = pos;
+        while (end < m_text.size() && !IsBlank(m_text[end]))
+            ++end;
+        const std::string_view word = m_text.substr(pos, end - pos);
+        m_text.remove_prefix(end);
+        return word;
+    }
+
+  private:
+    std::string_view m_text;
+};
 
 std::optional<CardCode> ParseCard(std::string_view word) {
     const std::optional<int32_t> value = platform::ParseProfileInt(word);
@@ -58,16 +106,16 @@ std::optional<CardCode> ParseCard(std::string_view word) {
 // A pile text: the count, then at least that many cards (more are ignored). Anything else
 // gives an empty pile.
 std::vector<CardCode> ParsePile(std::string_view text) {
-    const std::vector<std::string_view> words = SplitAtBlanks(text);
-    if (words.empty())
-        return {};
-    const std::optional<int32_t> count = platform::ParseProfileInt(words[0]);
-    if (!count || *count < 0 || *count > MAX_PILE_CARDS ||
-        words.size() < static_cast<size_t>(*count) + 1)
+    Words words(text);
+    const std::optional<std::string_view> first = words.Next();
+    const std::optional<int32_t> count = first ? platform::ParseProfileInt(*first) : std::nullopt;
+    if (!count || *count < 0 || *count > MAX_PILE_CARDS)
         return {};
     std::vector<CardCode> cards;
-    for (int32_t i = 1; i <= *count; ++i) {
-        const std::optional<CardCode> card = ParseCard(words[static_cast<size_t>(i)]);
+    cards.reserve(static_cast<size_t>(*count));
+    for (int32_t i = 0; i < *count; ++i) {
+        const std::optional<std::string_view> word = words.Next();
+        const std::optional<CardCode> card = word ? ParseCard(*word) : std::nullopt;
         if (!card)
             return {};
         cards.push_back(*card);
@@ -77,10 +125,11 @@ std::vector<CardCode> ParsePile(std::string_view text) {
 
 // A workspace text: 0 or one card.
 std::vector<CardCode> ParseWorkspace(std::string_view text) {
-    const std::vector<std::string_view> words = SplitAtBlanks(text);
-    if (words.size() != 1)
+    Words words(text);
+    const std::optional<std::string_view> word = words.Next();
+    if (!word || words.Next())
         return {};
-    const std::optional<CardCode> card = ParseCard(words[0]);
+    const std::optional<CardCode> card = ParseCard(*word);
     return card ? std::vector<CardCode>{*card} : std::vector<CardCode>{};
 }
 
@@ -94,12 +143,15 @@ std::optional<UndoStep> ParseStep(std::string_view text) {
     UndoStep step;
     int32_t* const fields[] = {&step.m_fromPile, &step.m_fromIndex, &step.m_toPile, &step.m_toIndex,
                                &step.m_auto};
-    const std::vector<std::string_view> words = SplitAtBlanks(text);
-    for (size_t i = 0; i < words.size() && i < std::size(fields); ++i) {
-        const std::optional<int32_t> value = platform::ParseProfileInt(words[i]);
+    Words words(text);
+    for (int32_t* field : fields) {
+        const std::optional<std::string_view> word = words.Next();
+        if (!word)
+            break;
+        const std::optional<int32_t> value = platform::ParseProfileInt(*word);
         if (!value)
             return std::nullopt;
-        *fields[i] = *value;
+        *field = *value;
     }
     if (!IsPile(step.m_fromPile) || !IsPile(step.m_toPile) || !IsPileIndex(step.m_fromIndex) ||
         !IsPileIndex(step.m_toIndex) || (step.m_auto != 0 && step.m_auto != 1))
@@ -164,12 +216,8 @@ void SaveGame(platform::ProfileTransaction& transaction, int32_t n, const CCorva
     transaction.WriteProfileInt(section, "UNDO_COUNT", doc.UndoCount());
     const std::vector<UndoStep>& steps = doc.UndoList();
     for (int32_t i = 0; i < doc.UndoCount() && static_cast<size_t>(i) < steps.size(); ++i) {
-        const UndoStep& s = steps[static_cast<size_t>(i)];
-        transaction.WriteProfileString(
-            section, Key("UNDO_STEP", i),
-            std::to_string(s.m_fromPile) + " " + std::to_string(s.m_fromIndex) + " " +
-                std::to_string(s.m_toPile) + " " + std::to_string(s.m_toIndex) + " " +
-                std::to_string(s.m_auto));
+        transaction.WriteProfileString(section, Key("UNDO_STEP", i),
+                                       StepText(steps[static_cast<size_t>(i)]));
     }
     transaction.WriteProfileInt(section, "GAME_NUMBER", doc.GameNumber());
     WritePlacement(transaction, section, placement);

@@ -415,7 +415,9 @@ std::optional<int32_t> ParseProfileInt(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
     if (digits == 0)
         return std::nullopt;
     int64_t magnitude = 0;
