@@ -148,6 +148,7 @@ struct ProfileStore::Content {
     ProfileTextForm form;
     std::vector<std::string> preamble;
     std::vector<Section> sections;
+    mutable size_t lastFound = 0;  // see SectionIndex
 
     static Content Parse(std::string_view bytes) {
         Content content;
@@ -186,10 +187,24 @@ struct ProfileStore::Content {
         return EncodeProfileText(text, form);
     }
 
-    const Section* FindSection(std::string_view name) const {
+    // The index of the first section of that name, or the number of sections.
+    size_t SectionIndex(std::string_view name) const {
+        // Reads and writes come section by section: the last one found is tried first. Only
+        // a first section of its name is ever remembered, and sections are only erased by
+        // Delete, which forgets it, so it is still the first.
+        if (lastFound < sections.size() && SameName(sections[lastFound].Name(), name))
+            return lastFound;
         const auto it = std::find_if(sections.begin(), sections.end(),
                                      [&](const Section& s) { return SameName(s.Name(), name); });
-        return it == sections.end() ? nullptr : &*it;
+        const size_t index = static_cast<size_t>(it - sections.begin());
+        if (it != sections.end())
+            lastFound = index;
+        return index;
+    }
+
+    const Section* FindSection(std::string_view name) const {
+        const size_t index = SectionIndex(name);
+        return index < sections.size() ? &sections[index] : nullptr;
     }
 
     std::optional<std::string_view> FindValue(std::string_view section,
@@ -199,8 +214,7 @@ struct ProfileStore::Content {
     }
 
     void Write(std::string_view section, std::string_view key, std::string_view value) {
-        auto it = std::find_if(sections.begin(), sections.end(),
-                               [&](const Section& s) { return SameName(s.Name(), section); });
+        auto it = sections.begin() + static_cast<std::ptrdiff_t>(SectionIndex(section));
         if (it == sections.end()) {
             // A blank line between sections keeps the file readable.
             if (!sections.empty() && !sections.back().Lines().empty() &&
@@ -217,6 +231,7 @@ struct ProfileStore::Content {
 
     void Delete(std::string_view section) {
         std::erase_if(sections, [&](const Section& s) { return SameName(s.Name(), section); });
+        lastFound = 0;
     }
 };
 

@@ -289,6 +289,24 @@ TEST_F(ProfileStoreTest, ABatchReachesTheFileOnlyAtItsEndAndInOrder) {
     EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=4\n\n[GAME1]\nHOME0=1 4097 \n"));
 }
 
+TEST_F(ProfileStoreTest, TheFirstOfTwoSectionsIsReadAndWrittenWhateverCameBefore) {
+    WriteFile("[OTHER]\nA=0\n[GAME1]\nA=1\n[GAME1]\nA=2\nB=2\n");
+    ProfileStore store(m_path);
+    store.BeginBatch();
+    EXPECT_EQ(store.GetProfileInt("GAME1", "A", 0), 1);
+    // A section before it goes within the batch: the first GAME1 is still the one.
+    ProfileTransaction deletion(store);
+    deletion.DeleteSection("OTHER");
+    ASSERT_TRUE(deletion.Commit());
+    EXPECT_EQ(store.GetProfileInt("GAME1", "A", 0), 1);
+    EXPECT_EQ(store.GetProfileInt("GAME1", "B", 0), 0);
+    ProfileTransaction write(store);
+    write.WriteProfileInt("GAME1", "A", 3);
+    ASSERT_TRUE(write.Commit());
+    ASSERT_TRUE(store.EndBatch());
+    EXPECT_EQ(ReadFile(), QByteArray("[GAME1]\nA=3\n[GAME1]\nA=2\nB=2\n"));
+}
+
 // The end of a batch writes what re-reading the file and applying the batch would give,
 // whether the file is still the one the reads came from or has changed meanwhile.
 TEST_F(ProfileStoreTest, ABatchEndsOnTheFileAsItIsThen) {
