@@ -117,6 +117,7 @@ bool CCorvaneApp::InitInstance() {
     // The reopened games' searches wait for the first paint, so that they take no core from
     // it; their pane says "Thinking…" meanwhile.
     m_searchesHeld = m_record.m_openGameCount > 0;
+    m_frame->BeginGameWindowBatch();
     for (int32_t n = 1; n <= m_record.m_openGameCount; ++n) {
         auto doc = std::make_unique<CCorvaneDoc>(*this);
         CCorvaneDoc& game = *doc;
@@ -133,7 +134,7 @@ bool CCorvaneApp::InitInstance() {
         platform::SetWindowPlacement(*frame, placement, true);
     }
     m_savedGames.m_allReopened = true;
-    m_frame->OnActiveGameChanged();
+    m_frame->EndGameWindowBatch();
     if (m_searchesHeld) {
         AfterFirstPaint(*m_frame, [this] {
             m_searchesHeld = false;

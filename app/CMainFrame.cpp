@@ -247,10 +247,17 @@ void CMainFrame::AddGameWindow(CChildFrame& frame) {
 }
 
 void CMainFrame::OnActiveGameChanged() {
+    if (m_gameWindowBatch)
+        return;
     ShowMenus(!GameWindows().empty());
     UpdateTitle();
     UpdateVerdictPane();
     m_router.UpdateAll();
+}
+
+void CMainFrame::EndGameWindowBatch() {
+    m_gameWindowBatch = false;
+    OnActiveGameChanged();
 }
 
 void CMainFrame::UpdateVerdictPane() {
@@ -436,7 +443,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     platform::WindowPlacement placement;
     if (platform::GetWindowPlacement(*this, placement))
         persistence::StorePlacement(m_app.Profile(), persistence::GENERAL_SECTION, placement);
-    // Every game closes without a question: an unfinished one is saved.
+    // Every game closes without a question: an unfinished one is saved. The window goes
+    // with them, so what it shows is not brought up to date any more.
+    BeginGameWindowBatch();
     for (CChildFrame* frame : GameWindows())
         frame->Document().OnCloseDocument();
     event->accept();

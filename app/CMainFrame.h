@@ -51,6 +51,10 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     // Switches the menus, the title, the verdict pane and every command state to the
     // active game window.
     void OnActiveGameChanged();
+    // While many game windows open at once (the games reopened at start-up), the switch is
+    // made once, at the end, not for each window; the same while every game closes at exit.
+    void BeginGameWindowBatch() { m_gameWindowBatch = true; }
+    void EndGameWindowBatch();
     // Shows the active game's verdict in the pane at the right of the status bar, or hides
     // the pane when no game is active or the player has turned it off.
     void UpdateVerdictPane();
@@ -98,5 +102,6 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     std::vector<QAction*> m_windowListActions;
     bool m_showsGameMenu = false;
     bool m_menusShown = false;
+    bool m_gameWindowBatch = false;
     QString m_title;
 };
