@@ -301,6 +301,7 @@ bool ProfileStore::EndBatch() {
     if (!batch)
         return true;
     batch->m_inSnapshot = std::exchange(m_batchInSnapshot, false);
+    batch->m_checked = true;
     return batch->Commit();
 }
 
@@ -373,7 +374,8 @@ bool ProfileTransaction::Commit() {
                key.find('=') == std::string_view::npos && key.front() != ';' &&
                key.front() != '[' && !HasLineBreak(op.value);
     };
-    if (!std::all_of(operations.begin(), operations.end(), keepsTheFileSound))
+    // An ended batch's writes were checked as each of its commits came.
+    if (!m_checked && !std::all_of(operations.begin(), operations.end(), keepsTheFileSound))
         return m_store.Fail("a name or value would break the file's lines");
 
     if (m_store.m_batch && m_store.m_batch.get() != this) {

@@ -130,6 +130,8 @@ class ProfileTransaction {
     std::vector<Operation> m_operations;
     // An ended batch whose writes the snapshot holds already (ProfileStore::EndBatch).
     bool m_inSnapshot = false;
+    // An ended batch, whose writes were each checked as they were committed into it.
+    bool m_checked = false;
 };
 
 // The integer rule of the store, as the Windows profile functions read a number: optional
