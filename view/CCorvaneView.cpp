@@ -27,6 +27,9 @@ constexpr const char* WINNER = "We have a winner!";
 
 constexpr int HINT_MILLISECONDS = 1000;
 
+// A paint of more rectangles than this draws the table once, in the box around them.
+constexpr int MOST_STRIPS_DRAWN_APART = 4;
+
 constexpr int AUTO_CLOSE = 1;
 constexpr int CLOSE_AND_BEGIN_NEW = 2;
 
@@ -157,7 +160,14 @@ void CCorvaneView::paintEvent(QPaintEvent* event) {
         if (spare.Width() != width() || spare.Height() != height() ||
             spare.Ratio() != m_host.Images().DevicePixelRatio())
             spare = platform::Surface(width(), height(), m_host.Images().DevicePixelRatio());
-        DrawTable(spare, rect(), m_doc, m_host.Images());
+        // Only what is shown is drawn: a window under others shows a few strips of its table.
+        const QRegion& region = event->region();
+        if (region.rectCount() <= MOST_STRIPS_DRAWN_APART) {
+            for (const QRect& r : region)
+                DrawTable(spare, r, m_doc, m_host.Images());
+        } else {
+            DrawTable(spare, region.boundingRect(), m_doc, m_host.Images());
+        }
         shown = &spare;
     }
     QPainter painter(this);

@@ -87,6 +87,28 @@ TEST(Painting, ASmallWindowCutsTheTableOffAtItsEdge) {
               part.images.ImageForCode(part.doc->TopCard(13))->GetPixel(299 - top.x(), 20));
 }
 
+// A window under others paints only the strips it shows: the table drawn within a
+// rectangle is, there, the table drawn whole, whatever the rectangle cuts through.
+TEST(Painting, ATableDrawnWithinARectangleIsTheWholeTableThere) {
+    for (int deck : {0, 1}) {
+        ViewFixture f(deck, 560, 400);
+        f.doc->Deal(11);
+        f.Set(12, "2H 5D 3S AC 6C KS QS JS 10S 9S 8S 7S 6S");
+        const platform::Surface whole = f.FreshPaint();
+        for (const QRect& within :
+             {QRect(0, 0, 560, 36), QRect(0, 36, 16, 364), QRect(3, 2, 40, 30),
+              QRect(150, 120, 37, 90), QRect(300, 250, 9, 9), QRect(559, 399, 1, 1)}) {
+            platform::Surface part(560, 400);
+            part.FillRect(0, 0, 560, 400, platform::MakeRgb(255, 0, 255));
+            DrawTable(part, within, *f.doc, f.images);
+            for (int y = within.top(); y <= within.bottom(); ++y)
+                for (int x = within.left(); x <= within.right(); ++x)
+                    ASSERT_EQ(part.GetPixel(x, y), whole.GetPixel(x, y))
+                        << "deck " << deck << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(Painting, ResizingKeepsEveryCardInItsPlace) {
     ViewFixture f(1, 800, 600);
     f.doc->Deal(2);
