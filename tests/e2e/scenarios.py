@@ -207,7 +207,7 @@ def first_start(s):
     the placement and the twelve settings."""
     window = s.start()
     x, y, w, h = s.geometry(window)
-    # A first start sizes the window for a whole game table (first_game checks the table).
+    # A first start sizes the window for a whole game table (window_manager checks the table).
     check((x, y) == (10, 10) and w > 802 and h > 604 and x + w <= 1024 and y + h <= 768,
           f"main window at {(x, y, w, h)}, expected at (10, 10), larger than a table and "
           f"inside the screen")
