@@ -617,7 +617,9 @@ def placement(section):
 
 
 def check_dialog_frame(s, window, what):
-    """A dialog asks for a caption, a system menu and a close button only."""
+    """A dialog asks for a caption, a system menu and a close button only. What is checked
+    is what the program asks the window manager for: Openbox draws its own title-bar buttons
+    on a dialog whatever these hints say."""
     flags, functions, decorations = (s.numbers_of(window, "_MOTIF_WM_HINTS") + [0] * 3)[:3]
     check(flags & MWM_HINTS_FUNCTIONS and not functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE),
           f"{what} asks for minimise or maximise functions ({flags:#x}, {functions:#x})")
