@@ -17,10 +17,10 @@
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogCsv.h"
-#include "persistence/GameLogDatabase.h"
 #include "persistence/GameLogFigures.h"
 #include "persistence/GameLogRecorder.h"
 #include "persistence/SavedGames.h"
+#include "persistence/sqlite/SqliteGameLog.h"
 #include "platform/ProfileStore.h"
 #include "support/FakeGameHost.h"
 
@@ -83,7 +83,7 @@ class GameLogTest : public ::testing::Test {
     QString Path() const { return dir.filePath(QStringLiteral("data/Corvane/games.sqlite")); }
 
     std::vector<GameLogRow> Rows() const {
-        GameLogDatabase db(Path());
+        SqliteGameLog db(Path());
         EXPECT_EQ(db.Open(), GameLogOpen::Ok);
         return db.ReadAll();
     }
@@ -295,12 +295,12 @@ TEST_F(GameLogTest, TheFirstProofOfAWinMarksTheGame) {
 TEST_F(GameLogTest, TwoConnectionsWritingAtOnceLoseNoRow) {
     constexpr int GAMES = 150;
     {
-        GameLogDatabase setup(Path());
+        SqliteGameLog setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     std::atomic<int> failures = 0;
     auto program = [&](const QString& prefix) {
-        GameLogDatabase db(Path());
+        SqliteGameLog db(Path());
         if (db.Open() != GameLogOpen::Ok) {
             ++failures;
             return;
@@ -327,7 +327,7 @@ TEST_F(GameLogTest, TwoConnectionsWritingAtOnceLoseNoRow) {
 
 TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
     {
-        GameLogDatabase setup(Path());
+        SqliteGameLog setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     // Another program: Python's sqlite3 module, one short transaction per row, as fast as it
@@ -374,7 +374,7 @@ TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
 
 TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
     {
-        GameLogDatabase setup(Path());
+        SqliteGameLog setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     std::atomic<bool> locked = false;
@@ -448,7 +448,7 @@ TEST_F(GameLogTest, ADamagedFileIsReportedOnceAndLeftAlone) {
     // A file of another kind, and a log whose pages were overwritten past its header.
     QByteArray valid;
     {
-        GameLogDatabase db(Path());
+        SqliteGameLog db(Path());
         ASSERT_EQ(db.Open(), GameLogOpen::Ok);
         for (int i = 0; i < 200; ++i)
             ASSERT_TRUE(db.Dealt(QString::number(i), i, DEAL_TIME));
@@ -470,7 +470,7 @@ TEST_F(GameLogTest, ADamagedFileIsReportedOnceAndLeftAlone) {
 
 TEST_F(GameLogTest, ALogWrittenByANewerProgramIsNotTouched) {
     {
-        GameLogDatabase db(Path());
+        SqliteGameLog db(Path());
         ASSERT_EQ(db.Open(), GameLogOpen::Ok);
     }
     {
@@ -532,7 +532,7 @@ TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
               (GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, false}));
     EXPECT_EQ(rows[1].gameNumber, 43);
     EXPECT_TRUE(rows[1].provenWinnable);
-    GameLogDatabase db(Path());
+    SqliteGameLog db(Path());
     ASSERT_EQ(db.Open(), GameLogOpen::Ok);
     QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v2check");
     check.setDatabaseName(Path());
