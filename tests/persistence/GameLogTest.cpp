@@ -32,12 +32,14 @@ constexpr int64_t DEAL_TIME = 1'800'000'000;
 
 // One run of the program as far as the log sees it: the log, its recorder, a clock the test
 // sets, and a host that hands every moment of its games to the recorder.
-// An empty path is a run of a program without the log.
+// An empty path is a run of a program without the log; a module file, when given, stands for
+// the log's own module.
 struct ProgramRun {
-    explicit ProgramRun(const QString& path) : host(*this) {
+    explicit ProgramRun(const QString& path, const QByteArray& moduleFile = {}) : host(*this) {
         if (path.isEmpty())
             return;
-        log = std::make_unique<GameLog>(path);
+        log = moduleFile.isEmpty() ? std::make_unique<GameLog>(path)
+                                   : std::make_unique<GameLog>(path, moduleFile);
         recorder = std::make_unique<GameLogRecorder>(*log, [this] { return now; });
     }
     ~ProgramRun() {
@@ -412,10 +414,10 @@ TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
 
 // A log that cannot be used is reported once; the file is left as it was and every later
 // change is dropped without another word.
-void ExpectOneFailure(const QString& path, const char* word) {
+void ExpectOneFailure(const QString& path, const char* word, const QByteArray& moduleFile = {}) {
     std::vector<QString> failures;
     {
-        ProgramRun run(path);
+        ProgramRun run(path, moduleFile);
         run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
         for (int32_t n = 1; n <= 3; ++n) {
             auto doc = run.Deal(n);
@@ -501,6 +503,14 @@ TEST_F(GameLogTest, AReadOnlyFolderIsReportedOnce) {
         folder = QStringLiteral("/proc/self");
     }
     ExpectOneFailure(folder + QStringLiteral("/games.sqlite"), "cannot be opened");
+}
+
+TEST_F(GameLogTest, AMissingModuleIsReportedOnceAndNoFileIsMade) {
+    ExpectOneFailure(Path(),
+                     "cannot be opened, so this run keeps no log.\n\nThe module "
+                     "libcorvane_no_such_log.so is missing or cannot be loaded.",
+                     "libcorvane_no_such_log.so");
+    EXPECT_FALSE(QFileInfo::exists(Path()));
 }
 
 TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
