@@ -7,11 +7,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "persistence/GameLogDatabase.h"
+#include "persistence/sqlite/SqliteGameLog.h"
 
 bool FillGameLog(const QString& path, int games, unsigned seed) {
     {
-        persistence::GameLogDatabase schema(path);
+        persistence::SqliteGameLog schema(path);
         if (schema.Open() != persistence::GameLogOpen::Ok)
             return false;
     }

@@ -17,10 +17,10 @@
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogCsv.h"
-#include "persistence/GameLogDatabase.h"
 #include "persistence/GameLogFigures.h"
 #include "persistence/GameLogRecorder.h"
 #include "persistence/SavedGames.h"
+#include "persistence/sqlite/SqliteGameLog.h"
 #include "platform/ProfileStore.h"
 #include "support/FakeGameHost.h"
 
@@ -32,12 +32,14 @@ constexpr int64_t DEAL_TIME = 1'800'000'000;
 
 // One run of the program as far as the log sees it: the log, its recorder, a clock the test
 // sets, and a host that hands every moment of its games to the recorder.
-// An empty path is a run of a program without the log.
+// An empty path is a run of a program without the log; a module file, when given, stands for
+// the log's own module.
 struct ProgramRun {
-    explicit ProgramRun(const QString& path) : host(*this) {
+    explicit ProgramRun(const QString& path, const QByteArray& moduleFile = {}) : host(*this) {
         if (path.isEmpty())
             return;
-        log = std::make_unique<GameLog>(path);
+        log = moduleFile.isEmpty() ? std::make_unique<GameLog>(path)
+                                   : std::make_unique<GameLog>(path, moduleFile);
         recorder = std::make_unique<GameLogRecorder>(*log, [this] { return now; });
     }
     ~ProgramRun() {
@@ -83,7 +85,7 @@ class GameLogTest : public ::testing::Test {
     QString Path() const { return dir.filePath(QStringLiteral("data/Corvane/games.sqlite")); }
 
     std::vector<GameLogRow> Rows() const {
-        GameLogDatabase db(Path());
+        SqliteGameLog db(Path());
         EXPECT_EQ(db.Open(), GameLogOpen::Ok);
         return db.ReadAll();
     }
@@ -295,12 +297,12 @@ TEST_F(GameLogTest, TheFirstProofOfAWinMarksTheGame) {
 TEST_F(GameLogTest, TwoConnectionsWritingAtOnceLoseNoRow) {
     constexpr int GAMES = 150;
     {
-        GameLogDatabase setup(Path());
+        SqliteGameLog setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     std::atomic<int> failures = 0;
     auto program = [&](const QString& prefix) {
-        GameLogDatabase db(Path());
+        SqliteGameLog db(Path());
         if (db.Open() != GameLogOpen::Ok) {
             ++failures;
             return;
@@ -327,7 +329,7 @@ TEST_F(GameLogTest, TwoConnectionsWritingAtOnceLoseNoRow) {
 
 TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
     {
-        GameLogDatabase setup(Path());
+        SqliteGameLog setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     // Another program: Python's sqlite3 module, one short transaction per row, as fast as it
@@ -374,7 +376,7 @@ TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
 
 TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
     {
-        GameLogDatabase setup(Path());
+        SqliteGameLog setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     std::atomic<bool> locked = false;
@@ -412,10 +414,10 @@ TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
 
 // A log that cannot be used is reported once; the file is left as it was and every later
 // change is dropped without another word.
-void ExpectOneFailure(const QString& path, const char* word) {
+void ExpectOneFailure(const QString& path, const char* word, const QByteArray& moduleFile = {}) {
     std::vector<QString> failures;
     {
-        ProgramRun run(path);
+        ProgramRun run(path, moduleFile);
         run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
         for (int32_t n = 1; n <= 3; ++n) {
             auto doc = run.Deal(n);
@@ -448,7 +450,7 @@ TEST_F(GameLogTest, ADamagedFileIsReportedOnceAndLeftAlone) {
     // A file of another kind, and a log whose pages were overwritten past its header.
     QByteArray valid;
     {
-        GameLogDatabase db(Path());
+        SqliteGameLog db(Path());
         ASSERT_EQ(db.Open(), GameLogOpen::Ok);
         for (int i = 0; i < 200; ++i)
             ASSERT_TRUE(db.Dealt(QString::number(i), i, DEAL_TIME));
@@ -470,7 +472,7 @@ TEST_F(GameLogTest, ADamagedFileIsReportedOnceAndLeftAlone) {
 
 TEST_F(GameLogTest, ALogWrittenByANewerProgramIsNotTouched) {
     {
-        GameLogDatabase db(Path());
+        SqliteGameLog db(Path());
         ASSERT_EQ(db.Open(), GameLogOpen::Ok);
     }
     {
@@ -503,6 +505,14 @@ TEST_F(GameLogTest, AReadOnlyFolderIsReportedOnce) {
     ExpectOneFailure(folder + QStringLiteral("/games.sqlite"), "cannot be opened");
 }
 
+TEST_F(GameLogTest, AMissingModuleIsReportedOnceAndNoFileIsMade) {
+    ExpectOneFailure(Path(),
+                     "cannot be opened, so this run keeps no log.\n\nThe module "
+                     "libcorvane_no_such_log.so is missing or cannot be loaded.",
+                     "libcorvane_no_such_log.so");
+    EXPECT_FALSE(QFileInfo::exists(Path()));
+}
+
 TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
     WriteFile(Path(), {});
     {
@@ -532,7 +542,7 @@ TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
               (GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, false}));
     EXPECT_EQ(rows[1].gameNumber, 43);
     EXPECT_TRUE(rows[1].provenWinnable);
-    GameLogDatabase db(Path());
+    SqliteGameLog db(Path());
     ASSERT_EQ(db.Open(), GameLogOpen::Ok);
     QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v2check");
     check.setDatabaseName(Path());
