@@ -3,17 +3,10 @@
 #include <QPointer>
 
 #include "persistence/GameLogDatabase.h"
-#include "persistence/sqlite/GameLogModule.h"
-#include "platform/Module.h"
 
 namespace persistence {
 
 namespace {
-
-QString CannotOpenText(const QString& path, const QString& reason) {
-    return QStringLiteral("The game log %1 cannot be opened, so this run keeps no log.\n\n%2")
-        .arg(path, reason);
-}
 
 QString FailureText(GameLogOpen result, const GameLogDatabase& db) {
     const QString where = db.Path();
@@ -32,39 +25,20 @@ QString FailureText(GameLogOpen result, const GameLogDatabase& db) {
         case GameLogOpen::Ok:
             break;
     }
-    return CannotOpenText(where, db.LastError());
-}
-
-// The database made by the module's entry point; null when the module cannot be loaded.
-std::unique_ptr<GameLogDatabase> MakeDatabase(const QString& path, const QByteArray& moduleFile) {
-    using Make = GameLogDatabase* (*)(const QString&);
-    auto make = reinterpret_cast<Make>(
-        platform::ResolveModuleEntry(moduleFile.constData(), GAME_LOG_ENTRY));
-    return std::unique_ptr<GameLogDatabase>(make ? make(path) : nullptr);
+    return QStringLiteral("The game log %1 cannot be opened, so this run keeps no log.\n\n%2")
+        .arg(where, db.LastError());
 }
 
 }  // namespace
 
-GameLog::GameLog(QString path)
-    : GameLog(std::move(path), QByteArrayLiteral(CORVANE_GAME_LOG_MODULE)) {}
-
-GameLog::GameLog(QString path, QByteArray moduleFile)
-    : m_path(std::move(path)), m_moduleFile(std::move(moduleFile)) {
+GameLog::GameLog(QString path) : m_path(std::move(path)) {
     m_worker = new QObject;
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.setObjectName(QStringLiteral("game log"));
     m_thread.start(QThread::LowPriority);
     QMetaObject::invokeMethod(m_worker, [this] {
-        // Here rather than on the thread that made the log: loading Qt Sql and SQLite is part
-        // of the time the start-up does not wait for.
-        m_database = MakeDatabase(m_path, m_moduleFile);
-        if (!m_database) {
-            ReportFailure(CannotOpenText(
-                m_path, QStringLiteral("The module %1 is missing or cannot be loaded.")
-                            .arg(QString::fromLocal8Bit(m_moduleFile))));
-            return;
-        }
+        m_database = std::make_unique<GameLogDatabase>(m_path);
         const GameLogOpen result = m_database->Open();
         if (result != GameLogOpen::Ok)
             ReportFailure(FailureText(result, *m_database));

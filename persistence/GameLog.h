@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -20,20 +19,14 @@ class GameLogDatabase;
 // connection of its own and written there, so no call here waits for the disk. Calls come
 // from the thread that made the log.
 //
-// The worker makes the database with the log's module (persistence/sqlite, found as
-// platform/Module.h says) when it opens the log. When the module cannot be loaded, the file
-// cannot be opened, is damaged or is written by a newer program, or a change cannot be
-// written, the failure handler is told once, on this thread, and the log drops everything
-// from then on; the games go on without it.
+// When the file cannot be opened, is damaged or is written by a newer program, or a change
+// cannot be written, the failure handler is told once, on this thread, and the log drops
+// everything from then on; the games go on without it.
 class GameLog : public QObject {
     Q_OBJECT
   public:
-    // Starts the worker, which loads the log's module and opens (and when needed makes) the
-    // file at once.
+    // Starts the worker, which opens (and when needed makes) the file at once.
     explicit GameLog(QString path);
-    // The same with the module file `moduleFile` in the modules' folder instead of the log's
-    // own; tests name one that is not there.
-    GameLog(QString path, QByteArray moduleFile);
     // Closes the log (see Close) and waits until the worker has stopped.
     ~GameLog() override;
 
@@ -65,7 +58,6 @@ class GameLog : public QObject {
     void ReportFailure(const QString& text);
 
     QString m_path;
-    QByteArray m_moduleFile;
     QThread m_thread;
     QObject* m_worker = nullptr;                  // lives on m_thread
     std::unique_ptr<GameLogDatabase> m_database;  // used only on m_thread

@@ -1,21 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <QString>
 
 #include "persistence/GameLogRow.h"
 
+class QSqlQuery;
+
 namespace persistence {
 
 // What opening the log found.
 enum class GameLogOpen { Ok, CannotOpen, Damaged, Newer };
 
-// The log of games in one file, through one connection of its own. Not thread-safe: made,
-// used and destroyed on one thread (the log's worker; tests use it directly). Its one
-// implementation is SqliteGameLog (persistence/sqlite), which the program loads with the
-// log's module on the worker, so that Qt Sql and SQLite are not loaded at start-up.
+// The log of games in one SQLite file, through one connection of its own. Not thread-safe:
+// made, used and destroyed on one thread (the log's worker; tests use it directly).
+//
+// The file is in write-ahead-log mode, so readers never wait for the writer, and several
+// programs can write it: each change is one immediate transaction that waits for another
+// writer's lock (a busy timeout) and is tried again when the wait runs out.
 //
 // A game's rows are found by its key, a text the caller makes unique for each game it meets.
 // Saving a game at exit marks its row with the saved-game slot and a fingerprint of what was
@@ -27,33 +32,48 @@ class GameLogDatabase {
     // table alone; version 2 added the game key, the saved-game mark and the solver's verdict.
     static constexpr int SCHEMA_VERSION = 2;
 
-    GameLogDatabase() = default;
-    virtual ~GameLogDatabase() = default;
+    explicit GameLogDatabase(QString path);
+    ~GameLogDatabase();
     GameLogDatabase(const GameLogDatabase&) = delete;
     GameLogDatabase& operator=(const GameLogDatabase&) = delete;
 
     // Makes the folder and the file when missing, checks the file, migrates an older schema.
     // Every other call fails until this has returned Ok.
-    virtual GameLogOpen Open() = 0;
+    GameLogOpen Open();
     // The reason the last call failed, for the player's message.
-    virtual QString LastError() const = 0;
-    virtual const QString& Path() const = 0;
+    QString LastError() const { return m_lastError; }
+    const QString& Path() const { return m_path; }
 
     // Each change is one transaction; false when it could not be written.
-    virtual bool Dealt(const QString& key, int32_t gameNumber, int64_t at) = 0;
-    virtual bool AddMove(const QString& key, int64_t seconds) = 0;
-    virtual bool AddUndo(const QString& key, int64_t seconds) = 0;
-    virtual bool Ended(const QString& key, GameOutcome outcome, int64_t at, int64_t seconds) = 0;
-    virtual bool Saved(const QString& key, int32_t slot, int64_t fingerprint, int64_t seconds) = 0;
+    bool Dealt(const QString& key, int32_t gameNumber, int64_t at);
+    bool AddMove(const QString& key, int64_t seconds);
+    bool AddUndo(const QString& key, int64_t seconds);
+    bool Ended(const QString& key, GameOutcome outcome, int64_t at, int64_t seconds);
+    bool Saved(const QString& key, int32_t slot, int64_t fingerprint, int64_t seconds);
     // Finds the open row saved in the slot with this fingerprint and game number and gives
     // it the key; without one, makes a row with no deal time and the given moves.
-    virtual bool Restored(const QString& key, int32_t slot, int64_t fingerprint, int32_t gameNumber,
-                          int32_t moves) = 0;
-    virtual bool MarkProvenWinnable(const QString& key) = 0;
-    virtual bool DeleteAll() = 0;
+    bool Restored(const QString& key, int32_t slot, int64_t fingerprint, int32_t gameNumber,
+                  int32_t moves);
+    bool MarkProvenWinnable(const QString& key);
+    bool DeleteAll();
 
     // Every row, oldest first. Empty (and LastError set) when the file cannot be read.
-    virtual std::vector<GameLogRow> ReadAll() = 0;
+    std::vector<GameLogRow> ReadAll();
+
+  private:
+    using Body = std::function<bool(QSqlQuery&)>;
+    // Runs the body in one immediate transaction, again when another writer held the lock.
+    bool Change(const Body& body);
+    // Counts one more in a game's column, with the seconds played since its last change.
+    bool AddOne(const QString& key, const char* column, int64_t seconds);
+    bool Exec(QSqlQuery& query, const QString& sql);
+    bool Migrate(int from);
+    void Fail(const QString& what, const QSqlQuery& query);
+
+    QString m_path;
+    QString m_connection;
+    bool m_open = false;
+    QString m_lastError;
 };
 
 }  // namespace persistence

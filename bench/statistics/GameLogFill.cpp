@@ -7,11 +7,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "persistence/sqlite/SqliteGameLog.h"
+#include "persistence/GameLogDatabase.h"
 
 bool FillGameLog(const QString& path, int games, unsigned seed) {
     {
-        persistence::SqliteGameLog schema(path);
+        persistence::GameLogDatabase schema(path);
         if (schema.Open() != persistence::GameLogOpen::Ok)
             return false;
     }

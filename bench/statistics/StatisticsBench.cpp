@@ -12,8 +12,8 @@
 #include "app/GameLogTableModel.h"
 #include "bench/statistics/GameLogFill.h"
 #include "persistence/GameLog.h"
+#include "persistence/GameLogDatabase.h"
 #include "persistence/GameLogRecorder.h"
-#include "persistence/sqlite/SqliteGameLog.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ BENCHMARK(BM_PlayerMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // the time the move would take longer if the write were made on the game window's thread.
 void BM_WriteOneMoveOnTheWorker(benchmark::State& state) {
     QTemporaryDir dir;
-    persistence::SqliteGameLog db(dir.filePath(QStringLiteral("games.sqlite")));
+    persistence::GameLogDatabase db(dir.filePath(QStringLiteral("games.sqlite")));
     if (db.Open() != persistence::GameLogOpen::Ok || !db.Dealt(QStringLiteral("game"), 1, 0)) {
         state.SkipWithError("could not open the log");
         return;

@@ -14,7 +14,7 @@
 #include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
 #include "game/DealRandom.h"
-#include "persistence/sqlite/SqliteGameLog.h"
+#include "persistence/GameLogDatabase.h"
 #include "support/LegalMoves.h"
 #include "view/CCorvaneView.h"
 #include "view/SolverService.h"
@@ -254,7 +254,7 @@ TEST_F(SolverPaneTest, TheLogMarksTheGamesTheSolverHasProvenWinnable) {
     }
     EXPECT_TRUE(PaneShows(QStringLiteral("Not winnable")));
     Finish();
-    persistence::SqliteGameLog db(gameLogPath);
+    persistence::GameLogDatabase db(gameLogPath);
     ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
     const std::vector<persistence::GameLogRow> rows = db.ReadAll();
     ASSERT_EQ(rows.size(), 2u);

@@ -14,7 +14,7 @@
 #include "app/MenuTable.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLog.h"
-#include "persistence/sqlite/SqliteGameLog.h"
+#include "persistence/GameLogDatabase.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class StatisticsTest : public AppFixture {
 
     // The log as another program reads it, once this one has ended.
     std::vector<GameLogRow> Rows() const {
-        persistence::SqliteGameLog db(gameLogPath);
+        persistence::GameLogDatabase db(gameLogPath);
         EXPECT_EQ(db.Open(), persistence::GameLogOpen::Ok);
         return db.ReadAll();
     }
@@ -174,7 +174,7 @@ TEST_F(StatisticsTest, DeleteLogAsksFirst) {
 
 TEST_F(StatisticsTest, OpenTheDealNeedsASelectedGameAndTheExportTakesEveryGame) {
     {
-        persistence::SqliteGameLog db(gameLogPath);
+        persistence::GameLogDatabase db(gameLogPath);
         ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
         ASSERT_TRUE(db.Dealt(QStringLiteral("a"), 11, 1000) &&
                     db.Dealt(QStringLiteral("b"), 12, 2000));

@@ -17,10 +17,10 @@
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogCsv.h"
+#include "persistence/GameLogDatabase.h"
 #include "persistence/GameLogFigures.h"
 #include "persistence/GameLogRecorder.h"
 #include "persistence/SavedGames.h"
-#include "persistence/sqlite/SqliteGameLog.h"
 #include "platform/ProfileStore.h"
 #include "support/FakeGameHost.h"
 
@@ -32,14 +32,12 @@ constexpr int64_t DEAL_TIME = 1'800'000'000;
 
 // One run of the program as far as the log sees it: the log, its recorder, a clock the test
 // sets, and a host that hands every moment of its games to the recorder.
-// An empty path is a run of a program without the log; a module file, when given, stands for
-// the log's own module.
+// An empty path is a run of a program without the log.
 struct ProgramRun {
-    explicit ProgramRun(const QString& path, const QByteArray& moduleFile = {}) : host(*this) {
+    explicit ProgramRun(const QString& path) : host(*this) {
         if (path.isEmpty())
             return;
-        log = moduleFile.isEmpty() ? std::make_unique<GameLog>(path)
-                                   : std::make_unique<GameLog>(path, moduleFile);
+        log = std::make_unique<GameLog>(path);
         recorder = std::make_unique<GameLogRecorder>(*log, [this] { return now; });
     }
     ~ProgramRun() {
@@ -85,7 +83,7 @@ class GameLogTest : public ::testing::Test {
     QString Path() const { return dir.filePath(QStringLiteral("data/Corvane/games.sqlite")); }
 
     std::vector<GameLogRow> Rows() const {
-        SqliteGameLog db(Path());
+        GameLogDatabase db(Path());
         EXPECT_EQ(db.Open(), GameLogOpen::Ok);
         return db.ReadAll();
     }
@@ -297,12 +295,12 @@ TEST_F(GameLogTest, TheFirstProofOfAWinMarksTheGame) {
 TEST_F(GameLogTest, TwoConnectionsWritingAtOnceLoseNoRow) {
     constexpr int GAMES = 150;
     {
-        SqliteGameLog setup(Path());
+        GameLogDatabase setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     std::atomic<int> failures = 0;
     auto program = [&](const QString& prefix) {
-        SqliteGameLog db(Path());
+        GameLogDatabase db(Path());
         if (db.Open() != GameLogOpen::Ok) {
             ++failures;
             return;
@@ -329,7 +327,7 @@ TEST_F(GameLogTest, TwoConnectionsWritingAtOnceLoseNoRow) {
 
 TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
     {
-        SqliteGameLog setup(Path());
+        GameLogDatabase setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     // Another program: Python's sqlite3 module, one short transaction per row, as fast as it
@@ -376,7 +374,7 @@ TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
 
 TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
     {
-        SqliteGameLog setup(Path());
+        GameLogDatabase setup(Path());
         ASSERT_EQ(setup.Open(), GameLogOpen::Ok);
     }
     std::atomic<bool> locked = false;
@@ -414,10 +412,10 @@ TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
 
 // A log that cannot be used is reported once; the file is left as it was and every later
 // change is dropped without another word.
-void ExpectOneFailure(const QString& path, const char* word, const QByteArray& moduleFile = {}) {
+void ExpectOneFailure(const QString& path, const char* word) {
     std::vector<QString> failures;
     {
-        ProgramRun run(path, moduleFile);
+        ProgramRun run(path);
         run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
         for (int32_t n = 1; n <= 3; ++n) {
             auto doc = run.Deal(n);
@@ -450,7 +448,7 @@ TEST_F(GameLogTest, ADamagedFileIsReportedOnceAndLeftAlone) {
     // A file of another kind, and a log whose pages were overwritten past its header.
     QByteArray valid;
     {
-        SqliteGameLog db(Path());
+        GameLogDatabase db(Path());
         ASSERT_EQ(db.Open(), GameLogOpen::Ok);
         for (int i = 0; i < 200; ++i)
             ASSERT_TRUE(db.Dealt(QString::number(i), i, DEAL_TIME));
@@ -472,7 +470,7 @@ TEST_F(GameLogTest, ADamagedFileIsReportedOnceAndLeftAlone) {
 
 TEST_F(GameLogTest, ALogWrittenByANewerProgramIsNotTouched) {
     {
-        SqliteGameLog db(Path());
+        GameLogDatabase db(Path());
         ASSERT_EQ(db.Open(), GameLogOpen::Ok);
     }
     {
@@ -505,14 +503,6 @@ TEST_F(GameLogTest, AReadOnlyFolderIsReportedOnce) {
     ExpectOneFailure(folder + QStringLiteral("/games.sqlite"), "cannot be opened");
 }
 
-TEST_F(GameLogTest, AMissingModuleIsReportedOnceAndNoFileIsMade) {
-    ExpectOneFailure(Path(),
-                     "cannot be opened, so this run keeps no log.\n\nThe module "
-                     "libcorvane_no_such_log.so is missing or cannot be loaded.",
-                     "libcorvane_no_such_log.so");
-    EXPECT_FALSE(QFileInfo::exists(Path()));
-}
-
 TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
     WriteFile(Path(), {});
     {
@@ -542,7 +532,7 @@ TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
               (GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, false}));
     EXPECT_EQ(rows[1].gameNumber, 43);
     EXPECT_TRUE(rows[1].provenWinnable);
-    SqliteGameLog db(Path());
+    GameLogDatabase db(Path());
     ASSERT_EQ(db.Open(), GameLogOpen::Ok);
     QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v2check");
     check.setDatabaseName(Path());

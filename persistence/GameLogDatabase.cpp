@@ -1,4 +1,4 @@
-#include "persistence/sqlite/SqliteGameLog.h"
+#include "persistence/GameLogDatabase.h"
 
 #include <algorithm>
 #include <iterator>
@@ -56,15 +56,15 @@ const char* const MIGRATIONS[] = {
     "CREATE UNIQUE INDEX games_by_key ON games(game_key);"
     "CREATE INDEX games_by_slot ON games(saved_slot)",
 };
-static_assert(std::size(MIGRATIONS) == SqliteGameLog::SCHEMA_VERSION);
+static_assert(std::size(MIGRATIONS) == GameLogDatabase::SCHEMA_VERSION);
 
 }  // namespace
 
-SqliteGameLog::SqliteGameLog(QString path)
+GameLogDatabase::GameLogDatabase(QString path)
     : m_path(std::move(path)),
       m_connection(QStringLiteral("corvane-game-log-%1").arg(reinterpret_cast<quintptr>(this))) {}
 
-SqliteGameLog::~SqliteGameLog() {
+GameLogDatabase::~GameLogDatabase() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isValid())
@@ -74,18 +74,18 @@ SqliteGameLog::~SqliteGameLog() {
         QSqlDatabase::removeDatabase(m_connection);
 }
 
-void SqliteGameLog::Fail(const QString& what, const QSqlQuery& query) {
+void GameLogDatabase::Fail(const QString& what, const QSqlQuery& query) {
     m_lastError = what + QStringLiteral(": ") + query.lastError().text();
 }
 
-bool SqliteGameLog::Exec(QSqlQuery& query, const QString& sql) {
+bool GameLogDatabase::Exec(QSqlQuery& query, const QString& sql) {
     if (query.exec(sql))
         return true;
     Fail(sql.section(' ', 0, 1), query);
     return false;
 }
 
-GameLogOpen SqliteGameLog::Open() {
+GameLogOpen GameLogDatabase::Open() {
     const QFileInfo file(m_path);
     if (!QDir().mkpath(file.absolutePath())) {
         m_lastError = QStringLiteral("The folder %1 cannot be made.").arg(file.absolutePath());
@@ -131,7 +131,7 @@ GameLogOpen SqliteGameLog::Open() {
     return GameLogOpen::Ok;
 }
 
-bool SqliteGameLog::Migrate(int from) {
+bool GameLogDatabase::Migrate(int from) {
     return Change([this, from](QSqlQuery& query) {
         // Another program may have migrated the file since it was opened.
         if (!Exec(query, QStringLiteral("PRAGMA user_version")) || !query.next())
@@ -149,7 +149,7 @@ bool SqliteGameLog::Migrate(int from) {
     });
 }
 
-bool SqliteGameLog::Change(const Body& body) {
+bool GameLogDatabase::Change(const Body& body) {
     if (!m_open) {
         m_lastError = QStringLiteral("The log is not open.");
         return false;
@@ -188,7 +188,7 @@ bool Run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> v
 
 }  // namespace
 
-bool SqliteGameLog::Dealt(const QString& key, int32_t gameNumber, int64_t at) {
+bool GameLogDatabase::Dealt(const QString& key, int32_t gameNumber, int64_t at) {
     return Change([&](QSqlQuery& query) {
         return Run(query,
                    QStringLiteral("INSERT INTO games (game_key, game_number, dealt_at, outcome) "
@@ -197,7 +197,7 @@ bool SqliteGameLog::Dealt(const QString& key, int32_t gameNumber, int64_t at) {
     });
 }
 
-bool SqliteGameLog::AddOne(const QString& key, const char* column, int64_t seconds) {
+bool GameLogDatabase::AddOne(const QString& key, const char* column, int64_t seconds) {
     return Change([&](QSqlQuery& query) {
         return Run(query,
                    QStringLiteral("UPDATE games SET %1 = %1 + 1, seconds_played = seconds_played "
@@ -207,15 +207,15 @@ bool SqliteGameLog::AddOne(const QString& key, const char* column, int64_t secon
     });
 }
 
-bool SqliteGameLog::AddMove(const QString& key, int64_t seconds) {
+bool GameLogDatabase::AddMove(const QString& key, int64_t seconds) {
     return AddOne(key, "moves", seconds);
 }
 
-bool SqliteGameLog::AddUndo(const QString& key, int64_t seconds) {
+bool GameLogDatabase::AddUndo(const QString& key, int64_t seconds) {
     return AddOne(key, "undos", seconds);
 }
 
-bool SqliteGameLog::Ended(const QString& key, GameOutcome outcome, int64_t at, int64_t seconds) {
+bool GameLogDatabase::Ended(const QString& key, GameOutcome outcome, int64_t at, int64_t seconds) {
     return Change([&](QSqlQuery& query) {
         return Run(query,
                    QStringLiteral("UPDATE games SET outcome = ?, ended_at = ?, seconds_played = "
@@ -225,7 +225,8 @@ bool SqliteGameLog::Ended(const QString& key, GameOutcome outcome, int64_t at, i
     });
 }
 
-bool SqliteGameLog::Saved(const QString& key, int32_t slot, int64_t fingerprint, int64_t seconds) {
+bool GameLogDatabase::Saved(const QString& key, int32_t slot, int64_t fingerprint,
+                            int64_t seconds) {
     return Change([&](QSqlQuery& query) {
         // The slot now holds this game: no other row may claim it any more.
         return Run(query,
@@ -239,8 +240,8 @@ bool SqliteGameLog::Saved(const QString& key, int32_t slot, int64_t fingerprint,
     });
 }
 
-bool SqliteGameLog::Restored(const QString& key, int32_t slot, int64_t fingerprint,
-                             int32_t gameNumber, int32_t moves) {
+bool GameLogDatabase::Restored(const QString& key, int32_t slot, int64_t fingerprint,
+                               int32_t gameNumber, int32_t moves) {
     return Change([&](QSqlQuery& query) {
         // The slot and fingerprint stay, so a start-up that fails before the next exit finds
         // the row again.
@@ -259,19 +260,19 @@ bool SqliteGameLog::Restored(const QString& key, int32_t slot, int64_t fingerpri
     });
 }
 
-bool SqliteGameLog::MarkProvenWinnable(const QString& key) {
+bool GameLogDatabase::MarkProvenWinnable(const QString& key) {
     return Change([&](QSqlQuery& query) {
         return Run(query, QStringLiteral("UPDATE games SET proven_winnable = 1 WHERE game_key = ?"),
                    {key});
     });
 }
 
-bool SqliteGameLog::DeleteAll() {
+bool GameLogDatabase::DeleteAll() {
     return Change(
         [this](QSqlQuery& query) { return Exec(query, QStringLiteral("DELETE FROM games")); });
 }
 
-std::vector<GameLogRow> SqliteGameLog::ReadAll() {
+std::vector<GameLogRow> GameLogDatabase::ReadAll() {
     std::vector<GameLogRow> rows;
     if (!m_open)
         return rows;
