@@ -1,0 +1,50 @@
+# One run of the program under an Xvfb of its own, for the screenshot scripts beside this one
+# (sourced, not run). Each run gets its own profile, runtime and data folders, so that the
+# player's profile and log of games are never touched.
+#   start_corvane PROGRAM SCALE PROFILE   the profile's text; exports DISPLAY, sets MAIN_WINDOW
+#   new_game_by_number NUMBER             File, New Game (by Number), typed as a player would
+#   stop_corvane
+WORK=$(mktemp -d /tmp/corvane-screenshot.XXXXXX)
+XVFB_PID=
+APP_PID=
+MAIN_WINDOW=
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_corvane() {
+    local program=$1 scale=$2 profile=$3 n
+    for n in $(seq 90 140); do
+        [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ] && break
+    done
+    export DISPLAY=":$n"
+    Xvfb "$DISPLAY" -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    sleep 1
+    rm -rf "$WORK/cfg" "$WORK/run" "$WORK/data"
+    mkdir -p "$WORK/cfg/Corvane" "$WORK/run" "$WORK/data" && chmod 700 "$WORK/run"
+    printf '%s\n' "$profile" >"$WORK/cfg/Corvane/Corvane.ini"
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME="$WORK/cfg" \
+        XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" "$program" >/dev/null 2>&1 &
+    APP_PID=$!
+    MAIN_WINDOW=$(xdotool search --sync --name '^Corvane Solitaire' | head -1)
+}
+
+new_game_by_number() {
+    local dialog
+    xdotool windowfocus --sync "$MAIN_WINDOW"
+    xdotool key ctrl+g
+    dialog=$(xdotool search --sync --name '^New Game by Number' | head -1)
+    xdotool windowfocus --sync "$dialog"
+    xdotool key Tab Tab ctrl+a type "$1"
+    xdotool key Return
+    sleep 1
+}
+
+stop_corvane() {
+    kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
+    kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null || true; XVFB_PID=
+}
