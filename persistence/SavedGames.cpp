@@ -37,11 +37,7 @@ class NumberText {
         m_end = std::to_chars(m_end, std::end(m_text), value).ptr;
         *m_end++ = ' ';
     }
-    // The text; without its last blank when asked.
-    std::string Text(bool lastBlank) const {
-        const char* end = lastBlank || m_end == m_text ? m_end : m_end - 1;
-        return std::string(static_cast<const char*>(m_text), end);
-    }
+    std::string Text() const { return std::string(m_text, static_cast<size_t>(m_end - m_text)); }
 
   private:
     // 11 characters and a blank for each of the count and 52 cards.
@@ -56,7 +52,7 @@ std::string PileText(const CCorvaneDoc& doc, PileId pile) {
     text.Add(count);
     for (int i = 0; i < count; ++i)
         text.Add(doc.CardAt(pile, i));
-    return text.Text(true);
+    return text.Text();
 }
 
 // The step's five numbers between single blanks.
@@ -64,7 +60,9 @@ std::string StepText(const UndoStep& s) {
     NumberText text;
     for (const int32_t field : {s.m_fromPile, s.m_fromIndex, s.m_toPile, s.m_toIndex, s.m_auto})
         text.Add(field);
-    return text.Text(false);
+    std::string words = text.Text();
+    words.pop_back();
+    return words;
 }
 
 bool IsBlank(char c) {
