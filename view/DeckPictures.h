@@ -6,18 +6,20 @@
 #include <QSize>
 #include <QString>
 
+#include "view/CardThemes.h"
+
 // Which deck: the pictures of one theme at one card size and device pixel ratio. The
 // built-in pictures (an empty theme) also come in the four-colour inks and with one of
 // their seven backs; a theme has its own back and one set of inks, so those two stay at
 // their defaults for it.
 struct DeckKey {
-    QString theme;  // the theme's file; empty for the built-in pictures
-    QSize size;     // W x H in logical pixels
+    CardTheme theme;  // no file for the built-in pictures
+    QSize size;       // W x H in logical pixels
     double ratio = 1.0;
     bool fourColour = false;
     int back = 1;  // 1..7, resolved: never the time-of-day choice
 
-    bool IsBuiltIn() const { return theme.isEmpty(); }
+    bool IsBuiltIn() const { return theme.file.isEmpty(); }
     bool operator==(const DeckKey&) const = default;
 };
 

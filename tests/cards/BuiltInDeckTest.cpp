@@ -53,7 +53,7 @@ TEST(BuiltInDeckTest, TheKeptSizesAreDrawnPixelForPixelAsKept) {
         for (double ratio : {1.0, 1.5, 2.0, 3.0}) {
             for (int back = 1; back <= 7; ++back) {
                 const bool fourColour = back % 2 == 0;
-                const DeckKey key{QString(), FaceSize(large), ratio, fourColour, back};
+                const DeckKey key{CardTheme{}, FaceSize(large), ratio, fourColour, back};
                 const std::shared_ptr<DeckPictures> deck = DrawBuiltInDeck(key);
                 ASSERT_TRUE(deck->IsComplete());
                 // Every face once per size and ratio in each ink, every back once.
@@ -76,7 +76,7 @@ TEST(BuiltInDeckTest, EveryFittedPictureKeepsItsOutlineClosedWithWhiteInside) {
     for (QSize size :
          {QSize(50, 68), QSize(60, 81), QSize(83, 112), QSize(150, 203), QSize(287, 388)}) {
         for (int back : {1, 4, 5, 7}) {
-            const DeckKey key{QString(), size, 1.0, back == 4, back};
+            const DeckKey key{CardTheme{}, size, 1.0, back == 4, back};
             const std::shared_ptr<DeckPictures> deck = DrawBuiltInDeck(key);
             ASSERT_TRUE(deck->IsComplete()) << size.width();
             for (int i = back == 1 || back == 4 ? 0 : 52; i < DECK_PICTURES; ++i) {
@@ -91,7 +91,7 @@ TEST(BuiltInDeckTest, EveryFittedPictureKeepsItsOutlineClosedWithWhiteInside) {
 // A fitted size is drawn at its size, not a kept deck blown up: at twice the large deck
 // no two neighbouring rows of a face are all alike in pairs, as a doubled picture's are.
 TEST(BuiltInDeckTest, AFittedSizeIsDrawnNotBlownUp) {
-    const DeckKey key{QString(), QSize(142, 192), 1.0, false, 1};
+    const DeckKey key{CardTheme{}, QSize(142, 192), 1.0, false, 1};
     const std::shared_ptr<DeckPictures> deck = DrawBuiltInDeck(key);
     for (int i : {0, 12, 25, 38, 51, 52}) {
         const QImage& pixels = PictureAt(*deck, i);
