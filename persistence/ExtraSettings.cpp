@@ -15,7 +15,9 @@ constexpr Key KEYS[] = {
     {"SHOW_VERDICT", &ExtraSettings::m_showVerdict},
     {"WINNABLE_ONLY", &ExtraSettings::m_winnableOnly},
     {"FOUR_COLOUR", &ExtraSettings::m_fourColour},
+    {"FIT_CARDS", &ExtraSettings::m_fitCards},
 };
+constexpr const char* CARD_THEME_KEY = "CARD_THEME";
 
 }  // namespace
 
@@ -23,6 +25,7 @@ ExtraSettings ReadExtraSettings(const platform::ProfileStore& store) {
     ExtraSettings extras;
     for (const Key& key : KEYS)
         extras.*key.field = store.GetProfileInt(EXTRAS_SECTION, key.name, extras.*key.field);
+    extras.m_cardTheme = store.GetPrivateProfileString(EXTRAS_SECTION, CARD_THEME_KEY, "");
     return extras;
 }
 
@@ -32,6 +35,7 @@ bool WriteExtraSettings(platform::ProfileStore& store, const ExtraSettings& extr
     platform::ProfileTransaction transaction(store);
     for (const Key& key : KEYS)
         transaction.WriteProfileInt(EXTRAS_SECTION, key.name, extras.*key.field);
+    transaction.WriteProfileString(EXTRAS_SECTION, CARD_THEME_KEY, extras.m_cardTheme);
     return transaction.Commit();
 }
 

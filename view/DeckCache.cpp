@@ -52,20 +52,46 @@ std::shared_ptr<const DeckPictures> DeckCache::Find(const DeckKey& key) {
             return m_decks.front();
         }
     }
-    if (Holds(m_drawing, key) || Holds(m_failed, key))
+    if (const auto drawing = DrawingOf(key); drawing != m_drawing.end()) {
+        *drawing->cancelled = false;
         return nullptr;
-    m_drawing.push_back(key);
+    }
+    if (Holds(m_failed, key))
+        return nullptr;
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_drawing.push_back({key, cancelled});
     const DeckDiskCache& disk = m_disk;
-    m_workers.start([this, key, &disk] {
-        std::shared_ptr<DeckPictures> deck = DrawDeck(key, disk);
+    m_workers.start([this, key, cancelled, &disk] {
+        // A deck cancelled before its turn is not drawn.
+        const bool skipped = *cancelled;
+        std::shared_ptr<DeckPictures> deck = skipped ? nullptr : DrawDeck(key, disk);
         QMetaObject::invokeMethod(
-            this, [this, key, deck] { Arrived(key, deck); }, Qt::QueuedConnection);
+            this, [this, key, deck, skipped] { Arrived(key, deck, skipped); },
+            Qt::QueuedConnection);
     });
     return nullptr;
 }
 
-void DeckCache::Arrived(const DeckKey& key, std::shared_ptr<DeckPictures> deck) {
-    m_drawing.erase(std::find(m_drawing.begin(), m_drawing.end(), key));
+std::vector<DeckCache::Drawing>::iterator DeckCache::DrawingOf(const DeckKey& key) {
+    return std::find_if(m_drawing.begin(), m_drawing.end(),
+                        [&](const Drawing& drawing) { return drawing.key == key; });
+}
+
+void DeckCache::Cancel(const DeckKey& key) {
+    if (const auto drawing = DrawingOf(key); drawing != m_drawing.end())
+        *drawing->cancelled = true;
+}
+
+void DeckCache::Arrived(const DeckKey& key, std::shared_ptr<DeckPictures> deck, bool skipped) {
+    const auto drawing = DrawingOf(key);
+    const bool wantedAgain = !*drawing->cancelled;
+    m_drawing.erase(drawing);
+    if (skipped) {
+        // Asked for again after its turn came: it goes to the back of the queue.
+        if (wantedAgain)
+            Find(key);
+        return;
+    }
     if (!deck || !deck->IsComplete()) {
         m_failed.push_back(key);
         emit DeckFailed(key);
@@ -104,7 +130,8 @@ std::shared_ptr<const DeckPictures> DeckCache::Nearest(const DeckKey& key) const
 }
 
 bool DeckCache::IsDrawing(const DeckKey& key) const {
-    return Holds(m_drawing, key);
+    return std::any_of(m_drawing.begin(), m_drawing.end(),
+                       [&](const Drawing& drawing) { return drawing.key == key; });
 }
 
 void DeckCache::WaitForDrawing() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <vector>
@@ -33,6 +34,9 @@ class DeckCache : public QObject {
     // to be scaled while the right one is drawn; null when there is none.
     std::shared_ptr<const DeckPictures> Nearest(const DeckKey& key) const;
     bool IsDrawing(const DeckKey& key) const;
+    // The deck is no longer wanted: if its drawing has not begun, it does not begin, and
+    // no signal follows. While a window is being resized, only its last size is drawn.
+    void Cancel(const DeckKey& key);
     // Until every deck asked for is in memory or has failed.
     void WaitForDrawing();
 
@@ -43,13 +47,19 @@ class DeckCache : public QObject {
     void DeckFailed(const DeckKey& key);
 
   private:
-    void Arrived(const DeckKey& key, std::shared_ptr<DeckPictures> deck);
+    struct Drawing {
+        DeckKey key;
+        std::shared_ptr<std::atomic<bool>> cancelled;
+    };
+
+    void Arrived(const DeckKey& key, std::shared_ptr<DeckPictures> deck, bool skipped);
+    std::vector<Drawing>::iterator DrawingOf(const DeckKey& key);
     void Trim();
 
     DeckDiskCache m_disk;
     qsizetype m_memoryLimit;
     std::list<std::shared_ptr<const DeckPictures>> m_decks;  // the most recently used first
-    std::vector<DeckKey> m_drawing;
+    std::vector<Drawing> m_drawing;
     std::vector<DeckKey> m_failed;
     // One deck at a time: each spreads its own pictures over the global pool.
     QThreadPool m_workers;

@@ -1,0 +1,75 @@
+#include "view/WindowDeck.h"
+
+#include "view/DeckCache.h"
+#include "view/FitCards.h"
+
+DeckKey WantedDeck(const DeckChoice& choice, const CardImageSet& shared, QSize client) {
+    const CardMetrics floor{shared.CardWidth(), shared.CardHeight()};
+    const CardMetrics size = choice.fit ? FitCardMetrics(client, floor) : floor;
+    DeckKey key{choice.theme, QSize(size.W, size.H), shared.DevicePixelRatio()};
+    if (key.IsBuiltIn()) {
+        key.fourColour = shared.IsFourColour();
+        key.back = shared.ResolveCardBack(shared.GetCardBack());
+    }
+    return key;
+}
+
+WindowDeck::WindowDeck(std::function<void()> changed)
+    : m_changed(std::move(changed)), m_images(m_source, [] { return 12; }) {}
+
+void WindowDeck::Follow(const DeckChoice& choice, DeckCache* cache, const CardImageSet& shared,
+                        QSize client) {
+    if (cache != m_cache) {
+        if (m_cache)
+            disconnect(m_cache, nullptr, this, nullptr);
+        m_cache = cache;
+        if (m_cache)
+            connect(m_cache, &DeckCache::DeckReady, this, &WindowDeck::Arrived);
+    }
+    const DeckKey wanted = WantedDeck(choice, shared, client);
+    // At the fixed sizes the built-in pictures are the shared set's own.
+    const bool plain =
+        wanted.IsBuiltIn() && wanted.size == QSize(shared.CardWidth(), shared.CardHeight());
+    if (plain || !m_cache || shared.CardWidth() == 0) {
+        if (m_active && m_cache)
+            m_cache->Cancel(m_wanted);
+        m_active = false;
+        m_drawingTheme = false;
+        m_shown.reset();
+        m_images.ReleaseImages();
+        m_wanted = DeckKey{};
+        return;
+    }
+    if (m_active && wanted == m_wanted)
+        return;
+    if (m_active)
+        m_cache->Cancel(m_wanted);
+    m_wanted = wanted;
+    m_active = true;
+    if (std::shared_ptr<const DeckPictures> sharp = m_cache->Find(wanted)) {
+        m_drawingTheme = false;
+        Show(sharp);
+        return;
+    }
+    // Until it is drawn: the same deck at the nearest size, else whatever is shown now.
+    std::shared_ptr<const DeckPictures> stand = m_cache->Nearest(wanted);
+    m_drawingTheme = !stand && !wanted.IsBuiltIn();
+    if (!stand)
+        stand = m_shown ? m_shown : DeckOf(shared);
+    Show(ScaledDeck(*stand, wanted));
+}
+
+void WindowDeck::Show(std::shared_ptr<const DeckPictures> deck) {
+    m_shown = deck;
+    LoadDeckInto(m_images, m_source, std::move(deck));
+}
+
+void WindowDeck::Arrived(const DeckKey& key) {
+    if (!m_active || !(key == m_wanted))
+        return;
+    if (std::shared_ptr<const DeckPictures> sharp = m_cache->Find(key)) {
+        m_drawingTheme = false;
+        Show(sharp);
+        m_changed();
+    }
+}
