@@ -51,7 +51,12 @@ QPoint PointOf(const CardMetrics& metrics, PileId pile, int index) {
 }  // namespace
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_host(host), m_announcer(*this, doc) {
+    : QWidget(parent),
+      m_doc(doc),
+      m_host(host),
+      m_announcer(*this, doc),
+      m_deck([this] { Invalidate(); },
+             [this](const std::string& text) { m_host.SetStatusText(text); }) {
     // The surface covers every pixel, so there is no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -92,8 +97,22 @@ void CCorvaneView::ReleaseSurface() {
 }
 
 CardMetrics CCorvaneView::Metrics() const {
-    const CardImageSet& images = m_host.Images();
+    const CardImageSet& images = Images();
     return {images.CardWidth(), images.CardHeight()};
+}
+
+const CardImageSet& CCorvaneView::Images() const {
+    return m_deck.IsActive() ? m_deck.Images() : m_host.Images();
+}
+
+void CCorvaneView::FollowDeck() {
+    // A drag or a glide ends with the pictures it began with; the next paint catches up.
+    if (!dragImage.IsNull())
+        return;
+    if (m_deck.Follow(m_host.CardDeckChoice(), m_host.Decks(), m_host.Images(), size())) {
+        m_hint.Discard();
+        m_stale = true;
+    }
 }
 
 void CCorvaneView::OnInitialUpdate() {
@@ -129,6 +148,7 @@ void CCorvaneView::Invalidate() {
 
 void CCorvaneView::DrawIfStale() {
     FollowDevicePixelRatio();
+    FollowDeck();
     if (!m_stale || m_surface.IsNull())
         return;
     m_stale = false;
@@ -146,7 +166,7 @@ void CCorvaneView::OnDraw(platform::Surface& target) {
     platform::Surface* surface = buffer.GetSurface();
     if (surface == nullptr)
         return;
-    DrawTable(*surface, rect(), m_doc, m_host.Images());
+    DrawTable(*surface, rect(), m_doc, Images());
     buffer.Finish();
 }
 
@@ -164,9 +184,9 @@ void CCorvaneView::paintEvent(QPaintEvent* event) {
         const QRegion& region = event->region();
         if (region.rectCount() <= MOST_STRIPS_DRAWN_APART) {
             for (const QRect& r : region)
-                DrawTable(spare, r, m_doc, m_host.Images());
+                DrawTable(spare, r, m_doc, Images());
         } else {
-            DrawTable(spare, region.boundingRect(), m_doc, m_host.Images());
+            DrawTable(spare, region.boundingRect(), m_doc, Images());
         }
         shown = &spare;
     }
@@ -275,7 +295,7 @@ void CCorvaneView::OnLButtonDown(QPoint p) {
     if (IsHome(pile) || m_doc.TopCard(pile) == 0)
         return;
     pendingStep = UndoStep(pile, index, -1, -1);
-    if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
+    if (!BuildDragImage(m_doc, Images(), pendingStep, dragImage))
         return;
     HoldSurface();
     DrawIfStale();
@@ -442,7 +462,7 @@ void CCorvaneView::DropFromSource(const UndoStep& step) {
     // The drag image lifts its background from the surface.
     EndHint();
     pendingStep = step;
-    if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
+    if (!BuildDragImage(m_doc, Images(), pendingStep, dragImage))
         return;
     HoldSurface();
     DrawIfStale();
@@ -491,7 +511,7 @@ void CCorvaneView::AutoPlay(bool animate) {
 bool CCorvaneView::AnimateStep(const UndoStep& step) {
     const int steps = m_host.Record().m_autoPlayAnim != 0 ? 10 : 1;
     FollowDevicePixelRatio();
-    if (!BuildDragImage(m_doc, m_host.Images(), step, dragImage))
+    if (!BuildDragImage(m_doc, Images(), step, dragImage))
         return false;
     // The glide lifts its background from the surface.
     EndHint();

@@ -15,6 +15,7 @@
 #include "view/KeyboardCursor.h"
 #include "view/PilePosition.h"
 #include "view/TableAnnouncer.h"
+#include "view/WindowDeck.h"
 
 class CCorvaneDoc;
 class ViewHost;
@@ -91,6 +92,9 @@ class CCorvaneView : public QWidget, public platform::CView {
     void DrawIfStale();
     // The surface and the pictures at the ratio of the screen the window is on.
     void FollowDevicePixelRatio();
+    // The pictures and card size of this window's deck, when it has one of its own.
+    void FollowDeck();
+    const CardImageSet& Images() const;
     void RedrawAfterFractionalGlide();
     void Show(const TouchedArea& area);
     void MoveImage(QPoint q);
@@ -130,4 +134,5 @@ class CCorvaneView : public QWidget, public platform::CView {
     KeyboardCursor m_cursor;
     QRegion m_cursorFrames;  // what the frames covered when last shown
     TableAnnouncer m_announcer;
+    WindowDeck m_deck;
 };

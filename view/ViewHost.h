@@ -5,8 +5,10 @@
 #include "game/AppRecord.h"
 #include "game/SoundId.h"
 #include "platform/core/WindowPlacement.h"
+#include "view/WindowDeck.h"
 
 class CardImageSet;
+class DeckCache;
 namespace platform {
 class Surface;
 }
@@ -25,6 +27,10 @@ class ViewHost {
     virtual const CardImageSet& Images() const = 0;
     // A view is shown at this device pixel ratio: the image set takes its pictures for it.
     virtual void UseDevicePixelRatio(double ratio) = 0;
+    // Cards fitted to each window, a card theme: while either is chosen, each view draws
+    // with a deck of its own from the cache. Without a cache every view shows Images().
+    virtual DeckChoice CardDeckChoice() const { return {}; }
+    virtual DeckCache* Decks() { return nullptr; }
 
     // The main window's status pane.
     virtual void SetStatusText(const std::string& text) = 0;

@@ -14,10 +14,20 @@ DeckKey WantedDeck(const DeckChoice& choice, const CardImageSet& shared, QSize c
     return key;
 }
 
-WindowDeck::WindowDeck(std::function<void()> changed)
-    : m_changed(std::move(changed)), m_images(m_source, [] { return 12; }) {}
+namespace {
 
-void WindowDeck::Follow(const DeckChoice& choice, DeckCache* cache, const CardImageSet& shared,
+constexpr const char* DRAWING = "Drawing the cards\u2026";
+constexpr const char* READY = "Ready";
+
+}  // namespace
+
+WindowDeck::WindowDeck(std::function<void()> changed,
+                       std::function<void(const std::string&)> status)
+    : m_changed(std::move(changed)),
+      m_status(std::move(status)),
+      m_images(m_source, [] { return 12; }) {}
+
+bool WindowDeck::Follow(const DeckChoice& choice, DeckCache* cache, const CardImageSet& shared,
                         QSize client) {
     if (cache != m_cache) {
         if (m_cache)
@@ -31,6 +41,7 @@ void WindowDeck::Follow(const DeckChoice& choice, DeckCache* cache, const CardIm
     const bool plain =
         wanted.IsBuiltIn() && wanted.size == QSize(shared.CardWidth(), shared.CardHeight());
     if (plain || !m_cache || shared.CardWidth() == 0) {
+        const bool was = m_active;
         if (m_active && m_cache)
             m_cache->Cancel(m_wanted);
         m_active = false;
@@ -38,10 +49,10 @@ void WindowDeck::Follow(const DeckChoice& choice, DeckCache* cache, const CardIm
         m_shown.reset();
         m_images.ReleaseImages();
         m_wanted = DeckKey{};
-        return;
+        return was;
     }
     if (m_active && wanted == m_wanted)
-        return;
+        return false;
     if (m_active)
         m_cache->Cancel(m_wanted);
     m_wanted = wanted;
@@ -49,14 +60,17 @@ void WindowDeck::Follow(const DeckChoice& choice, DeckCache* cache, const CardIm
     if (std::shared_ptr<const DeckPictures> sharp = m_cache->Find(wanted)) {
         m_drawingTheme = false;
         Show(sharp);
-        return;
+        return true;
     }
     // Until it is drawn: the same deck at the nearest size, else whatever is shown now.
     std::shared_ptr<const DeckPictures> stand = m_cache->Nearest(wanted);
     m_drawingTheme = !stand && !wanted.IsBuiltIn();
+    if (m_drawingTheme && m_status)
+        m_status(DRAWING);
     if (!stand)
         stand = m_shown ? m_shown : DeckOf(shared);
     Show(ScaledDeck(*stand, wanted));
+    return true;
 }
 
 void WindowDeck::Show(std::shared_ptr<const DeckPictures> deck) {
@@ -68,6 +82,8 @@ void WindowDeck::Arrived(const DeckKey& key) {
     if (!m_active || !(key == m_wanted))
         return;
     if (std::shared_ptr<const DeckPictures> sharp = m_cache->Find(key)) {
+        if (m_drawingTheme && m_status)
+            m_status(READY);
         m_drawingTheme = false;
         Show(sharp);
         m_changed();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QObject>
 #include <QSize>
@@ -26,17 +27,18 @@ struct DeckChoice {
 // fixed deck: their size, from the window's client size when the cards fit it, and their
 // theme. A deck not yet drawn is asked of the DeckCache, which draws it on a worker;
 // meanwhile the nearest deck at hand is shown scaled, and when the sharp one arrives,
-// changed is called so that the window draws its table again.
+// changed is called so that the window draws its table again. While a theme is drawn for
+// the first time, status says "Drawing the cards…", and "Ready" once it is there.
 class WindowDeck : public QObject {
     Q_OBJECT
 
   public:
-    explicit WindowDeck(std::function<void()> changed);
+    WindowDeck(std::function<void()> changed, std::function<void(const std::string&)> status);
 
     // Follows the choice for a client area; shared is the set of the fixed decks, whose size
     // is the floor of a fitted one and whose back, inks and ratio the built-in pictures take.
-    // Does nothing when the deck wanted is the one shown.
-    void Follow(const DeckChoice& choice, DeckCache* cache, const CardImageSet& shared,
+    // True when the pictures shown changed; nothing changes when the deck wanted is shown.
+    bool Follow(const DeckChoice& choice, DeckCache* cache, const CardImageSet& shared,
                 QSize client);
 
     // Whether the window draws with this deck rather than the shared one.
@@ -51,6 +53,7 @@ class WindowDeck : public QObject {
     void Arrived(const DeckKey& key);
 
     std::function<void()> m_changed;
+    std::function<void(const std::string&)> m_status;
     DeckCache* m_cache = nullptr;
     bool m_active = false;
     bool m_drawingTheme = false;

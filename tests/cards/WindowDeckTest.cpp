@@ -24,7 +24,9 @@ class WindowDeckTest : public ::testing::Test {
     QTemporaryDir cacheDir;
     DeckCache cache{cacheDir.path()};
     int changes = 0;
-    WindowDeck deck{[this] { ++changes; }};
+    std::vector<std::string> statuses;
+    WindowDeck deck{[this] { ++changes; },
+                    [this](const std::string& text) { statuses.push_back(text); }};
 };
 
 TEST_F(WindowDeckTest, WithoutFitOrThemeTheWindowShowsTheSharedDeck) {
@@ -47,6 +49,7 @@ TEST_F(WindowDeckTest, AFittedWindowShowsAScaledDeckUntilItsOwnIsDrawn) {
     EXPECT_EQ(changes, 0);
     cache.WaitForDrawing();
     EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(statuses.empty()) << "the built-in pictures come quickly: nothing to say";
     for (int i = 0; i < 52; ++i)
         EXPECT_EQ(Face(deck.Images(), i / 13 + 1, i % 13 + 1), sharp->faces[i]) << i;
     EXPECT_EQ(deck.Images().ImageForCode(BACK_IMAGE_CODE)->Image(), sharp->back);
@@ -87,9 +90,16 @@ TEST_F(WindowDeckTest, AThemesFirstDrawingIsMarkedUntilItArrives) {
     ASSERT_TRUE(deck.IsActive());
     EXPECT_TRUE(deck.IsDrawingTheme());
     EXPECT_EQ(deck.Images().CardWidth(), 71);
+    EXPECT_EQ(statuses, std::vector<std::string>{"Drawing the cards\u2026"});
     cache.WaitForDrawing();
     EXPECT_FALSE(deck.IsDrawingTheme());
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Drawing the cards\u2026", "Ready"}));
+    // Fitted to a larger window, the theme's deck at the old size stands in: nothing to say.
+    deck.Follow(DeckChoice{true, theme}, &cache, shared, QSize(1920, 1080));
+    EXPECT_FALSE(deck.IsDrawingTheme());
+    cache.WaitForDrawing();
+    EXPECT_EQ(statuses.size(), 2u);
 }
 
 }  // namespace
