@@ -1,6 +1,10 @@
 #include "view/DeckImageSource.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -49,12 +53,15 @@ std::shared_ptr<DeckPictures> ScaledDeck(const DeckPictures& from, const DeckKey
     deck->key = to;
     const QSize pixels(static_cast<int>(std::lround(to.size.width() * to.ratio)),
                        static_cast<int>(std::lround(to.size.height() * to.ratio)));
-    for (int i = 0; i < DECK_PICTURES; ++i) {
+    // Shared out over the pool: one picture at a time would take a frame and more at 4K.
+    std::vector<int> pictures(DECK_PICTURES);
+    std::iota(pictures.begin(), pictures.end(), 0);
+    QtConcurrent::blockingMap(pictures, [&](int i) {
         QImage scaled =
             PictureAt(from, i).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(to.ratio);
         PictureAt(*deck, i) = std::move(scaled);
-    }
+    });
     return deck;
 }
 
