@@ -15,7 +15,7 @@
 #include "game/CCorvaneDoc.h"
 #include "game/DealRandom.h"
 #include "persistence/GameLogDatabase.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 #include "view/CCorvaneView.h"
 #include "view/SolverService.h"
 
@@ -117,9 +117,7 @@ class SolverPaneTest : public AppFixture {
     void MoveOnce() {
         CCorvaneDoc& doc = ActiveGame()->Document();
         const UndoStep step = PlayerMoves(doc).at(0);
-        doc.AddUndoStep(step);
-        doc.UpdateAllViews(nullptr, 0, &step);
-        doc.MakeMove(step);
+        doc.PlayMove(step);
     }
 
     HandSolver hand;

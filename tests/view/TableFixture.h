@@ -9,6 +9,7 @@
 #include "TestHosts.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/Surface.h"
+#include "support/FakeGameHost.h"
 #include "view/CCorvaneView.h"
 #include "view/PilePosition.h"
 
@@ -37,10 +38,10 @@ class ViewFixture {
     // A whole drag with the left button: press at from, move in steps to to, release.
     void Drag(QPoint from, QPoint to, int steps = 4);
 
-    AppRecord record;
+    FakeGameHost gameHost;
+    AppRecord& record;  // the game's settings, which the view reads too
     PlainCardSource source;
     CardImageSet images;
-    TestGameHost gameHost;
     TestViewHost viewHost;
     std::unique_ptr<CCorvaneDoc> doc;
     std::unique_ptr<QWidget> frame;
