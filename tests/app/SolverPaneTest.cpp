@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -350,6 +351,7 @@ TEST_F(RealSolverTest, HintHighlightsTheNextMoveOfAWinningLine) {
     QLabel& pane = *app->MainFrame()->findChild<QLabel*>(QStringLiteral("verdictPane"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane.text() == "Winnable"; }, WAIT_MS));
     CCorvaneView& view = *ActiveGame()->View();
+    view.SetHintDuration(std::chrono::milliseconds(50));
     const QImage before = view.grab().toImage();
 
     ASSERT_TRUE(Run(cmd::Hint));

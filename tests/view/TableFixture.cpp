@@ -25,6 +25,7 @@ ViewFixture::ViewFixture(int deckSize, int width, int height)
     frame->resize(width, height);
     view = new CCorvaneView(*doc, viewHost, frame.get());
     view->setGeometry(0, 0, width, height);
+    view->SetHintDuration(HINT_DURATION);
 }
 
 ViewFixture::~ViewFixture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ class ViewFixture {
     QPoint Position(PileId pile, int index) const;
     // The table as a fresh full paint would show it now, at the view's size.
     platform::Surface FreshPaint() const;
+
+    // The hint's highlight lasts this long in a fixture's view, not the player's second.
+    static constexpr std::chrono::milliseconds HINT_DURATION{50};
 
     // A whole drag with the left button: press at from, move in steps to to, release.
     void Drag(QPoint from, QPoint to, int steps = 4);
