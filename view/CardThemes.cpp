@@ -159,6 +159,19 @@ ThemeSearch FindCardThemes(const QStringList& dataFolders) {
     return search;
 }
 
+CardTheme ThemeOfFile(const QString& file) {
+    if (file.isEmpty())
+        return {};
+    const QFileInfo info(file);
+    const QString folder = info.absolutePath();
+    if (QFileInfo(folder).fileName().startsWith(QStringLiteral("svg-"))) {
+        const Description description = ReadDescription(folder + QStringLiteral("/index.desktop"));
+        if (description.hasGroup && !description.name.isEmpty())
+            return {description.name, file, CardTheme::Layout::Kde};
+    }
+    return {NameFromFile(info.completeBaseName()), file, CardTheme::Layout::Gnome};
+}
+
 QString ElementId(CardTheme::Layout layout, int picture) {
     if (picture == 52)
         return QStringLiteral("back");

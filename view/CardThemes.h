@@ -38,6 +38,11 @@ QStringList ThemeDataFolders();
 // one. A KDE theme whose index.desktop lacks its group, its name or its SVG file is left out.
 ThemeSearch FindCardThemes(const QStringList& dataFolders);
 
+// The theme of a file as the search would find it: a KDE theme when the file lies in an
+// svg-* folder with an index.desktop (named from it), a GNOME theme otherwise (named from the
+// file). No file for an empty path.
+CardTheme ThemeOfFile(const QString& file);
+
 // The SVG element of picture i of a theme: 0..51 the faces in card-code order
 // ((suit - 1) x 13 + rank - 1, suits Hearts, Diamonds, Clubs, Spades), 52 the back.
 QString ElementId(CardTheme::Layout layout, int picture);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QRawFont>
 
 #include <cmath>
@@ -36,12 +36,12 @@ class Application : public ::testing::Environment {
         static int argc = 1;
         static char name[] = "corvane_cards_tests";
         static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
+        m_app = std::make_unique<QApplication>(argc, argv);
     }
     void TearDown() override { m_app.reset(); }
 
   private:
-    std::unique_ptr<QGuiApplication> m_app;
+    std::unique_ptr<QApplication> m_app;
 };
 const auto* const APPLICATION = ::testing::AddGlobalTestEnvironment(new Application);
 

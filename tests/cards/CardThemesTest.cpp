@@ -58,6 +58,10 @@ TEST(CardThemesTest, TheSearchListsThemesAndSaysWhyOthersAreLeftOut) {
         {"Later", later, CardTheme::Layout::Gnome},
     };
     EXPECT_EQ(search.themes, expected);
+    // A stored choice names the file alone: the theme is found again from it.
+    for (const CardTheme& theme : expected)
+        EXPECT_EQ(ThemeOfFile(theme.file), theme) << qPrintable(theme.file);
+    EXPECT_EQ(ThemeOfFile(""), CardTheme{});
     std::map<QString, QString> reasons;
     for (const LeftOutTheme& theme : search.leftOut)
         reasons[QFileInfo(theme.place).fileName()] = theme.reason;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <zlib.h>
+
 #include "view/CardThemes.h"
 
 // Small hand-made themes in a data folder of their own. Each face is a white card with its
@@ -28,7 +30,7 @@ class ThemeFixture {
     QString AddGnomeTheme(const QString& file) {
         const QString folder = Folder() + "/aisleriot/cards";
         QDir().mkpath(folder);
-        Write(folder + "/" + file, Svg(CardTheme::Layout::Gnome, {}, {}));
+        Write(folder + "/" + file, Gzip(Svg(CardTheme::Layout::Gnome, {}, {})));
         return folder + "/" + file;
     }
 
@@ -75,6 +77,21 @@ class ThemeFixture {
                        .toUtf8();
         }
         return svg + "</svg>\n";
+    }
+
+    // The single-file themes are compressed, as Qt SVG expects of an .svgz.
+    static QByteArray Gzip(const QByteArray& data) {
+        z_stream stream{};
+        deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+        QByteArray out(static_cast<qsizetype>(deflateBound(&stream, data.size())), '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        stream.avail_in = static_cast<uInt>(data.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, Z_FINISH);
+        out.resize(static_cast<qsizetype>(stream.total_out));
+        deflateEnd(&stream);
+        return out;
     }
 
     static void Write(const QString& path, const QByteArray& data) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QObject>
+
+#include "persistence/ExtraSettings.h"
+#include "view/DeckCache.h"
+#include "view/WindowDeck.h"
+
+class QWidget;
+
+// The cards beyond the two fixed decks: "Fit Cards to Window" and "Card Theme...", kept in
+// EXTRAS, and the deck cache every game window draws from while either is chosen. A chosen
+// theme that has gone (its file missing, or Qt SVG unable to draw it) falls back to the
+// built-in pictures, with one sentence in the status bar.
+class CardDecks : public QObject {
+    Q_OBJECT
+
+  public:
+    // status shows a sentence; repaint draws every game again after a change.
+    CardDecks(persistence::ExtraSettings& extras, std::function<void(const std::string&)> status,
+              std::function<void()> repaint, const QString& cacheFolder = DeckCacheFolder());
+    ~CardDecks() override;
+
+    // At start-up, once the status bar is there: checks that the stored theme is still there.
+    void Start();
+
+    DeckChoice Choice() const { return m_choice; }
+    // Null while neither is chosen: every window then shows the fixed decks.
+    DeckCache* Cache();
+
+    bool FitOn() const { return m_choice.fit; }
+    bool BuiltInTheme() const { return m_choice.theme.file.isEmpty(); }
+    void ToggleFit();
+    void SetTheme(const CardTheme& theme);
+    // "Card Theme...": the dialog, and the theme chosen in it.
+    void ChooseTheme(QWidget* owner);
+
+    static std::string GoneSentence(const CardTheme& theme);
+
+  private:
+    void Failed(const DeckKey& key);
+    void FallBack();
+
+    persistence::ExtraSettings& m_extras;
+    std::function<void(const std::string&)> m_status;
+    std::function<void()> m_repaint;
+    QString m_cacheFolder;
+    DeckChoice m_choice;
+    std::unique_ptr<DeckCache> m_cache;
+};
