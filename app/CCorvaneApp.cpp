@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/FirstStartSize.h"
+#include "app/MenuTable.h"
 #include "app/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
@@ -135,6 +137,9 @@ bool CCorvaneApp::InitInstance() {
     }
     m_savedGames.m_allReopened = true;
     m_frame->EndGameWindowBatch();
+    m_decks.Start();
+    if (!m_decks.BuiltInTheme())
+        FollowDeckChoice();
     if (m_searchesHeld) {
         AfterFirstPaint(*m_frame, [this] {
             m_searchesHeld = false;
@@ -264,6 +269,14 @@ void CCorvaneApp::ShowHelp(HelpPage page, QWidget* owner) {
 void CCorvaneApp::RepaintAllGames() {
     for (CChildFrame* frame : m_frame->GameWindows())
         frame->Document().UpdateAllViews(nullptr);
+}
+
+void CCorvaneApp::FollowDeckChoice() {
+    RepaintAllGames();
+    if (QAction* fourColour = m_frame->Router().Action(cmd::FourColourDeck))
+        fourColour->setStatusTip(QString::fromUtf8(m_decks.BuiltInTheme()
+                                                       ? CommandPrompt(cmd::FourColourDeck)
+                                                       : CardDecks::FOUR_COLOUR_GREYED));
 }
 
 void CCorvaneApp::ApplyShowVerdict() {

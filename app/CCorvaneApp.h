@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "app/AppEnvironment.h"
+#include "app/CardDecks.h"
 #include "app/ViewCommands.h"
 #include "game/AppRecord.h"
 #include "game/GameHost.h"
@@ -71,6 +72,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     AppRecord& State() { return m_record; }
     persistence::ExtraSettings& Extras() { return m_extras; }
     CardImageSet& ImageSet() { return m_images; }
+    CardDecks& DeckChoices() { return m_decks; }
     platform::ProfileStore& Profile() { return m_profile; }
     CMainFrame* MainFrame() const { return m_frame.get(); }
     int ScreenWidth() const;
@@ -107,6 +109,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     const AppRecord& Record() const override { return m_record; }
     const CardImageSet& Images() const override { return m_images; }
     void UseDevicePixelRatio(double ratio) override { m_images.SetDevicePixelRatio(ratio); }
+    DeckChoice CardDeckChoice() const override { return m_decks.Choice(); }
+    DeckCache* Decks() override { return m_decks.Cache(); }
     void SetStatusText(const std::string& text) override;
     void PlayGameSound(SoundId sound) override { PlayGameSound(sound, true); }
     platform::Surface& PaintSpare() override { return m_paintSpare; }
@@ -133,6 +137,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     // and the main window large enough for one of them.
     QSize FirstGameWindowSize() const;
     void SizeMainWindowForFirstGame();
+    // After a change of fit or theme: every game drawn again, the Four-Colour Deck's prompt.
+    void FollowDeckChoice();
 
     AppEnvironment m_env;
     platform::ProfileStore m_profile;
@@ -141,6 +147,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;
+    CardDecks m_decks{m_extras, [this](const std::string& text) { SetStatusText(text); },
+                      [this] { FollowDeckChoice(); }};
     platform::Surface m_paintSpare;  // shared by every game view
     QIcon m_gameIcon;                // shared by every game window, read as the first one is made
     std::array<QByteArray, SOUND_COUNT> m_sounds;

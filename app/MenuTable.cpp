@@ -75,7 +75,8 @@ const std::vector<MenuDef>& GameMenu() {
                Item("&Bubbles", cmd::BackBubbles)}),
           Separator(), Item("Show &Verdict", cmd::ShowVerdict),
           Item("&Deal Winnable Games Only", cmd::WinnableOnly),
-          Item("&Four-Colour Deck", cmd::FourColourDeck)}},
+          Item("&Four-Colour Deck", cmd::FourColourDeck), Separator(),
+          Item("F&it Cards to Window", cmd::FitCards), Item("Card &Theme...", cmd::CardTheme)}},
         {"&Window",
          {Item("&Cascade", cmd::Cascade), Item("&Tile", cmd::Tile),
           Item("&Arrange Icons", cmd::ArrangeIcons)}},
@@ -139,6 +140,8 @@ const char* CommandPrompt(int id) {
         {cmd::BackMarbles, "A card back of marbles"},
         {cmd::BackBubbles, "A card back with dark bubbles"},
         {cmd::FourColourDeck, "Draw Diamonds in blue and Clubs in green"},
+        {cmd::FitCards, "Size the cards of each game window to fill it"},
+        {cmd::CardTheme, "Draw the cards in one of the card themes installed on the desktop"},
         {cmd::Cascade, "Arrange windows so they overlap"},
         {cmd::Tile, "Arrange windows as non-overlapping tiles"},
         {cmd::ArrangeIcons, "Arrange icons at the bottom of the window"},
@@ -172,6 +175,7 @@ bool IsCheckCommand(int id) {
         case cmd::ShowVerdict:
         case cmd::WinnableOnly:
         case cmd::FourColourDeck:
+        case cmd::FitCards:
             return true;
         default:
             return false;

@@ -36,6 +36,8 @@ bool ViewCommands::HandlesCommand(int id) const {
         case cmd::HelpContents:
         case cmd::HowToPlay:
         case cmd::FourColourDeck:
+        case cmd::FitCards:
+        case cmd::CardTheme:
             return true;
         case cmd::Hint:
             return m_solver != nullptr;
@@ -67,6 +69,12 @@ void ViewCommands::OnCommand(int id) {
             return;
         case cmd::Hint:
             OnHint(*m_view, *m_solver, m_app);
+            return;
+        case cmd::FitCards:
+            m_app.DeckChoices().ToggleFit();
+            return;
+        case cmd::CardTheme:
+            m_app.DeckChoices().ChooseTheme(m_view);
             return;
         case cmd::FourColourDeck: {
             persistence::ExtraSettings& extras = m_app.Extras();
@@ -105,6 +113,11 @@ void ViewCommands::UpdateCommand(int id, platform::CommandState& state) {
             return;
         case cmd::FourColourDeck:
             state.checked = m_app.Extras().m_fourColour != 0;
+            // Only the built-in pictures come in four colours.
+            state.enabled = m_app.DeckChoices().BuiltInTheme();
+            return;
+        case cmd::FitCards:
+            state.checked = m_app.DeckChoices().FitOn();
             return;
         default:
             break;
