@@ -20,23 +20,24 @@ constexpr int ORDER_ROLE = Qt::UserRole + 2;  // the built-in pictures first, th
 CCardThemeDlg::CCardThemeDlg(const QString& current, QWidget* owner)
     : QDialog(owner), m_current(current) {
     setWindowTitle(QStringLiteral("Card Theme"));
-    const DialogUnits units = DialogUnits::Prepare(*this, 240, 200);
+    const DialogUnits units = DialogUnits::Prepare(*this, 320, 260);
 
     m_list = new QListWidget(this);
-    m_list->setGeometry(units.Rect(7, 7, 226, 150));
+    m_list->setGeometry(units.Rect(7, 7, 306, 210));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setIconSize(QSize(5 * PREVIEW_CARD_WIDTH + 24, PREVIEW_CARD_HEIGHT));
     m_list->setSpacing(2);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     m_searching = new QLabel(QStringLiteral("Looking for card themes\u2026"), this);
-    m_searching->setGeometry(units.Rect(7, 160, 226, 12));
+    m_searching->setGeometry(units.Rect(7, 222, 306, 12));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(units.Rect(64, 180, 50, 14));
+    ok->setGeometry(units.Rect(104, 240, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setGeometry(units.Rect(126, 180, 50, 14));
+    cancel->setGeometry(units.Rect(166, 240, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     const double ratio = devicePixelRatioF();
@@ -46,7 +47,11 @@ CCardThemeDlg::CCardThemeDlg(const QString& current, QWidget* owner)
     connect(&m_previews, &QFutureWatcher<ThemePreview>::resultReadyAt, this,
             [this](int index) { Add(m_previews.resultAt(index), index + 1); });
     connect(&m_previews, &QFutureWatcher<ThemePreview>::finished, this,
-            [this] { m_searching->hide(); });
+            [this] {
+                m_searching->hide();
+                if (m_list->currentItem())
+                    m_list->scrollToItem(m_list->currentItem());
+            });
     m_previews.setFuture(QtConcurrent::mapped(
         search.themes, [ratio](const CardTheme& theme) { return MakeThemePreview(theme, ratio); }));
 }

@@ -115,6 +115,10 @@ bool CCorvaneApp::InitInstance() {
     if (m_firstStart)
         SizeMainWindowForFirstGame();
     m_frame->repaint();
+    // Before the saved games are reopened, so that each draws its table once.
+    m_decks.Start();
+    if (!m_decks.BuiltInTheme())
+        FollowDeckChoice();
 
     // The reopened games' searches wait for the first paint, so that they take no core from
     // it; their pane says "Thinking…" meanwhile.
@@ -137,9 +141,6 @@ bool CCorvaneApp::InitInstance() {
     }
     m_savedGames.m_allReopened = true;
     m_frame->EndGameWindowBatch();
-    m_decks.Start();
-    if (!m_decks.BuiltInTheme())
-        FollowDeckChoice();
     if (m_searchesHeld) {
         AfterFirstPaint(*m_frame, [this] {
             m_searchesHeld = false;

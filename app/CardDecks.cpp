@@ -10,14 +10,13 @@ CardDecks::CardDecks(persistence::ExtraSettings& extras,
     : m_extras(extras),
       m_status(std::move(status)),
       m_repaint(std::move(repaint)),
-      m_cacheFolder(cacheFolder) {
-    m_choice.fit = m_extras.m_fitCards != 0;
-    m_choice.theme = ThemeOfFile(QString::fromStdString(m_extras.m_cardTheme));
-}
+      m_cacheFolder(cacheFolder) {}
 
 CardDecks::~CardDecks() = default;
 
 void CardDecks::Start() {
+    m_choice.fit = m_extras.m_fitCards != 0;
+    m_choice.theme = ThemeOfFile(QString::fromStdString(m_extras.m_cardTheme));
     if (!BuiltInTheme() && !QFileInfo(m_choice.theme.file).isFile())
         FallBack();
 }

@@ -25,7 +25,8 @@ class CardDecks : public QObject {
               std::function<void()> repaint, const QString& cacheFolder = DeckCacheFolder());
     ~CardDecks() override;
 
-    // At start-up, once the status bar is there: checks that the stored theme is still there.
+    // At start-up, once the settings are read and the status bar is there: takes the stored
+    // choice and checks that its theme is still there.
     void Start();
 
     DeckChoice Choice() const { return m_choice; }
