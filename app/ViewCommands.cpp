@@ -74,7 +74,7 @@ void ViewCommands::OnCommand(int id) {
             m_app.DeckChoices().ToggleFit();
             return;
         case cmd::CardTheme:
-            m_app.DeckChoices().ChooseTheme(m_view);
+            m_app.DeckChoices().ChooseTheme(m_view->window());
             return;
         case cmd::FourColourDeck: {
             persistence::ExtraSettings& extras = m_app.Extras();

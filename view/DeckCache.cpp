@@ -77,7 +77,22 @@ std::vector<DeckCache::Drawing>::iterator DeckCache::DrawingOf(const DeckKey& ke
                         [&](const Drawing& drawing) { return drawing.key == key; });
 }
 
+std::shared_ptr<const DeckPictures> DeckCache::StandIn(
+    const DeckKey& key, const std::function<std::shared_ptr<const DeckPictures>()>& make) {
+    for (const auto& standIn : m_standIns)
+        if (standIn->key == key)
+            return standIn;
+    std::shared_ptr<const DeckPictures> made = make();
+    m_standIns.push_back(made);
+    return made;
+}
+
+void DeckCache::DropStandIn(const DeckKey& key) {
+    std::erase_if(m_standIns, [&](const auto& standIn) { return standIn->key == key; });
+}
+
 void DeckCache::Cancel(const DeckKey& key) {
+    DropStandIn(key);
     if (const auto drawing = DrawingOf(key); drawing != m_drawing.end())
         *drawing->cancelled = true;
 }
@@ -86,6 +101,7 @@ void DeckCache::Arrived(const DeckKey& key, std::shared_ptr<DeckPictures> deck, 
     const auto drawing = DrawingOf(key);
     const bool wantedAgain = !*drawing->cancelled;
     m_drawing.erase(drawing);
+    DropStandIn(key);
     if (skipped) {
         // Asked for again after its turn came: it goes to the back of the queue.
         if (wantedAgain)

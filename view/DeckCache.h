@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -33,6 +34,11 @@ class DeckCache : public QObject {
     // The deck in memory of the same theme, inks and back whose size lies nearest the key's,
     // to be scaled while the right one is drawn; null when there is none.
     std::shared_ptr<const DeckPictures> Nearest(const DeckKey& key) const;
+    // What stands in for a deck being drawn, made by make for the first window that asks and
+    // shared by the others of that size (ten windows opening at once scale one deck, not
+    // ten); dropped when the deck arrives, fails or is cancelled.
+    std::shared_ptr<const DeckPictures> StandIn(
+        const DeckKey& key, const std::function<std::shared_ptr<const DeckPictures>()>& make);
     bool IsDrawing(const DeckKey& key) const;
     // The deck is no longer wanted: if its drawing has not begun, it does not begin, and
     // no signal follows. While a window is being resized, only its last size is drawn.
@@ -55,12 +61,14 @@ class DeckCache : public QObject {
     void Arrived(const DeckKey& key, std::shared_ptr<DeckPictures> deck, bool skipped);
     std::vector<Drawing>::iterator DrawingOf(const DeckKey& key);
     void Trim();
+    void DropStandIn(const DeckKey& key);
 
     DeckDiskCache m_disk;
     qsizetype m_memoryLimit;
     std::list<std::shared_ptr<const DeckPictures>> m_decks;  // the most recently used first
     std::vector<Drawing> m_drawing;
     std::vector<DeckKey> m_failed;
+    std::vector<std::shared_ptr<const DeckPictures>> m_standIns;
     // One deck at a time: each spreads its own pictures over the global pool.
     QThreadPool m_workers;
 };

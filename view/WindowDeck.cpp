@@ -69,7 +69,7 @@ bool WindowDeck::Follow(const DeckChoice& choice, DeckCache* cache, const CardIm
         m_status(DRAWING);
     if (!stand)
         stand = m_shown ? m_shown : DeckOf(shared);
-    Show(ScaledDeck(*stand, wanted));
+    Show(m_cache->StandIn(wanted, [&] { return ScaledDeck(*stand, wanted); }));
     return true;
 }
 
