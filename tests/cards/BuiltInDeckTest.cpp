@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CardArt.h"
+#include "game/CardCode.h"
 #include "images/OutlineCheck.h"
 #include "view/DeckRenderer.h"
 
@@ -88,19 +89,41 @@ TEST(BuiltInDeckTest, EveryFittedPictureKeepsItsOutlineClosedWithWhiteInside) {
     }
 }
 
-// A fitted size is drawn at its size, not a kept deck blown up: at twice the large deck
-// no two neighbouring rows of a face are all alike in pairs, as a doubled picture's are.
+// A fitted size is drawn at its size, not a kept deck blown up: at twice the large deck, and
+// at ratio 2 in device pixels, no face repeats its rows in pairs as a doubled picture does.
 TEST(BuiltInDeckTest, AFittedSizeIsDrawnNotBlownUp) {
-    const DeckKey key{CardTheme{}, QSize(142, 192), 1.0, false, 1};
-    const std::shared_ptr<DeckPictures> deck = DrawBuiltInDeck(key);
-    for (int i : {0, 12, 25, 38, 51, 52}) {
-        const QImage& pixels = PictureAt(*deck, i);
-        int differing = 0;
-        for (int y = 0; y + 1 < pixels.height(); y += 2)
-            differing +=
-                pixels.copy(0, y, pixels.width(), 1) != pixels.copy(0, y + 1, pixels.width(), 1);
-        EXPECT_GT(differing, pixels.height() / 8) << i;
+    for (const DeckKey& key : {DeckKey{CardTheme{}, QSize(142, 192), 1.0, false, 1},
+                               DeckKey{CardTheme{}, QSize(100, 135), 2.0, false, 1}}) {
+        const std::shared_ptr<DeckPictures> deck = DrawBuiltInDeck(key);
+        for (int i : {0, 12, 25, 38, 51, 52}) {
+            const QImage& pixels = PictureAt(*deck, i);
+            EXPECT_EQ(pixels.height(), std::lround(key.size.height() * key.ratio));
+            int differing = 0;
+            for (int y = 0; y + 1 < pixels.height(); y += 2)
+                differing += pixels.copy(0, y, pixels.width(), 1) !=
+                             pixels.copy(0, y + 1, pixels.width(), 1);
+            EXPECT_GT(differing, pixels.height() / 8) << i << " at ratio " << key.ratio;
+        }
     }
+}
+
+// The four-colour deck at a fitted size: Diamonds and Clubs in their own inks, Hearts and
+// Spades as in the classic deck.
+TEST(BuiltInDeckTest, TheFourColourDeckComesAtEverySize) {
+    const QSize size(113, 153);
+    const std::shared_ptr<DeckPictures> classic =
+        DrawBuiltInDeck({CardTheme{}, size, 1.0, false, 1});
+    const std::shared_ptr<DeckPictures> four = DrawBuiltInDeck({CardTheme{}, size, 1.0, true, 1});
+    for (int i = 0; i < 52; ++i) {
+        const int suit = i / 13 + 1;
+        const bool changes = suit == DIAMONDS || suit == CLUBS;
+        EXPECT_EQ(four->faces[i] != classic->faces[i], changes) << i;
+    }
+    // The Ace of Diamonds' middle is blue, the Ace of Clubs' green.
+    const QColor diamond = four->faces[13].pixelColor(size.width() / 2, size.height() / 2);
+    const QColor club = four->faces[26].pixelColor(size.width() / 2, size.height() / 2);
+    EXPECT_TRUE(diamond.blue() > 150 && diamond.red() < 80) << diamond.name().toStdString();
+    EXPECT_TRUE(club.green() > 100 && club.red() < 60) << club.name().toStdString();
 }
 
 // The index letters come from the one font file every machine with the program has, so
