@@ -131,8 +131,11 @@ def fit_and_theme(s):
     s.wait_title(r"Game #1")
     again, origin, client, metrics = fitted_table(s)
     check(metrics == (w, h), f"the cards came back at {metrics}, they were {w} x {h}")
-    check(dark_home(again, origin, (w, h)),
-          f"the theme did not come back ({again.path}; before: {themed.path}, {moved.path})")
+    # The theme's deck comes from the disk cache on a worker: the first frames may show the
+    # built-in cards scaled.
+    back = s.poll(lambda: (lambda sh: dark_home(sh, origin, (w, h)) and sh)(s.shot()))
+    check(back, f"the theme did not come back ({again.path}; before: {themed.path}, "
+          f"{moved.path})")
     s.exit_via_menu()
 
 
