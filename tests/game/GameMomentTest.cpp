@@ -10,6 +10,12 @@
 
 namespace {
 
+class MomentHost : public FakeGameHost {
+  public:
+    std::vector<GameMoment> moments;
+    void OnGameMoment(const CCorvaneDoc&, GameMoment moment) override { moments.push_back(moment); }
+};
+
 constexpr const char* ONE_KING_TO_GO =
     "0: AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH;"
     "1: AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD;"
@@ -17,7 +23,7 @@ constexpr const char* ONE_KING_TO_GO =
     "3: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS; 12: KS";
 
 TEST(GameMomentTest, PlayerMovesUndosAndTheWinOfOneGame) {
-    FakeGameHost host;
+    MomentHost host;
     host.record.m_sound = 0;
     CCorvaneDoc doc(host);
     table_notation::RestoreTable(doc, ONE_KING_TO_GO);
@@ -35,7 +41,7 @@ TEST(GameMomentTest, PlayerMovesUndosAndTheWinOfOneGame) {
 }
 
 TEST(GameMomentTest, TheNewDocumentIsDealtTheRestoreIsNot) {
-    FakeGameHost host;
+    MomentHost host;
     host.record.m_sound = 0;
     host.record.m_requestedGameNumber = 7;
     CCorvaneDoc dealt(host);
@@ -64,7 +70,7 @@ TEST(GameMomentTest, HowAGameEndsWithoutAWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeGameHost host;
+        MomentHost host;
         CCorvaneDoc doc(host);
         doc.Deal(3);
         c.end(doc);
@@ -73,7 +79,7 @@ TEST(GameMomentTest, HowAGameEndsWithoutAWin) {
 }
 
 TEST(GameMomentTest, AnAnswerOfCancelEndsNothing) {
-    FakeGameHost host;
+    MomentHost host;
     host.confirmAnswer = false;
     CCorvaneDoc doc(host);
     doc.Deal(3);
