@@ -78,7 +78,8 @@ class CCorvaneDoc : public platform::CDocument {
     //   3. every view is told once, with the step as hint, while its cards still lie at
     //      the source: each view glides them from there, or repaints once the step is done;
     //   4. it is carried out (MakeMove), the win test with it.
-    // Undo and redo tell the host HistoryChanged once more when their unit is done.
+    // An Undo tells the host its moment before its first step; Undo, Redo and Start Over
+    // tell it HistoryChanged once, when they are done.
 
     // The player's move, whatever made it (a drag, a key, a double-click); the caller has
     // checked it with IsValidMove. Auto-play is the caller's next call.
