@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: check_package.sh <corvane_*.deb>. lintian finds no
 # error and no warning; the package holds the programs in /usr/games, the modules where the
-# program looks for them, the manual pages (formatting without a warning) and its run-time
-# needs in Depends; extracted into a throwaway root, corvane-solve decides deals and the
+# program looks for them, a metainfo, desktop entry and manual pages the validators pass, and
+# its run-time needs in Depends; extracted into a throwaway root, corvane-solve decides deals and the
 # installed program plays an end-to-end scenario.
 set -euo pipefail
 DEB=$(realpath "$1")
@@ -32,6 +32,10 @@ depends=$(dpkg-deb -f "$DEB" Depends)
 for needed in libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins libqt6charts6 libqt6multimedia6; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+
+# The metainfo with the desktop entry and icons it names, as the package lays them out.
+appstreamcli validate-tree --no-net --strict "$ROOT" || fail "appstreamcli validate-tree"
+desktop-file-validate "$ROOT"/usr/share/applications/*.desktop || fail "desktop-file-validate"
 
 for page in "$ROOT"/usr/share/man/man6/*.6.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
