@@ -1,9 +1,12 @@
 """The program where an install put it (a build tree's program too): its modules come from
-../lib/corvane beside it and from nowhere else, and a game is played to its win."""
+../lib/corvane beside it and from nowhere else, its desktop entry names its window's class,
+and a game is played to its win."""
 
+import glob
 import os
+import re
 
-from harness import check
+from harness import Fail, check
 from scenarios import win
 
 CHARTS_MODULE = "libcorvane_charts.so"
@@ -16,15 +19,32 @@ def mapped_files(pid, name):
                        if line.rstrip().endswith("/" + name)})
 
 
+def desktop_entry(exe_dir):
+    """The desktop entry installed with the program, or the build tree's, beside it."""
+    for folder in (os.path.join(exe_dir, "..", "share", "applications"), exe_dir):
+        found = glob.glob(os.path.join(folder, "*.desktop"))
+        if found:
+            return found[0]
+    raise Fail(f"no desktop entry in ../share/applications or beside {exe_dir}")
+
+
 def installed(s):
-    """Help, Statistics draws the charts with the module beside the program; then a saved
-    game one card from its end is won."""
-    s.start()
+    """A desktop matches the main window to the desktop entry by its class; Help, Statistics
+    draws the charts with the module beside the program; then a saved game one card from its
+    end is won."""
+    exe_dir = os.path.dirname(os.path.realpath(s.binary))
+    window = s.start()
+    with open(desktop_entry(exe_dir), encoding="utf-8") as f:
+        wm_class = re.search(r"^StartupWMClass=(.*)$", f.read(), re.M)
+    classes = re.findall(r'"([^"]*)"', s.x11("xprop", "-id", window, "WM_CLASS"))
+    check(wm_class and classes[-1:] == [wm_class.group(1)],
+          f"the window's class is {classes}, the desktop entry's "
+          f"{wm_class.group(1) if wm_class else 'missing'}")
+
     s.open_menu("alt+h")
     s.xdo("key", "s")
     dialog = s.wait_window("^Statistics$")
-    beside = os.path.realpath(os.path.join(os.path.dirname(os.path.realpath(s.binary)),
-                                           "..", "lib", "corvane", CHARTS_MODULE))
+    beside = os.path.realpath(os.path.join(exe_dir, "..", "lib", "corvane", CHARTS_MODULE))
     loaded = s.poll(lambda: mapped_files(s.app.pid, CHARTS_MODULE))
     check(loaded == [beside], f"the charts module was loaded from {loaded}, not {beside}")
     s.key("Escape", window=dialog)
