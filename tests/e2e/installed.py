@@ -9,7 +9,7 @@ import re
 from harness import Fail, check
 from scenarios import win
 
-CHARTS_MODULE = "libcorvane_charts.so"
+CHARTS_MODULE, SOUND_MODULE = "libcorvane_charts.so", "libcorvane_sound.so"
 
 
 def mapped_files(pid, name):
@@ -28,10 +28,17 @@ def desktop_entry(exe_dir):
     raise Fail(f"no desktop entry in ../share/applications or beside {exe_dir}")
 
 
+def check_loaded_beside(s, exe_dir, module):
+    """The program has loaded the module, from ../lib/corvane beside it and from nowhere else."""
+    beside = os.path.realpath(os.path.join(exe_dir, "..", "lib", "corvane", module))
+    loaded = s.poll(lambda: mapped_files(s.app.pid, module))
+    check(loaded == [beside], f"{module} was loaded from {loaded}, not {beside}")
+
+
 def installed(s):
-    """A desktop matches the main window to the desktop entry by its class; Help, Statistics
-    draws the charts with the module beside the program; then a saved game one card from its
-    end is won."""
+    """A desktop matches the main window to the desktop entry by its class; a new game's sound
+    is played by the sound module beside the program, and Help, Statistics draws the charts
+    with the charts module beside it; then a saved game one card from its end is won."""
     exe_dir = os.path.dirname(os.path.realpath(s.binary))
     window = s.start()
     with open(desktop_entry(exe_dir), encoding="utf-8") as f:
@@ -41,12 +48,13 @@ def installed(s):
           f"the window's class is {classes}, the desktop entry's "
           f"{wm_class.group(1) if wm_class else 'missing'}")
 
+    s.key("ctrl+n")
+    s.wait_title(r"Game #\d+")
+    check_loaded_beside(s, exe_dir, SOUND_MODULE)
     s.open_menu("alt+h")
     s.xdo("key", "s")
     dialog = s.wait_window("^Statistics$")
-    beside = os.path.realpath(os.path.join(exe_dir, "..", "lib", "corvane", CHARTS_MODULE))
-    loaded = s.poll(lambda: mapped_files(s.app.pid, CHARTS_MODULE))
-    check(loaded == [beside], f"the charts module was loaded from {loaded}, not {beside}")
+    check_loaded_beside(s, exe_dir, CHARTS_MODULE)
     s.key("Escape", window=dialog)
     s.wait_gone(dialog)
     s.exit_via_menu()
