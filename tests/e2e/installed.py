@@ -38,7 +38,8 @@ def check_loaded_beside(s, exe_dir, module):
 def installed(s):
     """A desktop matches the main window to the desktop entry by its class; a new game's sound
     is played by the sound module beside the program, and Help, Statistics draws the charts
-    with the charts module beside it; then a saved game one card from its end is won."""
+    with the charts module beside it; Help, Contents shows the help file installed with it; then
+    a saved game one card from its end is won."""
     exe_dir = os.path.dirname(os.path.realpath(s.binary))
     window = s.start()
     with open(desktop_entry(exe_dir), encoding="utf-8") as f:
@@ -57,6 +58,11 @@ def installed(s):
     check_loaded_beside(s, exe_dir, CHARTS_MODULE)
     s.key("Escape", window=dialog)
     s.wait_gone(dialog)
+    # The help file comes with the program (share/corvane beside it), nowhere else here.
+    s.open_menu("alt+h")
+    s.xdo("key", "c")
+    s.wait_window("^Corvane Help$")
+    s.focus()
     s.exit_via_menu()
     win(s)
 
