@@ -135,8 +135,6 @@ class CCorvaneDoc : public platform::CDocument {
     void ApplyStep(const UndoStep& step);
     // Hop 2 of a new step: it joins the history, dropping whatever had been undone.
     void Record(const UndoStep& step);
-    // Hops 2 to 4 of a new step: records, tells the views, carries out.
-    void PlayNewStep(const UndoStep& step);
     // Hops 3 and 4 of a step already recorded.
     void TellAndCarryOut(const UndoStep& step);
     void ResetTable();
