@@ -46,8 +46,6 @@ class DeckCache : public QObject {
     // Until every deck asked for is in memory or has failed.
     void WaitForDrawing();
 
-    const DeckDiskCache& Disk() const { return m_disk; }
-
   signals:
     void DeckReady(const DeckKey& key);
     void DeckFailed(const DeckKey& key);

@@ -32,7 +32,6 @@ class DeckDiskCache {
     bool Store(const DeckPictures& deck, const QByteArray& contentHash) const;
 
     QString FileOf(const DeckKey& key, const QByteArray& contentHash) const;
-    const QString& Folder() const { return m_folder; }
 
   private:
     void Trim() const;
