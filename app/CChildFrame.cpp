@@ -60,3 +60,18 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
     m_doc->OnCloseDocument();
     QMdiSubWindow::closeEvent(event);
 }
+
+std::vector<CChildFrame*> GameWindowsIn(const QMdiArea& area, QMdiArea::WindowOrder order) {
+    std::vector<CChildFrame*> frames;
+    for (QMdiSubWindow* window : area.subWindowList(order)) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame && !frame->IsDestroyed())
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+CChildFrame* ActiveGameWindowIn(const QMdiArea& area) {
+    auto* frame = qobject_cast<CChildFrame*>(area.currentSubWindow());
+    return frame && !frame->IsDestroyed() && frame->isVisible() ? frame : nullptr;
+}

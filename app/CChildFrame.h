@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QIcon>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "platform/core/WindowPlacement.h"
@@ -51,3 +53,9 @@ class CChildFrame : public QMdiSubWindow {
     platform::WindowPlacement m_placement;
     bool m_destroyed = false;
 };
+
+// The game windows of an area that are still open, in the given order.
+std::vector<CChildFrame*> GameWindowsIn(const QMdiArea& area,
+                                        QMdiArea::WindowOrder order = QMdiArea::CreationOrder);
+// The area's active game window, or null when none is shown.
+CChildFrame* ActiveGameWindowIn(const QMdiArea& area);

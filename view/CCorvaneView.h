@@ -41,8 +41,8 @@ class CCorvaneView : public QWidget, public platform::CView {
 
     CCorvaneDoc& GetDocument() const { return m_doc; }
 
-    // Once the game is in place: places the parent frame, runs the opening auto-play
-    // without animation and paints the table. Without a parent frame it does nothing.
+    // Once the game is in place: runs the opening auto-play without animation and paints
+    // the table. Without a parent frame it does nothing.
     virtual void OnInitialUpdate();
     // An UndoStep hint is glided in this view; no hint, or a step whose cards have already
     // left their source, repaints everything.

@@ -1,7 +1,5 @@
 #include "view/CardImageSet.h"
 
-#include "platform/MessageBox.h"
-
 #include <algorithm>
 
 namespace {
@@ -111,7 +109,8 @@ bool CardImageSet::SetCardBack(int back) {
     const int base = BaseFor(deckSize) + EMPTY_WORKSPACE_OFFSET;
     std::unique_ptr<platform::Surface> image = m_source.NewImage();
     if (!image) {
-        platform::ShowMessageBox("Sorry, not enough memory");
+        if (m_onOutOfMemory)
+            m_onOutOfMemory();
         return false;
     }
     if (!LoadInto(m_source, *image, base + ResolveCardBack(back), m_ratio))

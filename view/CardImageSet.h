@@ -40,7 +40,12 @@ class CardImageSet {
     // with the faces as they were, when the pictures cannot be had.
     bool SetFourColour(bool fourColour);
     bool IsFourColour() const { return m_fourColour; }
+    // False when the back cannot be had; when memory ran out, the out-of-memory handler
+    // has been told first.
     virtual bool SetCardBack(int back);
+    void SetOutOfMemoryHandler(std::function<void()> handler) {
+        m_onOutOfMemory = std::move(handler);
+    }
     virtual int GetCardBack() const { return backSetting; }
     virtual void ReleaseImages();
     // Takes the pictures of the smallest ratio at or above the screen's (the largest
@@ -66,6 +71,7 @@ class CardImageSet {
   private:
     CardImageSource& m_source;
     std::function<int()> m_localHour;
+    std::function<void()> m_onOutOfMemory;
 
     int deckSize = -1;
     bool m_fourColour = false;

@@ -4,13 +4,11 @@
 
 #include "game/AppRecord.h"
 #include "game/SoundId.h"
-#include "platform/core/WindowPlacement.h"
 
 class CardImageSet;
 namespace platform {
 class Surface;
 }
-class QWidget;
 
 // What a game view needs from the application and its main window. The application
 // implements it; tests implement it with a few fields. The view keeps no menus and no
@@ -34,12 +32,6 @@ class ViewHost {
     // The off-screen buffer's memory between paints, one for all views: painting is
     // synchronous on the one thread, so the views take turns with it.
     virtual platform::Surface& PaintSpare() = 0;
-
-    // The placement stored for new game windows (the CHILD_ keys of the profile).
-    virtual platform::WindowPlacement ReadChildPlacement() = 0;
-    // Applies a placement to the frame window around a view (its QMdiSubWindow).
-    virtual void ApplyFramePlacement(QWidget& frame,
-                                     const platform::WindowPlacement& placement) = 0;
 
     // The won-game action "close and begin new": the New Game command, run after the
     // won game has closed.

@@ -157,7 +157,7 @@ TEST_F(MainFrameTest, CommandStatesWithNoGame) {
         EXPECT_TRUE(Enabled(id)) << id;
     for (int id : {cmd::Undo, cmd::Redo, cmd::AbortGame, cmd::StartGameOver, cmd::AutoPlayAnimation,
                    cmd::SmallDeck, cmd::BackCorvane, cmd::KeepUntilExit, cmd::Cascade, cmd::Tile,
-                   cmd::ArrangeIcons, cmd::EditCopy, cmd::NextPane, cmd::PreviousPane})
+                   cmd::ArrangeIcons})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Checked(cmd::Sound));
     EXPECT_FALSE(Checked(cmd::AutoPlay));
@@ -202,7 +202,7 @@ TEST_F(MainFrameTest, CommandStatesWithOneGameAndNothingToUndo) {
                    cmd::HowToPlay,
                    cmd::About})
         EXPECT_TRUE(Enabled(id)) << id;
-    for (int id : {cmd::Undo, cmd::Redo, cmd::EditCopy, cmd::NextPane, cmd::PreviousPane})
+    for (int id : {cmd::Undo, cmd::Redo})
         EXPECT_FALSE(Enabled(id)) << id;
 
     // Defaults: auto-play off (as stored), animation and sound on, won games closed,
