@@ -137,6 +137,25 @@ void CCorvaneApp::AbortActiveGame() {
         active->Document().OnAbortGame();
 }
 
+void CCorvaneApp::GameWon(CCorvaneDoc& doc) {
+    const auto action = static_cast<WonGameAction>(m_record.m_autoCloseAction);
+    CChildFrame* frame = FrameOf(doc);
+    if (!frame || (action != WonGameAction::Close && action != WonGameAction::CloseAndBeginNew))
+        return;
+    // Closing destroys the view, which is still inside its mouse handler: close once the
+    // release has been handled. The call is dropped if the window goes first.
+    QMetaObject::invokeMethod(
+        frame,
+        [this, frame, action] {
+            if (frame->IsDestroyed())
+                return;
+            frame->Document().OnAbortGame();  // a won game closes without a question
+            if (action == WonGameAction::CloseAndBeginNew)
+                NewGame();
+        },
+        Qt::QueuedConnection);
+}
+
 bool CCorvaneApp::ConfirmAbort() {
     return platform::ShowMessageBox("Abort this game?", platform::MessageButtons::OkCancel,
                                     platform::MessageIcon::Question) == platform::MessageResult::Ok;

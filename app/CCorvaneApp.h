@@ -121,7 +121,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public CommandContext, pub
     void SetStatusText(const std::string& text) override;
     void PlayGameSound(SoundId sound) override { PlayGameSound(sound, true); }
     platform::Surface& PaintSpare() override { return m_paintSpare; }
-    void BeginNewGame() override { NewGame(); }
+    // Runs the won-game action (AUTOCLOSEACTION) once the view's event is over.
+    void GameWon(CCorvaneDoc& doc) override;
     void DragStateChanged() override;
 
   private:

@@ -30,9 +30,6 @@ constexpr int HINT_MILLISECONDS = 1000;
 // A paint of more rectangles than this draws the table once, in the box around them.
 constexpr int MOST_STRIPS_DRAWN_APART = 4;
 
-constexpr int AUTO_CLOSE = 1;
-constexpr int CLOSE_AND_BEGIN_NEW = 2;
-
 // The views that keep their surface between paints, the one drawn or dragged in last
 // first. Two: a drag in one view glides its moves in another view of the same game.
 constexpr size_t KEPT_SURFACES = 2;
@@ -344,7 +341,7 @@ void CCorvaneView::DropSucceeded() {
     AutoPlay(true);
     if (m_doc.IsWon()) {
         SetStatus(WINNER);
-        RunWonGameAction();
+        m_host.GameWon(m_doc);
     } else {
         SetStatus(READY);
     }
@@ -367,23 +364,6 @@ void CCorvaneView::SetStatus(const std::string& text) {
     m_host.SetStatusText(text);
     if (text != READY)
         m_announcer.Say(text);
-}
-
-void CCorvaneView::RunWonGameAction() {
-    const int action = m_host.Record().m_autoCloseAction;
-    if (action != AUTO_CLOSE && action != CLOSE_AND_BEGIN_NEW)
-        return;
-    // Closing destroys this view, which is still inside its mouse handler: close once
-    // the release has been handled. The call is dropped if the view goes first.
-    QMetaObject::invokeMethod(
-        this,
-        [this, action] {
-            ViewHost& host = m_host;
-            m_doc.OnAbortGame();  // a won game closes without a question
-            if (action == CLOSE_AND_BEGIN_NEW)
-                host.BeginNewGame();
-        },
-        Qt::QueuedConnection);
 }
 
 // --- keyboard play and double-click ---------------------------------------------------

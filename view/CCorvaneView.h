@@ -108,7 +108,6 @@ class CCorvaneView : public QWidget, public platform::CView {
     void SetStatus(const std::string& text);
     void DropSucceeded();
     void DropFailed(bool found, const std::string& message);
-    void RunWonGameAction();
     void SetDragging(bool dragging);
     void EndHint();
 

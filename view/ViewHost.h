@@ -6,6 +6,7 @@
 #include "game/SoundId.h"
 
 class CardImageSet;
+class CCorvaneDoc;
 namespace platform {
 class Surface;
 }
@@ -17,7 +18,7 @@ class ViewHost {
   public:
     virtual ~ViewHost() = default;
 
-    // The settings the view reads: AUTOPLAYANIM, SOUND and AUTOCLOSEACTION.
+    // The settings the view reads: AUTOPLAYANIM and SOUND.
     virtual const AppRecord& Record() const = 0;
     // The one image set every game draws with; its W x H fix the table layout.
     virtual const CardImageSet& Images() const = 0;
@@ -33,9 +34,10 @@ class ViewHost {
     // synchronous on the one thread, so the views take turns with it.
     virtual platform::Surface& PaintSpare() = 0;
 
-    // The won-game action "close and begin new": the New Game command, run after the
-    // won game has closed.
-    virtual void BeginNewGame() = 0;
+    // The player's drop has won the game (after "We have a winner!"). Whatever becomes of
+    // the window is the application's to decide; the view may still be inside its mouse
+    // handler.
+    virtual void GameWon(CCorvaneDoc& doc) = 0;
 
     // A drag began or ended in some view: command states (Undo, Redo, Start Game Over)
     // may have changed, since the view refuses them while a drag is under way.

@@ -201,6 +201,32 @@ TEST_F(GameCommandsTest, CloseAndBeginNewWithTenGamesOpenKeepsTen) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(GameCommandsTest, EachWonGameActionOnceTheDropIsOver) {
+    struct Case {
+        int action;
+        size_t games;      // open afterwards
+        bool wonGameKept;  // "Game #77" still among them
+    };
+    for (const Case& c : {Case{1, 0, false}, Case{2, 1, false}, Case{3, 1, true}}) {
+        SCOPED_TRACE(c.action);
+        WriteProfile("[GENERAL]\nDECK_SIZE=0\nAUTOCLOSEACTION=" + std::to_string(c.action) +
+                     "\nGAMES_IN_PROGRESS=1\n" + NearlyWonGame(1, false));
+        ASSERT_TRUE(Start());
+        Drag(*Games().front()->View(), 8, 0, 3, 12);
+        EXPECT_EQ(app->MainFrame()->StatusText(), "We have a winner!");
+        EXPECT_EQ(Games().size(), 1u);  // not while the release is being handled
+        Settle();
+        ASSERT_EQ(Games().size(), c.games);
+        if (!Games().empty()) {
+            EXPECT_EQ(Games().front()->windowTitle() == "Game #77", c.wonGameKept);
+        }
+        EXPECT_EQ(app->State().m_gamesWon, 1);
+        EXPECT_EQ(app->State().m_gamesLost, 0);
+        EXPECT_TRUE(messages.empty());
+        Finish();
+    }
+}
+
 TEST_F(GameCommandsTest, GameWonByRedoStaysOpenWithoutTheWinnerText) {
     WriteProfile("[GENERAL]\nDECK_SIZE=0\nAUTOCLOSEACTION=1\nGAMES_IN_PROGRESS=1\n" +
                  NearlyWonGame(1, true));

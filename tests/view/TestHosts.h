@@ -69,12 +69,12 @@ class TestViewHost : public ViewHost {
     void UseDevicePixelRatio(double ratio) override { m_images.SetDevicePixelRatio(ratio); }
     void SetStatusText(const std::string& text) override { status = text; }
     void PlayGameSound(SoundId sound) override { sounds.push_back(sound); }
-    void BeginNewGame() override { ++newGames; }
+    void GameWon(CCorvaneDoc&) override { ++wonGames; }
     platform::Surface& PaintSpare() override { return paintSpare; }
 
     std::string status;
     std::vector<SoundId> sounds;
-    int newGames = 0;
+    int wonGames = 0;
     platform::Surface paintSpare;
 
   private:
