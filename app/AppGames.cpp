@@ -34,6 +34,8 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);
     frame->hide();
+    frame->SetCloseRequest(
+        [this, frame] { return EndGame(frame->Document(), GameEnd::CloseBox, *this); });
     // A new game window stands where the last one closed, until a saved game says otherwise.
     const platform::WindowPlacement placement = ReadChildPlacement();
     frame->SetPlacement(placement);
@@ -127,14 +129,14 @@ void CCorvaneApp::OnMainWindowClose() {
     // with them, so what it shows is not brought up to date any more.
     m_frame->BeginGameWindowBatch();
     for (CChildFrame* frame : m_frame->GameWindows())
-        frame->Document().OnCloseDocument();
+        EndGame(frame->Document(), GameEnd::Exit, *this);
 }
 
 // --- how a game leaves -----------------------------------------------------------------
 
 void CCorvaneApp::AbortActiveGame() {
     if (CChildFrame* active = m_frame->ActiveGameWindow())
-        active->Document().OnAbortGame();
+        EndGame(active->Document(), GameEnd::Abort, *this);
 }
 
 void CCorvaneApp::GameWon(CCorvaneDoc& doc) {
@@ -149,7 +151,7 @@ void CCorvaneApp::GameWon(CCorvaneDoc& doc) {
         [this, frame, action] {
             if (frame->IsDestroyed())
                 return;
-            frame->Document().OnAbortGame();  // a won game closes without a question
+            EndGame(frame->Document(), GameEnd::Abort, *this);  // won: no question
             if (action == WonGameAction::CloseAndBeginNew)
                 NewGame();
         },

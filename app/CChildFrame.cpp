@@ -52,12 +52,11 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
         QMdiSubWindow::closeEvent(event);
         return;
     }
-    if (!m_doc->CanCloseFrame()) {
+    // An ended game has come back through Destroy already.
+    if (!m_closeRequest || !m_closeRequest()) {
         event->ignore();
         return;
     }
-    // Counts the loss or saves the game, then comes back through Destroy.
-    m_doc->OnCloseDocument();
     QMdiSubWindow::closeEvent(event);
 }
 

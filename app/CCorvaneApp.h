@@ -8,6 +8,7 @@
 
 #include "app/AppEnvironment.h"
 #include "app/CommandContext.h"
+#include "app/GameEnding.h"
 #include "app/MainFrameHost.h"
 #include "game/AppRecord.h"
 #include "game/GameHost.h"
@@ -31,12 +32,16 @@ class GameLogRecorder;
 // The one application object: owns the settings and counters, the six sounds, the card image
 // set, the profile and the main window with its commands. Games reach it as their GameHost,
 // views as their ViewHost, the commands as their CommandContext, the main window as its
-// MainFrameHost.
+// MainFrameHost, the end of a game as its GameWindowShell.
 //
 // Construction reads the settings; destruction closes what is left and writes them back.
 // Its work is split by concern: start-up and exit (CCorvaneApp.cpp), the game windows
 // (AppGames.cpp), the commands (AppCommands.cpp) and the two host interfaces (AppHosts.cpp).
-class CCorvaneApp : public GameHost, public ViewHost, public CommandContext, public MainFrameHost {
+class CCorvaneApp : public GameHost,
+                    public ViewHost,
+                    public CommandContext,
+                    public MainFrameHost,
+                    public GameWindowShell {
   public:
     explicit CCorvaneApp(AppEnvironment env);
     ~CCorvaneApp() override;
@@ -105,14 +110,16 @@ class CCorvaneApp : public GameHost, public ViewHost, public CommandContext, pub
     void RecordWin() override { m_record.RecordWin(); }
     void RecordLoss() override { m_record.RecordLoss(); }
     void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override;
+    // Undo and Redo follow every change of a game's history.
+    void HistoryChanged(const CCorvaneDoc& doc) override;
+
+    // --- GameWindowShell --------------------------------------------------------------
     bool ConfirmAbort() override;
     bool GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) override;
     void WriteChildPlacement(const platform::WindowPlacement& placement) override;
     void SaveUnfinishedGame(const CCorvaneDoc& doc,
                             const platform::WindowPlacement& placement) override;
     void DestroyGame(CCorvaneDoc& doc) override;
-    // Undo and Redo follow every change of a game's history.
-    void HistoryChanged(const CCorvaneDoc& doc) override;
 
     // --- ViewHost ---------------------------------------------------------------------
     const AppRecord& Record() const override { return m_record; }

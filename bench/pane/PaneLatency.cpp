@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
             game.View()->AutoPlay(true);
             measure(game, Clock::now());
         }
-        doc.OnAbortGame();
+        app->AbortActiveGame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const auto over = [&times](double ms) {

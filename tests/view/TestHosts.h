@@ -37,23 +37,10 @@ class TestGameHost : public GameHost {
         if (onMoment)
             onMoment(doc, moment);
     }
-    bool ConfirmAbort() override { return true; }
-    bool GetFramePlacement(const CCorvaneDoc&, platform::WindowPlacement&) override {
-        return false;
-    }
-    void WriteChildPlacement(const platform::WindowPlacement&) override {}
-    void SaveUnfinishedGame(const CCorvaneDoc&, const platform::WindowPlacement&) override {}
-    void DestroyGame(CCorvaneDoc&) override {
-        ++destroyed;
-        if (onDestroy)
-            onDestroy();
-    }
 
     std::vector<SoundId> sounds;
     int wins = 0;
     int losses = 0;
-    int destroyed = 0;
-    std::function<void()> onDestroy;  // the real close deletes the game's window
     std::function<void(const CCorvaneDoc&, GameMoment)> onMoment;  // the log of games
 
   private:
