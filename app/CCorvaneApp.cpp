@@ -85,7 +85,7 @@ bool CCorvaneApp::InitInstance() {
         platform::ShowMessageBox("Unable to initialize card deck");
         return false;
     }
-    // Without its pictures the four-colour deck falls back to the classic faces.
+    // Without its pictures the four-colour deck falls back to the two-colour faces.
     m_images.SetFourColour(m_extras.m_fourColour != 0);
     if (!m_images.SetCardBack(m_record.m_cardBack)) {
         m_record.m_cardBack = FALLBACK_CARD_BACK;

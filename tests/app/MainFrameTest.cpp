@@ -264,6 +264,14 @@ TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
     EXPECT_FALSE(sound->isChecked());
     EXPECT_EQ(app->State().m_sound, 0);
     EXPECT_FALSE(bar.widgetForAction(app->MainFrame()->Router().Action(cmd::Undo))->isEnabled());
+    // A screen reader hears each button's name, without its mnemonic and its key.
+    const std::map<int, QString> names{
+        {cmd::NewGame, "New Game"}, {cmd::Undo, "Undo Move"},     {cmd::Redo, "Redo Move"},
+        {cmd::Sound, "Sound"},      {cmd::AutoPlay, "Auto Play"}, {cmd::About, "About Corvane..."}};
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(bar.widgetForAction(app->MainFrame()->Router().Action(id))->accessibleName(),
+                  name)
+            << id;
 }
 
 TEST_F(MainFrameTest, ToolbarImagesShowTheButtonFaceWhereTheirBitmapIsLightGrey) {
