@@ -28,7 +28,8 @@ CommandState StepState(const Context& c, bool (CCorvaneDoc::*can)() const) {
     const CCorvaneView* view = c.ActiveView();
     return {view && (view->GetDocument().*can)() && !view->IsDragging(), false};
 }
-CommandState Checked(bool enabled, bool checked) {
+// Enabled, and whether its item bears a check mark.
+CommandState StateOf(bool enabled, bool checked) {
     return {enabled, checked};
 }
 
@@ -62,7 +63,7 @@ CommandRow WonGameRow(int id, const char* text, const char* prompt) {
     return ChoiceRow(
         id, Menu::WonGames, false, text, prompt, [](Context& c) { c.ChooseWonGameAction(ACTION); },
         [](const Context& c) {
-            return Checked(c.ActiveView(),
+            return StateOf(c.ActiveView(),
                            c.Record().m_autoCloseAction == static_cast<int32_t>(ACTION));
         });
 }
@@ -72,14 +73,14 @@ CommandRow DeckRow(int id, bool separatorBefore, const char* text, const char* p
     return ChoiceRow(
         id, Menu::Options, separatorBefore, text, prompt,
         [](Context& c) { c.ChooseDeckSize(SIZE); },
-        [](const Context& c) { return Checked(c.ActiveView(), c.Record().m_deckSize == SIZE); });
+        [](const Context& c) { return StateOf(c.ActiveView(), c.Record().m_deckSize == SIZE); });
 }
 
 template <int BACK>
 CommandRow CardBackRow(int id, const char* text, const char* prompt) {
     return ChoiceRow(
         id, Menu::CardBack, false, text, prompt, [](Context& c) { c.ChooseCardBack(BACK); },
-        [](const Context& c) { return Checked(c.ActiveView(), c.Record().m_cardBack == BACK); });
+        [](const Context& c) { return StateOf(c.ActiveView(), c.Record().m_cardBack == BACK); });
 }
 
 // clang-format off
@@ -123,23 +124,23 @@ const std::vector<CommandRow>& Rows() {
          "Show the next move of a winning line", {Key(Qt::Key_H)}, false,
          [](Context& c) { c.ShowHint(); },
          [](const Context& c) {
-             return Checked(c.ActiveSolver() && !c.ActiveView()->IsDragging(), false);
+             return StateOf(c.ActiveSolver() && !c.ActiveView()->IsDragging(), false);
          },
          ACTIVE_GAME | DRAG},
 
         {cmd::AutoPlay, Menu::Options, false, false, "&Auto Play", nullptr,
          "Toggle automatic card movement on/off", {}, CHECK,
          [](Context& c) { c.ToggleSetting(&AppRecord::m_autoPlay); },
-         [](const Context& c) { return Checked(true, c.Record().m_autoPlay != 0); }, SETTINGS},
+         [](const Context& c) { return StateOf(true, c.Record().m_autoPlay != 0); }, SETTINGS},
         {cmd::AutoPlayAnimation, Menu::Options, false, false, "Auto &Play Animation", nullptr,
          "Auto play movement animation toggle (turn off for slow systems)", {}, CHECK,
          [](Context& c) { c.ToggleSetting(&AppRecord::m_autoPlayAnim); },
-         [](const Context& c) { return Checked(c.ActiveView(), c.Record().m_autoPlayAnim != 0); },
+         [](const Context& c) { return StateOf(c.ActiveView(), c.Record().m_autoPlayAnim != 0); },
          ACTIVE_GAME | SETTINGS},
         {cmd::Sound, Menu::Options, false, false, "&Sound", nullptr,
          "Toggle game sound on/off", {}, CHECK,
          [](Context& c) { c.ToggleSetting(&AppRecord::m_sound); },
-         [](const Context& c) { return Checked(true, c.Record().m_sound != 0); }, SETTINGS},
+         [](const Context& c) { return StateOf(true, c.Record().m_sound != 0); }, SETTINGS},
         WonGameRow<WonGameAction::KeepUntilExit>(cmd::KeepUntilExit, "&Keep Until Exit",
             "Keeps won games around until program exit"),
         WonGameRow<WonGameAction::Close>(cmd::AutoClose, "&Auto Close",
@@ -158,16 +159,16 @@ const std::vector<CommandRow>& Rows() {
         {cmd::ShowVerdict, Menu::Options, SEP, false, "Show &Verdict", nullptr,
          "Show in the status bar whether the game can still be won", {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_showVerdict); },
-         [](const Context& c) { return Checked(true, c.Extras().m_showVerdict != 0); }, SETTINGS},
+         [](const Context& c) { return StateOf(true, c.Extras().m_showVerdict != 0); }, SETTINGS},
         {cmd::WinnableOnly, Menu::Options, false, false, "&Deal Winnable Games Only", nullptr,
          "Deal only games the solver has proven winnable", {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_winnableOnly); },
-         [](const Context& c) { return Checked(true, c.Extras().m_winnableOnly != 0); },
+         [](const Context& c) { return StateOf(true, c.Extras().m_winnableOnly != 0); },
          SETTINGS},
         {cmd::FourColourDeck, Menu::Options, false, false, "&Four-Colour Deck", nullptr,
          "Draw Diamonds in blue and Clubs in green", {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_fourColour); },
-         [](const Context& c) { return Checked(c.ActiveView(), c.Extras().m_fourColour != 0); },
+         [](const Context& c) { return StateOf(c.ActiveView(), c.Extras().m_fourColour != 0); },
          ACTIVE_GAME | SETTINGS},
 
         {cmd::Cascade, Menu::Window, false, false, "&Cascade", nullptr,

@@ -39,7 +39,7 @@ class ViewHost {
     // handler.
     virtual void GameWon(CCorvaneDoc& doc) = 0;
 
-    // A drag began or ended in some view: command states (Undo, Redo, Start Game Over)
-    // may have changed, since the view refuses them while a drag is under way.
+    // A drag began or ended in some view: Undo, Redo and Hint are refused while a drag is
+    // under way, so their states follow from here.
     virtual void DragStateChanged() {}
 };
