@@ -247,6 +247,75 @@ TEST_F(MainFrameTest, TogglesAndChoicesFollowTheirSettings) {
     EXPECT_FALSE(Checked(cmd::BackCorvane));
 }
 
+// The words the commands' own parts report, each shown by the application as the command
+// runs, with what the command then leaves as it was.
+TEST_F(MainFrameTest, ACommandsMessageComesAsItRunsAndItsStateStays) {
+    struct Case {
+        const char* name;
+        int screen;
+        bool outOfMemory;
+        platform::MessageResult answer;
+        int id;
+        platform::MessageBoxRequest box;
+        int checkedAfter;  // the choice still checked afterwards
+    };
+    using platform::MessageButtons;
+    using platform::MessageIcon;
+    const Case cases[] = {
+        {"large deck on a narrow screen",
+         640,
+         false,
+         platform::MessageResult::Ok,
+         cmd::LargeDeck,
+         {"Corvane", "Sorry, You must have a display size of 800x600 or larger to use this feature",
+          MessageButtons::Ok, MessageIcon::Warning},
+         cmd::SmallDeck},
+        {"a card back without memory",
+         1024,
+         true,
+         platform::MessageResult::Ok,
+         cmd::BackMarbles,
+         {"Corvane", "Sorry, not enough memory", MessageButtons::Ok, MessageIcon::Warning},
+         cmd::BackCorvane},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screenWidth = c.screen;
+        StartWithoutAutoPlay();
+        Run(cmd::NewGame);
+        images->outOfMemory = c.outOfMemory;
+        requests.clear();
+        // As a click does it: the item's own check mark flips before the command runs.
+        app->MainFrame()->Router().Action(c.id)->trigger();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].text, c.box.text);
+        EXPECT_EQ(requests[0].buttons, c.box.buttons);
+        EXPECT_EQ(requests[0].icon, c.box.icon);
+        EXPECT_FALSE(Checked(c.id));
+        EXPECT_TRUE(Checked(c.checkedAfter));
+        images->outOfMemory = false;
+        Finish();
+    }
+}
+
+TEST_F(MainFrameTest, ClearScoreHistoryAsksFirstAndCancelKeepsTheCounters) {
+    WriteProfile("[GENERAL]\nAUTOPLAY=0\nGAMES_WON=3\nGAMES_LOST=1\nWIN_STREAK=2\n");
+    ASSERT_TRUE(Start());
+    answers = {platform::MessageResult::Cancel};
+    Run(cmd::ClearScoreHistory);
+    EXPECT_EQ(app->State().m_gamesWon, 3);
+    Run(cmd::ClearScoreHistory);
+    EXPECT_EQ(app->State().m_gamesWon, 0);
+    EXPECT_EQ(app->State().m_gamesLost, 0);
+    EXPECT_EQ(app->State().m_winStreak, 0);
+    ASSERT_EQ(requests.size(), 2u);
+    for (const platform::MessageBoxRequest& box : requests) {
+        EXPECT_EQ(box.text, "Clear the High Score history?");
+        EXPECT_EQ(box.buttons, platform::MessageButtons::OkCancel);
+        EXPECT_EQ(box.icon, platform::MessageIcon::Question);
+    }
+}
+
 TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
     StartWithoutAutoPlay();
     QToolBar& bar = app->MainFrame()->ToolBar();
