@@ -35,8 +35,9 @@ class GameLogRecorder;
 // MainFrameHost, the end of a game as its GameWindowShell.
 //
 // Construction reads the settings; destruction closes what is left and writes them back.
-// Its work is split by concern: start-up and exit (CCorvaneApp.cpp), the game windows
-// (AppGames.cpp), the commands (AppCommands.cpp) and the two host interfaces (AppHosts.cpp).
+// Its work is split by concern: start-up and exit (CCorvaneApp.cpp), the game windows and
+// their end (AppGames.cpp), the commands (AppCommands.cpp), and what games and views ask
+// beyond their windows (AppHosts.cpp).
 class CCorvaneApp : public GameHost,
                     public ViewHost,
                     public CommandContext,
