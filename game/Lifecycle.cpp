@@ -4,7 +4,7 @@
 #include "game/GameHost.h"
 
 void CCorvaneDoc::GiveUp(GameMoment moment) {
-    if (m_won != 0)
+    if (m_won)
         return;
     m_host.RecordLoss();
     m_host.OnGameMoment(*this, moment);

@@ -74,12 +74,6 @@ class FakeShell : public GameWindowShell {
     Events& m_events;
 };
 
-class MomentHost : public FakeGameHost {
-  public:
-    std::vector<GameMoment> moments;
-    void OnGameMoment(const CCorvaneDoc&, GameMoment moment) override { moments.push_back(moment); }
-};
-
 class GameEndingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -98,7 +92,7 @@ class GameEndingTest : public ::testing::Test {
         host.events.clear();
     }
 
-    MomentHost host;
+    FakeGameHost host;
     FakeShell shell{host.events};
     CCorvaneDoc doc{host};
 };
@@ -120,7 +114,7 @@ TEST_F(GameEndingTest, AnUnfinishedGameEndsAsAskedInThisOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.how));
-        MomentHost gameHost;
+        FakeGameHost gameHost;
         gameHost.record.m_sound = 0;
         gameHost.record.m_curStreak = 2;
         FakeShell windows(gameHost.events);
@@ -183,8 +177,7 @@ TEST_F(GameEndingTest, AWonGameEndsWithoutAQuestionAndCountsNothingMore) {
 }
 
 TEST_F(GameEndingTest, ExitSavesAnUnfinishedGameWithItsPlacementOrAnEmptyOne) {
-    doc.AddUndoStep(UndoStep(8, 4, 4, 0));
-    doc.MakeMove(UndoStep(8, 4, 4, 0));
+    doc.PlayMove(UndoStep(8, 4, 4, 0));
     EndGame(doc, GameEnd::Exit, shell);
     shell.hasFrame = false;
     EndGame(doc, GameEnd::Exit, shell);
@@ -205,9 +198,8 @@ TEST_F(GameEndingTest, WonThenUndoneIsStillWon) {
     doc.RestorePile(6, {});
     doc.RestorePile(3, {});
     table_notation::RestoreTable(doc, "3: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS; 8: KS");
-    doc.AddUndoStep(UndoStep(8, 0, 3, 12));
-    doc.MakeMove(UndoStep(8, 0, 3, 12));
-    doc.UndoUnit(nullptr, {});
+    doc.PlayMove(UndoStep(8, 0, 3, 12));
+    doc.UndoUnit();
     host.events.clear();
     EndGame(doc, GameEnd::Abort, shell);
     EXPECT_EQ(host.events, Events({"placement", "child placement", "destroy"}));

@@ -7,11 +7,16 @@
 //   host.record.m_sound = 0;        // settings as in the application record
 //   CCorvaneDoc doc(host);
 //
+// The moments of a game's life are kept in `moments`; onMoment and onHistoryChanged let a
+// test watch those calls too.
+//
 // RecordingView is a view that writes each update it gets into the same kind of list:
-// "update <name> <step>" with the hint step as "from fromIndex to toIndex auto", or
-// "update <name> all" for an update without hint.
+// "update <name> <step>" with the hint step as "from fromIndex to toIndex auto",
+// "update <name> start over" for Start Over's hint, or "update <name> all" for an update
+// without hint.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +26,6 @@
 #include "game/GameHost.h"
 #include "game/UndoStep.h"
 #include "platform/core/Document.h"
-#include "platform/core/WindowPlacement.h"
 
 class FakeGameHost : public GameHost {
   public:
@@ -31,11 +35,14 @@ class FakeGameHost : public GameHost {
         bool operator==(const PlayedSound&) const = default;
     };
 
-    AppRecord record;          // settings, counters and streaks; wins and losses land here
-    uint32_t currentTime = 0;  // what CurrentTime() answers
+    AppRecord record;                 // settings, counters and streaks; wins and losses land here
+    uint32_t currentTime = 0;         // what CurrentTime() answers
 
     std::vector<std::string> events;
     std::vector<PlayedSound> sounds;
+    std::vector<GameMoment> moments;
+    std::function<void(const CCorvaneDoc&, GameMoment)> onMoment;  // the log of games
+    std::function<void(const CCorvaneDoc&)> onHistoryChanged;
 
     int32_t RequestedGameNumber() const override { return record.m_requestedGameNumber; }
     bool SoundOn() const override { return record.m_sound != 0; }
@@ -55,6 +62,16 @@ class FakeGameHost : public GameHost {
         record.RecordLoss();
         events.push_back("loss");
     }
+    void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override {
+        moments.push_back(moment);
+        if (onMoment)
+            onMoment(doc, moment);
+    }
+    void HistoryChanged(const CCorvaneDoc& doc) override {
+        if (onHistoryChanged)
+            onHistoryChanged(doc);
+    }
+
     // Sounds of one kind played so far.
     int SoundCount(SoundId sound) const {
         int count = 0;
@@ -76,9 +93,13 @@ class RecordingView : public platform::CView {
     RecordingView(std::string name, std::vector<std::string>& events)
         : m_name(std::move(name)), m_events(events) {}
 
-    void OnUpdate(platform::CView*, long, const platform::UpdateHint* hint) override {
+    void OnUpdate(platform::CView*, const platform::UpdateHint* hint) override {
         const auto* step = dynamic_cast<const UndoStep*>(hint);
-        m_events.push_back("update " + m_name + " " + (step != nullptr ? StepText(*step) : "all"));
+        const bool startOver = dynamic_cast<const StartOverHint*>(hint) != nullptr;
+        m_events.push_back("update " + m_name + " " +
+                           (step != nullptr ? StepText(*step)
+                            : startOver     ? "start over"
+                                            : "all"));
     }
 
   private:

@@ -195,8 +195,7 @@ TEST_F(DragDrop, AutoPlayFollowsADropWithSoundsAndGlides) {
     EXPECT_EQ(f.doc->PileCount(0), 6);
     EXPECT_EQ(f.doc->UndoCount(), 3);
     EXPECT_EQ(f.viewHost.sounds, (std::vector<SoundId>{SoundId::PickUp, SoundId::Drop}));
-    EXPECT_EQ(std::count(f.gameHost.sounds.begin(), f.gameHost.sounds.end(), SoundId::AutoPlayMove),
-              2);
+    EXPECT_EQ(f.gameHost.SoundCount(SoundId::AutoPlayMove), 2);
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
     EXPECT_EQ(f.viewHost.status, "Ready");
 }
