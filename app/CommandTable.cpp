@@ -219,14 +219,7 @@ const CommandRow* FindCommand(int id) {
 }
 
 QString MenuText(const CommandRow& row, bool gameMenus) {
-    QString text = QString::fromUtf8(!gameMenus && row.noGameText ? row.noGameText : row.text);
-    if (!row.keys.empty())
-        text += QLatin1Char('\t') + row.keys.front().toString(QKeySequence::NativeText);
-    return text;
-}
-
-QString AccessibleName(const CommandRow& row) {
-    return QString::fromUtf8(row.text).remove(QLatin1Char('&'));
+    return QString::fromUtf8(!gameMenus && row.noGameText ? row.noGameText : row.text);
 }
 
 void AddCommands(platform::CommandRouter& router, CommandContext& context) {

@@ -37,8 +37,10 @@ struct CommandRow {
     int id;
     Menu menu;
     bool separatorBefore;
-    bool gameOnly;           // shown only while a game window is open
-    const char* text;        // "&" before the mnemonic; its first key is shown at the right
+    bool gameOnly;  // shown only while a game window is open
+    // "&" before the mnemonic. No key in it: a menu shows the action's first key at the
+    // right, and a screen reader reads the words alone.
+    const char* text;
     const char* noGameText;  // the text while no game window is open, when it differs
     const char* prompt;      // the status-line prompt; empty for none
     std::vector<QKeySequence> keys;
@@ -52,10 +54,8 @@ std::span<const MenuPlace> MenuPlaces();
 std::span<const CommandRow> CommandTable();
 const CommandRow* FindCommand(int id);
 
-// The item's text as a menu shows it, key at the right; the text while no game is open.
+// The item's text in the menus for a game, or in those while no game is open.
 QString MenuText(const CommandRow& row, bool gameMenus);
-// The command's name for a screen reader: the text without its mnemonic and key.
-QString AccessibleName(const CommandRow& row);
 
 // Adds every command of the table to the router, each running through the context.
 void AddCommands(platform::CommandRouter& router, CommandContext& context);

@@ -119,11 +119,8 @@ QToolBar* BuildToolBar(QMainWindow& window, const platform::CommandRouter& route
         action->setIcon(icons[static_cast<size_t>(entry.image)]);
         action->setIconVisibleInMenu(false);
         bar->addAction(action);
-        if (QWidget* button = bar->widgetForAction(action)) {
+        if (QWidget* button = bar->widgetForAction(action))
             button->installEventFilter(&buttonFilter);
-            // The action's text carries its mnemonic and its key; a screen reader wants neither.
-            button->setAccessibleName(AccessibleName(*FindCommand(entry.id)));
-        }
     }
     return bar;
 }

@@ -22,7 +22,7 @@ struct CommandState {
 // One command as the router keeps it: what its action shows, what runs it, what decides
 // its state and which sources that state follows.
 struct CommandSpec {
-    QString text;    // "&" before the mnemonic; "\t" before the key shown at the right
+    QString text;    // "&" before the mnemonic; the menus show the first key beside it
     QString prompt;  // the status tip; an empty one empties the status pane
     QList<QKeySequence> keys;
     bool checkable = false;

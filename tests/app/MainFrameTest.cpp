@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
@@ -16,6 +17,14 @@
 
 namespace {
 
+// An item's text as its menu shows it: the key beside it is the part after a tab, or else
+// its action's shortcut.
+QString ShownText(const QAction& action) {
+    if (action.text().contains(QLatin1Char('\t')) || action.shortcut().isEmpty())
+        return action.text();
+    return action.text() + QLatin1Char('\t') + action.shortcut().toString(QKeySequence::NativeText);
+}
+
 // Every item of the menu bar as "menu|item|command", submenus as "menu|submenu>item|command",
 // separators as "menu|-".
 void Dump(const QMenu& menu, const QString& prefix, const platform::CommandRouter& router,
@@ -29,7 +38,7 @@ void Dump(const QMenu& menu, const QString& prefix, const platform::CommandRoute
                  lines);
         } else {
             const QString sep = prefix.endsWith('>') ? QString() : QStringLiteral("|");
-            lines.push_back((prefix + sep + action->text() + QStringLiteral("|") +
+            lines.push_back((prefix + sep + ShownText(*action) + QStringLiteral("|") +
                              QString::number(router.CommandId(action)))
                                 .toStdString());
         }
@@ -333,12 +342,18 @@ TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
     EXPECT_FALSE(sound->isChecked());
     EXPECT_EQ(app->State().m_sound, 0);
     EXPECT_FALSE(bar.widgetForAction(app->MainFrame()->Router().Action(cmd::Undo))->isEnabled());
-    // A screen reader hears each button's name, without its mnemonic and its key.
-    const std::map<int, QString> names{
-        {cmd::NewGame, "New Game"}, {cmd::Undo, "Undo Move"},     {cmd::Redo, "Redo Move"},
-        {cmd::Sound, "Sound"},      {cmd::AutoPlay, "Auto Play"}, {cmd::About, "About Corvane..."}};
+    // A screen reader hears each button's name (here, with no game open), without its
+    // mnemonic and its key.
+    const std::map<int, QString> names{{cmd::NewGame, "New Game (Random Deck)"},
+                                       {cmd::Undo, "Undo Move"},
+                                       {cmd::Redo, "Redo Move"},
+                                       {cmd::Sound, "Sound"},
+                                       {cmd::AutoPlay, "Auto Play"},
+                                       {cmd::About, "About Corvane"}};
     for (const auto& [id, name] : names)
-        EXPECT_EQ(bar.widgetForAction(app->MainFrame()->Router().Action(id))->accessibleName(),
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                      bar.widgetForAction(app->MainFrame()->Router().Action(id)))
+                      ->text(QAccessible::Name),
                   name)
             << id;
 }
