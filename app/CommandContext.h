@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/WonGameAction.h"
+#include "game/WonGameAction.h"
 
 class CCorvaneView;
 class SolverService;
