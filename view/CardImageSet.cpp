@@ -7,7 +7,7 @@ namespace {
 constexpr int SMALL_BASE = 500;
 constexpr int LARGE_BASE = 1000;
 constexpr int EMPTY_WORKSPACE_OFFSET = 60;
-// The four-colour deck's Diamonds and Clubs follow the classic faces' numbers 100 on.
+// The four-colour deck's Diamonds and Clubs follow the two-colour faces' numbers 100 on.
 constexpr int FOUR_COLOUR_OFFSET = 100;
 
 // The images are numbered Spades, Diamonds, Hearts, Clubs; card codes count Hearts,
