@@ -9,6 +9,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <map>
+#include <set>
+
 #include "AppFixture.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -135,6 +138,45 @@ TEST_F(MainFrameTest, MenusSwitchBetweenTheTwoTablesAndBack) {
     Settle();
     EXPECT_EQ(MenuBarLines(frame), MENU_2);
     EXPECT_EQ(frame.windowTitle(), "Corvane Solitaire");
+}
+
+// The letter after '&' in a text, lower case; none when it has no mnemonic.
+QChar Mnemonic(const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+// Every menu of the bar, and the bar itself, with no two items answering the same letter,
+// nor any command in two places: a command added to the table must find a letter of its own.
+void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& where,
+                        std::set<const QAction*>& seen) {
+    std::map<QChar, QString> letters;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        if (!action->menu()) {
+            EXPECT_TRUE(seen.insert(action).second) << action->text().toStdString();
+        }
+        const QChar letter = Mnemonic(action->text());
+        if (!letter.isNull()) {
+            const auto [it, fresh] = letters.emplace(letter, action->text());
+            EXPECT_TRUE(fresh) << where.toStdString() << ": " << it->second.toStdString() << " and "
+                               << action->text().toStdString();
+        }
+        if (action->menu())
+            ExpectOwnMnemonics(action->menu()->actions(), action->text(), seen);
+    }
+}
+
+TEST_F(MainFrameTest, EveryMenuGivesEachItemALetterOfItsOwn) {
+    StartWithoutAutoPlay();
+    for (bool withGame : {false, true}) {
+        if (withGame)
+            Run(cmd::NewGame);
+        std::set<const QAction*> seen;
+        ExpectOwnMnemonics(app->MainFrame()->menuBar()->actions(), QStringLiteral("menu bar"),
+                           seen);
+    }
 }
 
 TEST_F(MainFrameTest, TitleNamesTheActiveGameOnceWhetherOrNotItIsMaximised) {
