@@ -212,26 +212,26 @@ std::span<const CommandRow> CommandTable() {
 
 const CommandRow* FindCommand(int id) {
     for (const CommandRow& row : Rows()) {
-        if (row.id == id)
+        if (row.m_id == id)
             return &row;
     }
     return nullptr;
 }
 
 QString MenuText(const CommandRow& row, bool gameMenus) {
-    return QString::fromUtf8(!gameMenus && row.noGameText ? row.noGameText : row.text);
+    return QString::fromUtf8(!gameMenus && row.m_noGameText ? row.m_noGameText : row.m_text);
 }
 
 void AddCommands(platform::CommandRouter& router, CommandContext& context) {
     for (const CommandRow& row : Rows()) {
         platform::CommandSpec spec;
-        spec.text = MenuText(row, true);
-        spec.prompt = QString::fromUtf8(row.prompt);
-        spec.keys = QList<QKeySequence>(row.keys.begin(), row.keys.end());
-        spec.checkable = row.checkable;
-        spec.run = [&context, run = row.run] { run(context); };
-        spec.state = [&context, state = row.state] { return state(context); };
-        spec.sources = row.sources;
-        router.AddCommand(row.id, std::move(spec));
+        spec.m_text = MenuText(row, true);
+        spec.m_prompt = QString::fromUtf8(row.m_prompt);
+        spec.m_keys = QList<QKeySequence>(row.m_keys.begin(), row.m_keys.end());
+        spec.m_checkable = row.m_checkable;
+        spec.m_run = [&context, run = row.m_run] { run(context); };
+        spec.m_state = [&context, state = row.m_state] { return state(context); };
+        spec.m_sources = row.m_sources;
+        router.AddCommand(row.m_id, std::move(spec));
     }
 }

@@ -24,30 +24,30 @@ enum class Menu { File, Edit, Options, WonGames, CardBack, Window, Help };
 
 // A menu of the menu bar, or a submenu where its first command stands in its parent.
 struct MenuPlace {
-    Menu menu;
-    const char* title;
-    std::optional<Menu> parent;
-    bool gameOnly = false;  // shown only while a game window is open
-    bool separatorBefore = false;
+    Menu m_menu;
+    const char* m_title;
+    std::optional<Menu> m_parent;
+    bool m_gameOnly = false;  // shown only while a game window is open
+    bool m_separatorBefore = false;
 };
 
 // One command, all of it: where it stands, what it shows, what it runs and what its state
 // is. The table is in menu order; adding a command is adding a row.
 struct CommandRow {
-    int id;
-    Menu menu;
-    bool separatorBefore;
-    bool gameOnly;  // shown only while a game window is open
+    int m_id;
+    Menu m_menu;
+    bool m_separatorBefore;
+    bool m_gameOnly;  // shown only while a game window is open
     // "&" before the mnemonic. No key in it: a menu shows the action's first key at the
     // right, and a screen reader reads the words alone.
-    const char* text;
-    const char* noGameText;  // the text while no game window is open, when it differs
-    const char* prompt;      // the status-line prompt; empty for none
-    std::vector<QKeySequence> keys;
-    bool checkable;
-    void (*run)(CommandContext&);
-    platform::CommandState (*state)(const CommandContext&);
-    unsigned sources;
+    const char* m_text;
+    const char* m_noGameText;  // the text while no game window is open, when it differs
+    const char* m_prompt;      // the status-line prompt; empty for none
+    std::vector<QKeySequence> m_keys;
+    bool m_checkable;
+    void (*m_run)(CommandContext&);
+    platform::CommandState (*m_state)(const CommandContext&);
+    unsigned m_sources;
 };
 
 std::span<const MenuPlace> MenuPlaces();

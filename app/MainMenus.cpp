@@ -13,16 +13,16 @@ namespace {
 
 const MenuPlace& PlaceOf(Menu menu) {
     for (const MenuPlace& place : MenuPlaces()) {
-        if (place.menu == menu)
+        if (place.m_menu == menu)
             return place;
     }
     return MenuPlaces().front();
 }
 
 bool ShownIn(const MenuPlace& place, bool gameMenus) {
-    if (place.gameOnly && !gameMenus)
+    if (place.m_gameOnly && !gameMenus)
         return false;
-    return !place.parent || ShownIn(PlaceOf(*place.parent), gameMenus);
+    return !place.m_parent || ShownIn(PlaceOf(*place.m_parent), gameMenus);
 }
 
 // The toolbar, left to right: a command with its picture's number, or a separator (-1).
@@ -51,11 +51,11 @@ std::vector<QMenu*> MainMenus::Build(bool gameMenus) {
         if (QMenu* existing = built[menu])
             return existing;
         const MenuPlace& place = PlaceOf(menu);
-        const QString title = QString::fromUtf8(place.title);
+        const QString title = QString::fromUtf8(place.m_title);
         QMenu* made = nullptr;
-        if (place.parent) {
-            QMenu* parent = self(*place.parent, self);
-            if (place.separatorBefore)
+        if (place.m_parent) {
+            QMenu* parent = self(*place.m_parent, self);
+            if (place.m_separatorBefore)
                 parent->addSeparator();
             made = parent->addMenu(title);
         } else {
@@ -66,12 +66,12 @@ std::vector<QMenu*> MainMenus::Build(bool gameMenus) {
         return made;
     };
     for (const CommandRow& row : CommandTable()) {
-        if (!ShownIn(PlaceOf(row.menu), gameMenus) || (row.gameOnly && !gameMenus))
+        if (!ShownIn(PlaceOf(row.m_menu), gameMenus) || (row.m_gameOnly && !gameMenus))
             continue;
-        QMenu* menu = menuFor(row.menu, menuFor);
-        if (row.separatorBefore)
+        QMenu* menu = menuFor(row.m_menu, menuFor);
+        if (row.m_separatorBefore)
             menu->addSeparator();
-        menu->addAction(m_router.Action(row.id));
+        menu->addAction(m_router.Action(row.m_id));
     }
     if (gameMenus)
         m_windowMenu = built[Menu::Window];
@@ -85,7 +85,7 @@ void MainMenus::Show(bool gameMenus) {
     m_showsGameMenus = gameMenus;
     // One action serves both sets; its text is the item's text in the set now shown.
     for (const CommandRow& row : CommandTable())
-        m_router.Action(row.id)->setText(MenuText(row, gameMenus));
+        m_router.Action(row.m_id)->setText(MenuText(row, gameMenus));
     m_window.menuBar()->clear();
     for (QMenu* menu : gameMenus ? m_gameMenus : m_noGameMenus)
         m_window.menuBar()->addMenu(menu);

@@ -10,25 +10,27 @@ CommandRouter::CommandRouter(QObject* parent) : QObject(parent) {}
 CommandRouter::~CommandRouter() = default;
 
 QAction* CommandRouter::AddCommand(int id, CommandSpec spec) {
-    auto* action = new QAction(spec.text, this);
-    action->setStatusTip(spec.prompt);
-    action->setCheckable(spec.checkable);
-    action->setShortcuts(spec.keys);
+    if (QAction* existing = Action(id))
+        return existing;
+    auto* action = new QAction(spec.m_text, this);
+    action->setStatusTip(spec.m_prompt);
+    action->setCheckable(spec.m_checkable);
+    action->setShortcuts(spec.m_keys);
     action->setEnabled(false);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
-    m_commands.insert_or_assign(id, Command{action, std::move(spec)});
+    m_commands.emplace(id, Command{action, std::move(spec)});
     return action;
 }
 
 QAction* CommandRouter::Action(int id) const {
     const auto found = m_commands.find(id);
-    return found == m_commands.end() ? nullptr : found->second.action;
+    return found == m_commands.end() ? nullptr : found->second.m_action;
 }
 
 int CommandRouter::CommandId(const QAction* action) const {
     for (const auto& [id, command] : m_commands) {
-        if (command.action == action)
+        if (command.m_action == action)
             return id;
     }
     return 0;
@@ -36,7 +38,7 @@ int CommandRouter::CommandId(const QAction* action) const {
 
 void CommandRouter::AttachShortcuts(QWidget& window) const {
     for (const auto& [id, command] : m_commands)
-        window.addAction(command.action);
+        window.addAction(command.m_action);
 }
 
 bool CommandRouter::Execute(int id) {
@@ -44,17 +46,17 @@ bool CommandRouter::Execute(int id) {
     if (found == m_commands.end())
         return false;
     const Command& command = found->second;
-    const bool enabled = !command.spec.state || command.spec.state().enabled;
-    if (enabled && command.spec.run)
-        command.spec.run();
+    const bool enabled = !command.m_spec.m_state || command.m_spec.m_state().m_enabled;
+    if (enabled && command.m_spec.m_run)
+        command.m_spec.m_run();
     // The router outlives whatever the command closed; the command itself is still here.
     Push(command);
-    return enabled && command.spec.run;
+    return enabled && command.m_spec.m_run;
 }
 
 void CommandRouter::SourceChanged(unsigned sources) {
     for (const auto& [id, command] : m_commands) {
-        if (command.spec.sources & sources)
+        if (command.m_spec.m_sources & sources)
             Push(command);
     }
 }
@@ -65,10 +67,10 @@ void CommandRouter::RefreshAll() {
 }
 
 void CommandRouter::Push(const Command& command) const {
-    const CommandState state = command.spec.state ? command.spec.state() : CommandState{};
-    command.action->setEnabled(state.enabled);
-    if (command.action->isCheckable())
-        command.action->setChecked(state.checked);
+    const CommandState state = command.m_spec.m_state ? command.m_spec.m_state() : CommandState{};
+    command.m_action->setEnabled(state.m_enabled);
+    if (command.m_action->isCheckable())
+        command.m_action->setChecked(state.m_checked);
 }
 
 }  // namespace platform

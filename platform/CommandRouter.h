@@ -15,21 +15,21 @@ namespace platform {
 
 // The state of one command's menu item, toolbar button and keys.
 struct CommandState {
-    bool enabled = true;
-    bool checked = false;
+    bool m_enabled = true;
+    bool m_checked = false;
 };
 
 // One command as the router keeps it: what its action shows, what runs it, what decides
 // its state and which sources that state follows.
 struct CommandSpec {
-    QString text;    // "&" before the mnemonic; the menus show the first key beside it
-    QString prompt;  // the status tip; an empty one empties the status pane
-    QList<QKeySequence> keys;
-    bool checkable = false;
-    std::function<void()> run;
-    std::function<CommandState()> state;
+    QString m_text;    // "&" before the mnemonic; the menus show the first key beside it
+    QString m_prompt;  // the status tip; an empty one empties the status pane
+    QList<QKeySequence> m_keys;
+    bool m_checkable = false;
+    std::function<void()> m_run;
+    std::function<CommandState()> m_state;
     // The owner's bits for the changes the state follows; see SourceChanged.
-    unsigned sources = 0;
+    unsigned m_sources = 0;
 };
 
 // One QAction per command number. The menus, the toolbar and the keys all hold that one
@@ -41,7 +41,8 @@ class CommandRouter : public QObject {
     explicit CommandRouter(QObject* parent = nullptr);
     ~CommandRouter() override;
 
-    // Makes the command's action, disabled until its state is first pushed.
+    // Makes the command's action, disabled until its state is first pushed. A number is
+    // added once: a second call returns the first action and keeps the first spec.
     QAction* AddCommand(int id, CommandSpec spec);
     // The command's action; null for a number never added.
     QAction* Action(int id) const;
@@ -61,8 +62,8 @@ class CommandRouter : public QObject {
 
   private:
     struct Command {
-        QAction* action;
-        CommandSpec spec;
+        QAction* m_action;
+        CommandSpec m_spec;
     };
     void Push(const Command& command) const;
 

@@ -19,10 +19,10 @@ struct Commands {
 
     QAction* Add(int id, unsigned sources, bool checkable = false) {
         platform::CommandSpec spec;
-        spec.checkable = checkable;
-        spec.run = [this, id] { ran.push_back(id); };
-        spec.state = [this, id] { return states[id]; };
-        spec.sources = sources;
+        spec.m_checkable = checkable;
+        spec.m_run = [this, id] { ran.push_back(id); };
+        spec.m_state = [this, id] { return states[id]; };
+        spec.m_sources = sources;
         return router.AddCommand(id, std::move(spec));
     }
 };
@@ -38,7 +38,7 @@ TEST(CommandRouterTest, AStateIsPushedWhenItsSourceChangesAndOnlyThen) {
     EXPECT_TRUE(fixed->isEnabled());
 
     for (int id : {1, 2, 3, 4})
-        c.states[id].enabled = false;
+        c.states[id].m_enabled = false;
     struct Case {
         unsigned changed;
         std::vector<bool> enabled;  // of 1, 2, 3 and 4 afterwards
@@ -64,12 +64,12 @@ TEST(CommandRouterTest, ACommandRunsOnlyWhenItsStateEnablesItAndKeepsItsCheckMar
     // The action's own toggle is overruled by the state, which did not change.
     EXPECT_FALSE(toggle->isChecked());
 
-    c.states[5].checked = true;
+    c.states[5].m_checked = true;
     EXPECT_TRUE(c.router.Execute(5));
     EXPECT_TRUE(toggle->isChecked());
 
     // The state is asked afresh: a command disabled since its last push does not run.
-    c.states[5].enabled = false;
+    c.states[5].m_enabled = false;
     EXPECT_FALSE(c.router.Execute(5));
     EXPECT_FALSE(toggle->isEnabled());
     EXPECT_EQ(c.ran, (std::vector<int>{5, 5}));
@@ -79,10 +79,10 @@ TEST(CommandRouterTest, ACommandRunsOnlyWhenItsStateEnablesItAndKeepsItsCheckMar
 TEST(CommandRouterTest, ShortcutOfADisabledCommandDoesNothing) {
     Commands c;
     platform::CommandSpec spec;
-    spec.keys = {QKeySequence(Qt::CTRL | Qt::Key_K)};
-    spec.run = [&c] { c.ran.push_back(7); };
-    spec.state = [&c] { return c.states[7]; };
-    spec.sources = FIRST;
+    spec.m_keys = {QKeySequence(Qt::CTRL | Qt::Key_K)};
+    spec.m_run = [&c] { c.ran.push_back(7); };
+    spec.m_state = [&c] { return c.states[7]; };
+    spec.m_sources = FIRST;
     c.router.AddCommand(7, std::move(spec));
     QWidget window;
     c.router.AttachShortcuts(window);
@@ -90,11 +90,11 @@ TEST(CommandRouterTest, ShortcutOfADisabledCommandDoesNothing) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    c.states[7].enabled = false;
+    c.states[7].m_enabled = false;
     c.router.SourceChanged(FIRST);
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_TRUE(c.ran.empty());
-    c.states[7].enabled = true;
+    c.states[7].m_enabled = true;
     c.router.SourceChanged(FIRST);
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(c.ran, std::vector<int>{7});

@@ -360,11 +360,11 @@ TEST_F(CommandSourceTest, AStateFollowsItsSourceOnMenuToolbarAndKeys) {
         }
         // A key runs its command exactly when the item shows it can.
         const CommandRow& row = *FindCommand(c.id);
-        if ((c.id == cmd::Undo || c.id == cmd::Redo) && !row.keys.empty()) {
+        if ((c.id == cmd::Undo || c.id == cmd::Redo) && !row.m_keys.empty()) {
             const CCorvaneDoc& doc = ActiveGame()->Document();
             const int before = doc.UndoIndex();
             ActivateMainWindow();
-            QTest::keySequence(app->MainFrame(), row.keys.front());
+            QTest::keySequence(app->MainFrame(), row.m_keys.front());
             EXPECT_EQ(doc.UndoIndex() != before, c.enabled);
         }
         if (ActiveGame()->View()->IsDragging())

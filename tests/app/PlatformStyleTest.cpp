@@ -38,9 +38,9 @@ TEST_F(PlatformStyleTest, DisabledItemIsHighlightedWithItsPromptButNotChosen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
     QTest::keyClick(edit, Qt::Key_Down);
     EXPECT_EQ(edit->activeAction(), app->MainFrame()->Router().Action(cmd::Undo));
-    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), FindCommand(cmd::Undo)->prompt);
+    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), FindCommand(cmd::Undo)->m_prompt);
     QTest::keyClick(edit, Qt::Key_Down);
-    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), FindCommand(cmd::Redo)->prompt);
+    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), FindCommand(cmd::Redo)->m_prompt);
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(ActiveGame()->Document().UndoIndex(), 0);
     edit->hide();

@@ -101,7 +101,7 @@ TEST_F(StatisticsTest, TheCommandIsThereWithAndWithoutAGame) {
     EXPECT_TRUE(Enabled(cmd::ShowStatistics));
     Run(cmd::NewGame);
     EXPECT_TRUE(Enabled(cmd::ShowStatistics));
-    EXPECT_STRNE(FindCommand(cmd::ShowStatistics)->prompt, "");
+    EXPECT_STRNE(FindCommand(cmd::ShowStatistics)->m_prompt, "");
     Finish();
 }
 
