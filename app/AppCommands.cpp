@@ -19,6 +19,12 @@ constexpr const char* HELP_FILE = "corvane.hlp";
 // Where How To Play stands in the help file.
 constexpr int HOW_TO_PLAY_TOPIC = 100;
 
+// A setting is on when it is not 0, whatever number the profile held: the toggle turns any
+// of them off (inverting the lowest bit would leave 2 on for ever).
+void Flip(int32_t& flag) {
+    flag = flag == 0 ? 1 : 0;
+}
+
 }  // namespace
 
 CCorvaneView* CCorvaneApp::ActiveView() const {
@@ -102,7 +108,7 @@ void CCorvaneApp::SettingsChanged() {
 }
 
 void CCorvaneApp::ToggleSetting(int32_t AppRecord::*flag) {
-    m_record.*flag ^= 1;
+    Flip(m_record.*flag);
     SettingsChanged();
 }
 
@@ -111,10 +117,10 @@ void CCorvaneApp::ToggleExtra(int32_t persistence::ExtraSettings::*flag) {
         // Without its pictures the deck stays as it is, and so does the setting.
         if (!m_images.SetFourColour(m_extras.m_fourColour == 0))
             return;
-        m_extras.m_fourColour ^= 1;
+        Flip(m_extras.m_fourColour);
         RepaintAllGames();
     } else {
-        m_extras.*flag ^= 1;
+        Flip(m_extras.*flag);
     }
     if (flag == &persistence::ExtraSettings::m_showVerdict)
         ApplyShowVerdict();

@@ -367,6 +367,29 @@ TEST_F(MainFrameTest, ClearScoreHistoryAsksFirstAndCancelKeepsTheCounters) {
     }
 }
 
+// A profile may hold any number for a switch; every one but 0 is on, and one toggle turns it
+// off, item, button and behaviour alike.
+TEST_F(MainFrameTest, AToggleTurnsOffWhateverNumberHeldItOn) {
+    WriteProfile(
+        "[GENERAL]\nAUTOPLAY=3\nAUTOPLAYANIM=-1\nSOUND=2\n[EXTRAS]\nSHOW_VERDICT=5\n"
+        "WINNABLE_ONLY=2\n");
+    ASSERT_TRUE(Start());
+    Run(cmd::NewGame);
+    for (int id :
+         {cmd::AutoPlay, cmd::AutoPlayAnimation, cmd::Sound, cmd::ShowVerdict, cmd::WinnableOnly}) {
+        EXPECT_TRUE(Checked(id)) << id;
+        Run(id);
+        EXPECT_FALSE(Checked(id)) << id;
+    }
+    EXPECT_EQ(app->State().m_autoPlay, 0);
+    EXPECT_EQ(app->State().m_autoPlayAnim, 0);
+    EXPECT_EQ(app->State().m_sound, 0);
+    EXPECT_EQ(app->Extras().m_showVerdict, 0);
+    EXPECT_EQ(app->Extras().m_winnableOnly, 0);
+    Run(cmd::Sound);
+    EXPECT_EQ(app->State().m_sound, 1);
+}
+
 TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
     StartWithoutAutoPlay();
     QToolBar& bar = app->MainFrame()->ToolBar();
