@@ -74,6 +74,14 @@ class FakeShell : public GameWindowShell {
     Events& m_events;
 };
 
+// The game's host, keeping the moments it hears.
+struct MomentHost : FakeGameHost {
+    MomentHost() {
+        onMoment = [this](const CCorvaneDoc&, GameMoment moment) { moments.push_back(moment); };
+    }
+    std::vector<GameMoment> moments;
+};
+
 class GameEndingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -92,7 +100,7 @@ class GameEndingTest : public ::testing::Test {
         host.events.clear();
     }
 
-    FakeGameHost host;
+    MomentHost host;
     FakeShell shell{host.events};
     CCorvaneDoc doc{host};
 };
@@ -114,7 +122,7 @@ TEST_F(GameEndingTest, AnUnfinishedGameEndsAsAskedInThisOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.how));
-        FakeGameHost gameHost;
+        MomentHost gameHost;
         gameHost.record.m_sound = 0;
         gameHost.record.m_curStreak = 2;
         FakeShell windows(gameHost.events);

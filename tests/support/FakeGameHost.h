@@ -7,8 +7,9 @@
 //   host.record.m_sound = 0;        // settings as in the application record
 //   CCorvaneDoc doc(host);
 //
-// The moments of a game's life are kept in `moments`; onMoment and onHistoryChanged let a
-// test watch those calls too.
+// onMoment and onHistoryChanged let a test watch the moments of a game's life and the
+// changes of its history (nothing is kept of them otherwise, so a benchmark's host stays the
+// same size).
 //
 // RecordingView is a view that writes each update it gets into the same kind of list:
 // "update <name> <step>" with the hint step as "from fromIndex to toIndex auto",
@@ -40,7 +41,6 @@ class FakeGameHost : public GameHost {
 
     std::vector<std::string> events;
     std::vector<PlayedSound> sounds;
-    std::vector<GameMoment> moments;
     std::function<void(const CCorvaneDoc&, GameMoment)> onMoment;  // the log of games
     std::function<void(const CCorvaneDoc&)> onHistoryChanged;
 
@@ -63,7 +63,6 @@ class FakeGameHost : public GameHost {
         events.push_back("loss");
     }
     void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override {
-        moments.push_back(moment);
         if (onMoment)
             onMoment(doc, moment);
     }
