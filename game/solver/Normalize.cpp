@@ -88,7 +88,7 @@ int Position::LowestKingInWorkspace() const {
     return lowest;
 }
 
-void Position::Normalize() {
+void Position::HomeAll() {
     // Auto-play in any order homes the same cards; only the game's own line needs its order.
     std::array<int8_t, 4> homeOf = {-1, -1, -1, -1};
     uint64_t needed = 0;  // by card: the next card of each suit that goes home
@@ -116,9 +116,30 @@ void Position::Normalize() {
         if (Rank(card) != KING)
             needed |= uint64_t{1} << (card + 1);
     };
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (Card& card : m_workspace) {
+            if (card != 0 && (needed >> card & 1) != 0) {
+                home(card);
+                card = 0;
+                moved = true;
+            }
+        }
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            while (m_length[c] != 0 && (needed >> m_column[c][m_length[c] - 1] & 1) != 0) {
+                home(m_column[c][m_length[c] - 1]);
+                --m_length[c];
+                moved = true;
+            }
+        }
+    }
+}
+
+void Position::Normalize() {
     constexpr uint64_t KINGS =
         uint64_t{1} << 13 | uint64_t{1} << 26 | uint64_t{1} << 39 | uint64_t{1} << 52;
     for (;;) {
+        HomeAll();
         uint64_t tops = 0;
         bool emptyColumn = false;
         for (int c = 0; c < COLUMN_COUNT; ++c) {
@@ -131,21 +152,6 @@ void Position::Normalize() {
         for (Card card : m_workspace)
             held |= uint64_t{1} << card;
         held &= ~uint64_t{1};
-        if (((tops | held) & needed) != 0) {
-            for (Card& card : m_workspace) {
-                if (card != 0 && (needed >> card & 1) != 0) {
-                    home(card);
-                    card = 0;
-                }
-            }
-            for (int c = 0; c < COLUMN_COUNT; ++c) {
-                while (m_length[c] != 0 && (needed >> m_column[c][m_length[c] - 1] & 1) != 0) {
-                    home(m_column[c][m_length[c] - 1]);
-                    --m_length[c];
-                }
-            }
-            continue;
-        }
         // A workspace card onto its successor on top of a column.
         if ((((held & ~KINGS) << 1) & tops) != 0) {
             for (Card& card : m_workspace) {
