@@ -1,11 +1,69 @@
-// The relaxation of ParBound.h, played out on bit sets of cards.
+// The bounds of ParBound.h, worked out on bit sets of cards.
 #include "game/solver/ParBound.h"
+
+#include <algorithm>
+#include <bit>
 
 namespace solver {
 
-int ParBound(const Position& position) {
-    // The rank each suit needs home next (14 when done).
-    std::array<int, 4> next = {1, 1, 1, 1};
+namespace {
+
+uint64_t Bit(int card) {
+    return uint64_t{1} << card;
+}
+
+// The position's columns seen as stayers: where each card lies, its maximal run, and which
+// cards are blocked.
+struct Stayers {
+    explicit Stayers(const Position& position);
+
+    const Position& position;
+    std::array<int8_t, DECK + 1> columnOf;
+    std::array<int8_t, DECK + 1> indexOf;
+    std::array<int8_t, DECK + 1> runOf;  // maximal runs numbered up the columns
+    // By card: every card higher than some card of its own suit lying below it.
+    std::array<uint64_t, DECK + 1> above;
+    // Where each column's maximal run through each index starts.
+    std::array<std::array<uint8_t, Position::COLUMN_CAPACITY>, COLUMN_COUNT> runStart;
+    uint64_t cards = 0;
+    uint64_t blocked = 0;
+    uint64_t blockedRuns = 0;  // by run
+};
+
+Stayers::Stayers(const Position& p) : position(p) {
+    columnOf.fill(-1);
+    int runs = 0;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const int length = p.ColumnCount(c);
+        uint64_t below = 0;
+        for (int i = 0; i < length; ++i) {
+            const Card card = p.ColumnCard(c, i);
+            cards |= Bit(card);
+            columnOf[card] = static_cast<int8_t>(c);
+            indexOf[card] = static_cast<int8_t>(i);
+            above[card] = below;
+            if ((below & Bit(card)) != 0)
+                blocked |= Bit(card);
+            // The cards of this suit above this one: up to 13 * suit + 13.
+            below |= Bit(13 * SuitIndex(card) + 14) - Bit(card + 1);
+            const bool onRun = i > 0 && p.ColumnCard(c, i - 1) == card + 1 && Rank(card) != KING;
+            runStart[c][i] = onRun ? runStart[c][i - 1] : static_cast<uint8_t>(i);
+            runs += onRun ? 0 : 1;
+            runOf[card] = static_cast<int8_t>(runs - 1);
+            // In a run the cards above a blocked card are blocked: its top card tells.
+            const bool runEnds =
+                i + 1 == length || p.ColumnCard(c, i + 1) + 1 != card || Rank(card) == ACE;
+            if (runEnds && (blocked & Bit(card)) != 0)
+                blockedRuns |= Bit(runs - 1);
+        }
+    }
+}
+
+// The rounds of the relaxation: moves beyond those of the runs paid for, which move as soon as
+// they are on top.
+int Rounds(const Stayers& stayers, uint64_t paid) {
+    const Position& position = stayers.position;
+    std::array<int, 4> next = {1, 1, 1, 1};  // the rank each suit needs home (14: done)
     int out = DECK;
     for (int h = 0; h < HOME_COUNT; ++h) {
         const Card top = position.HomeTop(h);
@@ -14,41 +72,14 @@ int ParBound(const Position& position) {
             out -= Rank(top);
         }
     }
-    uint64_t free = 0;  // by card: free cards, which go home when their suit reaches them
+    uint64_t free = 0;  // cards that go home when their suit reaches them
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
-        free |= uint64_t{1} << position.Workspace(w);
+        free |= Bit(position.Workspace(w));
     free &= ~uint64_t{1};
-    uint64_t blocked = 0;
-    std::array<int8_t, DECK + 1> columnOf;
-    std::array<int8_t, DECK + 1> indexOf;
-    columnOf.fill(-1);
-    std::array<uint8_t, COLUMN_COUNT> height{};
-    // Where each column's maximal run through each index starts.
-    std::array<std::array<uint8_t, Position::COLUMN_CAPACITY>, COLUMN_COUNT> runStart;
-    int bound = 0;
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        const int length = position.ColumnCount(c);
-        height[c] = static_cast<uint8_t>(length);
-        std::array<int, 4> lowest = {14, 14, 14, 14};
-        for (int i = 0; i < length; ++i) {
-            const Card card = position.ColumnCard(c, i);
-            columnOf[card] = static_cast<int8_t>(c);
-            indexOf[card] = static_cast<int8_t>(i);
-            int& low = lowest[SuitIndex(card)];
-            if (low < Rank(card))
-                blocked |= uint64_t{1} << card;
-            else
-                low = Rank(card);
-            const bool onRun =
-                i > 0 && position.ColumnCard(c, i - 1) == card + 1 && Rank(card) != 13;
-            runStart[c][i] = onRun ? runStart[c][i - 1] : static_cast<uint8_t>(i);
-            // A maximal run ends at the top or where the next card does not extend it.
-            const bool runEnds =
-                i + 1 == length || position.ColumnCard(c, i + 1) + 1 != card || Rank(card) == 1;
-            if (runEnds && (blocked >> card & 1) != 0)
-                ++bound;
-        }
-    }
+    std::array<uint8_t, COLUMN_COUNT> height;
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        height[c] = static_cast<uint8_t>(position.ColumnCount(c));
+    int rounds = 0;
     for (;;) {
         // Auto-play in the relaxation: free cards and stayers on top, each when next.
         for (bool moved = true; moved;) {
@@ -56,9 +87,9 @@ int ParBound(const Position& position) {
             for (int suit = 0; suit < 4; ++suit) {
                 while (next[suit] <= 13) {
                     const Card card = static_cast<Card>(13 * suit + next[suit]);
-                    if ((free >> card & 1) == 0) {
-                        const int c = columnOf[card];
-                        if (c < 0 || indexOf[card] != height[c] - 1)
+                    if ((free & Bit(card)) == 0) {
+                        const int c = stayers.columnOf[card];
+                        if (c < 0 || stayers.indexOf[card] != height[c] - 1)
                             break;
                         --height[c];
                     }
@@ -69,26 +100,62 @@ int ParBound(const Position& position) {
             }
         }
         if (out == 0)
-            return bound;
-        // Blocked runs on top move (they are counted already); else a round of every top run.
-        bool blockedOnTop = false;
+            return rounds;
+        // Runs paid for move when on top; else a round of every top run.
+        const auto topPaid = [&](int c) {
+            return height[c] != 0 &&
+                   (paid & Bit(stayers.runOf[position.ColumnCard(c, height[c] - 1)])) != 0;
+        };
+        bool paidOnTop = false;
+        for (int c = 0; c < COLUMN_COUNT; ++c)
+            paidOnTop = paidOnTop || topPaid(c);
+        rounds += paidOnTop ? 0 : 1;
         for (int c = 0; c < COLUMN_COUNT; ++c) {
-            if (height[c] != 0 && (blocked >> position.ColumnCard(c, height[c] - 1) & 1) != 0)
-                blockedOnTop = true;
-        }
-        if (!blockedOnTop)
-            ++bound;
-        for (int c = 0; c < COLUMN_COUNT; ++c) {
-            if (height[c] == 0)
+            if (height[c] == 0 || (paidOnTop && !topPaid(c)))
                 continue;
-            if (blockedOnTop && (blocked >> position.ColumnCard(c, height[c] - 1) & 1) == 0)
-                continue;
-            const int start = runStart[c][height[c] - 1];
+            const int start = stayers.runStart[c][height[c] - 1];
             for (int i = start; i < height[c]; ++i)
-                free |= uint64_t{1} << position.ColumnCard(c, i);
+                free |= Bit(position.ColumnCard(c, i));
             height[c] = static_cast<uint8_t>(start);
         }
     }
+}
+
+// Crossings between unblocked runs of two columns, matched greedily: the runs of the pairs.
+uint64_t Crossings(const Stayers& stayers) {
+    std::array<uint64_t, DECK> adjacent{};  // by run
+    uint64_t open = stayers.cards;
+    for (uint64_t left = open; left != 0; left &= left - 1) {
+        const int card = std::countr_zero(left);
+        if ((stayers.blockedRuns & Bit(stayers.runOf[card])) != 0)
+            open &= ~Bit(card);
+    }
+    for (uint64_t left = open; left != 0; left &= left - 1) {
+        const int x = std::countr_zero(left);
+        for (uint64_t zs = stayers.above[x] & open; zs != 0; zs &= zs - 1) {
+            const int z = std::countr_zero(zs);
+            if (stayers.columnOf[z] != stayers.columnOf[x] && (stayers.above[z] & Bit(x)) != 0) {
+                adjacent[stayers.runOf[x]] |= Bit(stayers.runOf[z]);
+                adjacent[stayers.runOf[z]] |= Bit(stayers.runOf[x]);
+            }
+        }
+    }
+    uint64_t matched = 0;
+    for (int run = 0; run < DECK; ++run) {
+        const uint64_t partners = adjacent[run] & ~matched;
+        if ((matched & Bit(run)) == 0 && partners != 0)
+            matched |= Bit(run) | Bit(std::countr_zero(partners));
+    }
+    return matched;
+}
+
+}  // namespace
+
+int ParBound(const Position& position) {
+    const Stayers stayers(position);
+    const uint64_t pairs = Crossings(stayers);
+    return std::popcount(stayers.blockedRuns) + std::popcount(pairs) / 2 +
+           Rounds(stayers, stayers.blockedRuns | pairs);
 }
 
 }  // namespace solver

@@ -24,12 +24,18 @@
 // lower bound of it:
 //  - Every maximal run with a blocked card needs a move of its own (a move takes stayers of one
 //    maximal run, and a blocked card cannot go home unmoved): `blocked runs`.
+//  - Crossings. Stayers x and z of two columns cross when below x lies a lower card w of z's
+//    suit and below z a lower card y of x's suit: unmoved, x goes home after y, y leaves after
+//    z, z goes home after w, w leaves after x: so a move takes x or z. Runs that cross
+//    (neither blocked) are paired off greedily; the pairs, run-disjoint, need a move each,
+//    none of them a blocked run's: `pairs`.
 //  - Taking more cards off never makes the relaxed rest longer (a free card is never in the
-//    way), so the relaxed position where every run that must move anyway has moved as soon as it
-//    is on top, and auto-play has done all it can, is at least as far on as any relaxed line
-//    with as many other moves. When that position is stuck with no blocked run on top, every line
-//    needs a move of another run; taking off every column's top run at once is again at least as
-//    far on. The number of such rounds until all is home adds to `blocked runs`.
+//    way), so the relaxed position where every run already paid for (blocked, or in a pair)
+//    has moved as soon as it is on top, and auto-play has done all it can, is at least as far
+//    on as any relaxed line with as many other moves. When that position is stuck with no
+//    such run on top, every line needs a move of another run; taking off every column's top
+//    run at once is again at least as far on. The number of such rounds until all is home adds
+//    to `blocked runs` + `pairs`.
 namespace solver {
 
 int ParBound(const Position& position);
