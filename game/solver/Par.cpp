@@ -39,13 +39,22 @@ std::vector<UndoStep> MovesAlong(Position position, const std::vector<Key>& line
 }  // namespace
 
 ParResult Par(const Table& table, const ParLimits& limits, const std::atomic<bool>* cancel) {
+    Position position;
+    if (!position.Load(table))
+        return {};
+    if (Position played = position; played.AutoPlay().from >= 0)
+        return {};
+    return Par(table, Solve(table, Limits(), cancel), limits, cancel);
+}
+
+ParResult Par(const Table& table, const Result& solved, const ParLimits& limits,
+              const std::atomic<bool>* cancel) {
     ParResult result;
     Position position;
     if (!position.Load(table))
         return result;
     if (Position played = position; played.AutoPlay().from >= 0)
         return result;
-    const Result solved = Solve(table, Limits(), cancel);
     result.nodes = solved.nodes;
     if (solved.verdict == Verdict::NotWinnable) {
         result.kind = ParKind::NotWinnable;

@@ -71,5 +71,8 @@ struct ParResult {
 // true, the search stops within a few milliseconds with what it has.
 ParResult Par(const Table& table, const ParLimits& limits,
               const std::atomic<bool>* cancel = nullptr);
+// The same with Solve's answer for the table already at hand.
+ParResult Par(const Table& table, const Result& solved, const ParLimits& limits,
+              const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace solver
