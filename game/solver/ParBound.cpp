@@ -25,6 +25,7 @@ struct Stayers {
     std::array<uint64_t, DECK + 1> above;
     // Where each column's maximal run through each index starts.
     std::array<std::array<uint8_t, Position::COLUMN_CAPACITY>, COLUMN_COUNT> runStart;
+    std::array<uint64_t, COLUMN_COUNT> columnCards{};
     uint64_t cards = 0;
     uint64_t blocked = 0;
     uint64_t blockedRuns = 0;  // by run
@@ -39,6 +40,7 @@ Stayers::Stayers(const Position& p) : position(p) {
         for (int i = 0; i < length; ++i) {
             const Card card = p.ColumnCard(c, i);
             cards |= Bit(card);
+            columnCards[c] |= Bit(card);
             columnOf[card] = static_cast<int8_t>(c);
             indexOf[card] = static_cast<int8_t>(i);
             above[card] = below;
@@ -59,47 +61,65 @@ Stayers::Stayers(const Position& p) : position(p) {
     }
 }
 
-// The rounds of the relaxation: moves beyond those of the runs paid for, which move as soon as
-// they are on top.
-int Rounds(const Stayers& stayers, uint64_t paid) {
-    const Position& position = stayers.position;
-    std::array<int, 4> next = {1, 1, 1, 1};  // the rank each suit needs home (14: done)
+// The relaxation as it goes: what each suit needs next, the free cards, the stayers left.
+struct Relaxed {
+    std::array<int, 4> next;  // the rank each suit needs home (14: done)
     int out = DECK;
+    uint64_t free = 0;  // cards that go home when their suit reaches them
+    std::array<uint8_t, COLUMN_COUNT> height;
+};
+
+Relaxed Start(const Position& position) {
+    Relaxed relaxed;
+    relaxed.next = {1, 1, 1, 1};
     for (int h = 0; h < HOME_COUNT; ++h) {
         const Card top = position.HomeTop(h);
         if (top != 0) {
-            next[SuitIndex(top)] = Rank(top) + 1;
-            out -= Rank(top);
+            relaxed.next[SuitIndex(top)] = Rank(top) + 1;
+            relaxed.out -= Rank(top);
         }
     }
-    uint64_t free = 0;  // cards that go home when their suit reaches them
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
-        free |= Bit(position.Workspace(w));
-    free &= ~uint64_t{1};
-    std::array<uint8_t, COLUMN_COUNT> height;
+        relaxed.free |= Bit(position.Workspace(w));
+    relaxed.free &= ~uint64_t{1};
     for (int c = 0; c < COLUMN_COUNT; ++c)
-        height[c] = static_cast<uint8_t>(position.ColumnCount(c));
+        relaxed.height[c] = static_cast<uint8_t>(position.ColumnCount(c));
+    return relaxed;
+}
+
+void TakeTopRun(const Stayers& stayers, Relaxed& relaxed, int c) {
+    const int start = stayers.runStart[c][relaxed.height[c] - 1];
+    for (int i = start; i < relaxed.height[c]; ++i)
+        relaxed.free |= Bit(stayers.position.ColumnCard(c, i));
+    relaxed.height[c] = static_cast<uint8_t>(start);
+}
+
+// The rounds of the relaxation: moves beyond those of the runs paid for, which move as soon as
+// they are on top.
+int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
+    const Position& position = stayers.position;
+    std::array<uint8_t, COLUMN_COUNT>& height = relaxed.height;
     int rounds = 0;
     for (;;) {
         // Auto-play in the relaxation: free cards and stayers on top, each when next.
         for (bool moved = true; moved;) {
             moved = false;
             for (int suit = 0; suit < 4; ++suit) {
-                while (next[suit] <= 13) {
-                    const Card card = static_cast<Card>(13 * suit + next[suit]);
-                    if ((free & Bit(card)) == 0) {
+                while (relaxed.next[suit] <= 13) {
+                    const Card card = static_cast<Card>(13 * suit + relaxed.next[suit]);
+                    if ((relaxed.free & Bit(card)) == 0) {
                         const int c = stayers.columnOf[card];
                         if (c < 0 || stayers.indexOf[card] != height[c] - 1)
                             break;
                         --height[c];
                     }
-                    ++next[suit];
-                    --out;
+                    ++relaxed.next[suit];
+                    --relaxed.out;
                     moved = true;
                 }
             }
         }
-        if (out == 0)
+        if (relaxed.out == 0)
             return rounds;
         // Runs paid for move when on top; else a round of every top run.
         const auto topPaid = [&](int c) {
@@ -111,12 +131,8 @@ int Rounds(const Stayers& stayers, uint64_t paid) {
             paidOnTop = paidOnTop || topPaid(c);
         rounds += paidOnTop ? 0 : 1;
         for (int c = 0; c < COLUMN_COUNT; ++c) {
-            if (height[c] == 0 || (paidOnTop && !topPaid(c)))
-                continue;
-            const int start = stayers.runStart[c][height[c] - 1];
-            for (int i = start; i < height[c]; ++i)
-                free |= Bit(position.ColumnCard(c, i));
-            height[c] = static_cast<uint8_t>(start);
+            if (height[c] != 0 && (!paidOnTop || topPaid(c)))
+                TakeTopRun(stayers, relaxed, c);
         }
     }
 }
@@ -132,9 +148,11 @@ uint64_t Crossings(const Stayers& stayers) {
     }
     for (uint64_t left = open; left != 0; left &= left - 1) {
         const int x = std::countr_zero(left);
-        for (uint64_t zs = stayers.above[x] & open; zs != 0; zs &= zs - 1) {
+        // Each pair once (z above x in number), never within a column.
+        const uint64_t others = open & ~stayers.columnCards[stayers.columnOf[x]] & -Bit(x + 1);
+        for (uint64_t zs = stayers.above[x] & others; zs != 0; zs &= zs - 1) {
             const int z = std::countr_zero(zs);
-            if (stayers.columnOf[z] != stayers.columnOf[x] && (stayers.above[z] & Bit(x)) != 0) {
+            if ((stayers.above[z] & Bit(x)) != 0) {
                 adjacent[stayers.runOf[x]] |= Bit(stayers.runOf[z]);
                 adjacent[stayers.runOf[z]] |= Bit(stayers.runOf[x]);
             }
@@ -155,7 +173,7 @@ int ParBound(const Position& position) {
     const Stayers stayers(position);
     const uint64_t pairs = Crossings(stayers);
     return std::popcount(stayers.blockedRuns) + std::popcount(pairs) / 2 +
-           Rounds(stayers, stayers.blockedRuns | pairs);
+           Rounds(stayers, stayers.blockedRuns | pairs, Start(position));
 }
 
 }  // namespace solver

@@ -176,8 +176,10 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
                 }
                 continue;
             }
-            if (fresh)
-                reached.bound = static_cast<uint8_t>(ParBound(child));
+            // Pathmax: one step less than the parent's bound is a bound too (par falls by at
+            // most one a step), and it raises a weak bound of the child's own.
+            const int bound = fresh ? ParBound(child) : reached.bound;
+            reached.bound = static_cast<uint8_t>(std::max(bound, node.bound - 1));
             if (steps + 1 + reached.bound >= best)
                 continue;
             if (steps + 1 < DEPTHS)
