@@ -29,10 +29,17 @@ struct Stayers {
     uint64_t cards = 0;
     uint64_t blocked = 0;
     uint64_t blockedRuns = 0;  // by run
+    uint64_t workspaceCards = 0;
+    // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
+    // below it: each takes a second move, its own or the successor's.
+    int splits = 0;
 };
 
 Stayers::Stayers(const Position& p) : position(p) {
     columnOf.fill(-1);
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        workspaceCards |= Bit(p.Workspace(w));
+    workspaceCards &= ~uint64_t{1};
     int runs = 0;
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const int length = p.ColumnCount(c);
@@ -55,8 +62,15 @@ Stayers::Stayers(const Position& p) : position(p) {
             // In a run the cards above a blocked card are blocked: its top card tells.
             const bool runEnds =
                 i + 1 == length || p.ColumnCard(c, i + 1) + 1 != card || Rank(card) == ACE;
-            if (runEnds && (blocked & Bit(card)) != 0)
+            if (runEnds && (blocked & Bit(card)) != 0) {
                 blockedRuns |= Bit(runs - 1);
+                // Its lowest card can go only onto its successor, never reachable here.
+                const Card lowest = p.ColumnCard(c, runStart[c][i]);
+                const Card successor = static_cast<Card>(lowest + 1);
+                if (runStart[c][i] != i && Rank(lowest) != KING &&
+                    (columnOf[successor] == c || (workspaceCards & Bit(successor)) != 0))
+                    ++splits;
+            }
         }
     }
 }
@@ -172,7 +186,7 @@ uint64_t Crossings(const Stayers& stayers) {
 int ParBound(const Position& position) {
     const Stayers stayers(position);
     const uint64_t pairs = Crossings(stayers);
-    return std::popcount(stayers.blockedRuns) + std::popcount(pairs) / 2 +
+    return std::popcount(stayers.blockedRuns) + stayers.splits + std::popcount(pairs) / 2 +
            Rounds(stayers, stayers.blockedRuns | pairs, Start(position));
 }
 

@@ -24,6 +24,10 @@
 // lower bound of it:
 //  - Every maximal run with a blocked card needs a move of its own (a move takes stayers of one
 //    maximal run, and a blocked card cannot go home unmoved): `blocked runs`.
+//  - A blocked run of two or more cards whose lowest card's successor lies in a workspace or
+//    below it in its column cannot move in one move onto it (it is on no column's top then):
+//    it takes a second move of its own, or the successor a move out of its workspace, which
+//    takes no stayers: `splits`.
 //  - Crossings. Stayers x and z of two columns cross when below x lies a lower card w of z's
 //    suit and below z a lower card y of x's suit: unmoved, x goes home after y, y leaves after
 //    z, z goes home after w, w leaves after x: so a move takes x or z. Runs that cross
@@ -35,7 +39,7 @@
 //    on as any relaxed line with as many other moves. When that position is stuck with no
 //    such run on top, every line needs a move of another run; taking off every column's top
 //    run at once is again at least as far on. The number of such rounds until all is home adds
-//    to `blocked runs` + `pairs`.
+//    to `blocked runs` + `splits` + `pairs`.
 namespace solver {
 
 int ParBound(const Position& position);
