@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <atomic>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -161,3 +161,49 @@ TEST(ParTest, AgreesWithBreadthFirstSearchOnSmallPars) {
 }
 
 }  // namespace
+
+// What Par answers where it cannot prove a par: a won table, a table auto-play has not
+// finished, a damaged one, an unwinnable deal, a budget that runs out (a line that wins, no
+// shorter than par, with a bound no higher), and a cancelled search.
+TEST(ParTest, AnswersAtTheEdges) {
+    solver::Table won;
+    for (int suit = HEARTS; suit <= SPADES; ++suit) {
+        for (int rank = ACE; rank <= KING; ++rank)
+            won.piles[FIRST_HOME + suit - 1].push_back(MakeCard(suit, rank));
+    }
+    const solver::ParResult none = solver::Par(won, solver::ParLimits());
+    EXPECT_EQ(none.kind, solver::ParKind::Proven);
+    EXPECT_EQ(none.par, 0);
+    EXPECT_TRUE(none.moves.empty());
+
+    FakeGameHost host;
+    host.record.m_sound = 0;
+    CCorvaneDoc unplayed(host);
+    unplayed.Deal(1);  // game 1 opens with two Aces for auto-play
+    EXPECT_EQ(solver::Par(solver::TableOf(unplayed), solver::ParLimits()).kind,
+              solver::ParKind::Unknown);
+
+    solver::Table twice = solver::DealtTable(2);
+    twice.piles[FIRST_COLUMN].back() = twice.piles[FIRST_COLUMN + 1].back();
+    EXPECT_EQ(solver::Par(twice, solver::ParLimits()).kind, solver::ParKind::Unknown);
+
+    EXPECT_EQ(solver::Par(solver::DealtTable(12), solver::ParLimits()).kind,
+              solver::ParKind::NotWinnable);
+
+    const solver::ParResult proven = solver::Par(solver::DealtTable(20), solver::ParLimits());
+    ASSERT_EQ(proven.kind, solver::ParKind::Proven);
+    solver::ParLimits small;
+    small.maxNodes = 50;
+    const solver::ParResult bounded = solver::Par(solver::DealtTable(20), small);
+    ASSERT_EQ(bounded.kind, solver::ParKind::AtMost);
+    EXPECT_GT(bounded.par, proven.par);
+    EXPECT_LE(bounded.lowerBound, proven.par);
+    EXPECT_EQ(bounded.moves.size(), static_cast<size_t>(bounded.par));
+    Game game(20);
+    ASSERT_EQ(PlayLine(game.doc, bounded.moves), "");
+    EXPECT_TRUE(game.doc.IsWon());
+
+    const std::atomic<bool> cancelled{true};
+    EXPECT_EQ(solver::Par(solver::DealtTable(20), solver::ParLimits(), &cancelled).kind,
+              solver::ParKind::Unknown);
+}
