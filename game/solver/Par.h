@@ -53,7 +53,7 @@ enum class ParKind {
 // prove par for every deal 0..32767.
 struct ParLimits {
     uint64_t maxNodes = 20'000'000;
-    uint64_t maxMegabytes = 2048;
+    uint64_t maxMegabytes = 1024;
 };
 
 struct ParResult {
