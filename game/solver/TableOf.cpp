@@ -20,7 +20,7 @@ Table DealtTable(int32_t gameNumber) {
     QuietHost host;
     CCorvaneDoc doc(host);
     doc.Deal(gameNumber);
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     return TableOf(doc);
 }
 

@@ -12,7 +12,7 @@
 #include "game/solver/Position.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct Game {
         host.record.m_autoPlay = 1;
         host.record.m_requestedGameNumber = number;
         doc.OnNewDocument();
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
     }
 };
 

@@ -112,7 +112,7 @@ TEST(SolveToolTest, MovesColumnPlaysToAWin) {
         host.record.m_requestedGameNumber = std::stoi(fields[0]);
         CCorvaneDoc doc(host);
         doc.OnNewDocument();
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         const std::vector<UndoStep> played = ParseLine(fields[5]);
         EXPECT_EQ(std::to_string(played.size()), fields[2]);
         ASSERT_EQ(PlayLine(doc, played), "");
@@ -175,7 +175,7 @@ TEST(SolveToolTest, GameZeroIsDecided) {
     host.record.m_sound = 0;
     CCorvaneDoc doc(host);
     doc.Deal(0);
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     EXPECT_EQ(PlayLine(doc, ParseLine(fields[5])), "");
     EXPECT_TRUE(doc.IsWon());
 }
