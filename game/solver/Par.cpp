@@ -61,15 +61,21 @@ ParResult Par(const Table& table, const Result& solved, const ParLimits& limits,
         return result;
     }
     const bool known = solved.verdict == Verdict::Winnable;
-    const ParSearchOutcome outcome =
+    ParSearchOutcome outcome =
         ParSearchFrom(position, known ? static_cast<int>(solved.moves.size()) : -1, limits, cancel);
     result.nodes += outcome.nodes;
     result.lowerBound = outcome.lowerBound;
     if (!outcome.line.empty())
         result.moves = MovesAlong(position, outcome.line);
-    else if (known)
-        result.moves = solved.moves;
-    const bool line = !outcome.line.empty() || known;
+    // A line whose keys could not all be followed is no line: the search's proof stands only
+    // for a line it can show (never so far; a fault in the key or the moves would do it).
+    const bool followed = !outcome.line.empty() && result.moves.size() == outcome.line.size();
+    if (!followed) {
+        result.moves = known ? solved.moves : std::vector<UndoStep>();
+        if (!outcome.line.empty())
+            outcome.finished = false;
+    }
+    const bool line = followed || known;
     result.par = static_cast<int>(result.moves.size());
     if (outcome.finished)
         result.kind = line ? ParKind::Proven : ParKind::NotWinnable;
