@@ -192,7 +192,6 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
         outcome.finished = false;
     if (outcome.finished)
         outcome.lowerBound = best;
-    outcome.best = best == NO_LINE ? -1 : best;
     for (uint32_t at = goal; at != NONE && at != root; at = m_nodes[at].parent) {
         Key& step = outcome.line.emplace_back();
         step.length = m_nodes[at].length;

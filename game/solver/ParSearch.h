@@ -13,7 +13,6 @@ struct ParSearchOutcome {
     // True when the search ended: its line, or else the line it was given, is a shortest one
     // (no line at all when neither exists: the position cannot be won).
     bool finished = false;
-    int best = 0;  // the length of the best line known, its own or the one given
     // The keys of its own best line, from the start's successor to the won position; empty
     // when it found none shorter than the line given.
     std::vector<Key> line;
