@@ -34,6 +34,10 @@ struct Stayers {
     // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
     // below it: each takes a second move, its own or the successor's.
     int splits = 0;
+    // By run: for the other blocked runs of two or more cards (their lowest card not a King),
+    // the successor of the lowest card, which must be on top of a column or moved before the
+    // run moves in one move; 0 for any other run.
+    std::array<Card, DECK> waitsFor{};
 };
 
 Stayers::Stayers(const Position& p) : position(p) {
@@ -69,9 +73,12 @@ Stayers::Stayers(const Position& p) : position(p) {
                 // Its lowest card can go only onto its successor, never reachable here.
                 const Card lowest = p.ColumnCard(c, runStart[c][i]);
                 const Card successor = static_cast<Card>(lowest + 1);
-                if (runStart[c][i] != i && Rank(lowest) != KING &&
-                    (columnOf[successor] == c || (workspaceCards & Bit(successor)) != 0))
-                    ++splits;
+                if (runStart[c][i] != i && Rank(lowest) != KING) {
+                    if (columnOf[successor] == c || (workspaceCards & Bit(successor)) != 0)
+                        ++splits;
+                    else
+                        waitsFor[runs - 1] = successor;
+                }
             }
         }
     }
@@ -139,8 +146,14 @@ int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
             return rounds;
         // Runs paid for move when on top; else a round of every top run.
         const auto topPaid = [&](int c) {
-            return height[c] != 0 &&
-                   (paid & Bit(stayers.runOf[position.ColumnCard(c, height[c] - 1)])) != 0;
+            if (height[c] == 0)
+                return false;
+            const int run = stayers.runOf[position.ColumnCard(c, height[c] - 1)];
+            const Card successor = stayers.waitsFor[run];
+            const bool reachable =
+                successor == 0 || (relaxed.free & Bit(successor)) != 0 ||
+                stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1;
+            return (paid & Bit(run)) != 0 && reachable;
         };
         bool paidOnTop = false;
         for (int c = 0; c < COLUMN_COUNT; ++c)
