@@ -8,6 +8,9 @@ namespace solver {
 
 namespace {
 
+// What a blocked King run waits for.
+constexpr Card EMPTY_COLUMN = DECK + 1;
+
 uint64_t Bit(int card) {
     return uint64_t{1} << card;
 }
@@ -34,9 +37,9 @@ struct Stayers {
     // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
     // below it: each takes a second move, its own or the successor's.
     int splits = 0;
-    // By run: for the other blocked runs of two or more cards (their lowest card not a King),
-    // the successor of the lowest card, which must be on top of a column or moved before the
-    // run moves in one move; 0 for any other run.
+    // By run: for the other blocked runs of two or more cards, the successor of the lowest
+    // card, which must be on top of a column or moved before the run moves in one move, or
+    // EMPTY_COLUMN for a King run, which needs one; 0 for any other run.
     std::array<Card, DECK> waitsFor{};
 };
 
@@ -73,7 +76,9 @@ Stayers::Stayers(const Position& p) : position(p) {
                 // Its lowest card can go only onto its successor, never reachable here.
                 const Card lowest = p.ColumnCard(c, runStart[c][i]);
                 const Card successor = static_cast<Card>(lowest + 1);
-                if (runStart[c][i] != i && Rank(lowest) != KING) {
+                if (runStart[c][i] != i && Rank(lowest) == KING)
+                    waitsFor[runs - 1] = EMPTY_COLUMN;
+                else if (runStart[c][i] != i) {
                     if (columnOf[successor] == c || (workspaceCards & Bit(successor)) != 0)
                         ++splits;
                     else
@@ -151,8 +156,11 @@ int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
             const int run = stayers.runOf[position.ColumnCard(c, height[c] - 1)];
             const Card successor = stayers.waitsFor[run];
             const bool reachable =
-                successor == 0 || (relaxed.free & Bit(successor)) != 0 ||
-                stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1;
+                successor == 0 ||
+                (successor == EMPTY_COLUMN
+                     ? std::find(height.begin(), height.end(), 0) != height.end()
+                     : (relaxed.free & Bit(successor)) != 0 ||
+                           stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1);
             return (paid & Bit(run)) != 0 && reachable;
         };
         bool paidOnTop = false;

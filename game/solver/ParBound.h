@@ -41,8 +41,9 @@
 //    run at once is again at least as far on. The number of such rounds until all is home adds
 //    to `blocked runs` + `splits` + `pairs`.
 //  - A blocked run of two or more cards whose lowest card's successor is a stayer of another
-//    column moves in one move only once that successor is on top or has moved; until then the
-//    relaxation leaves it where it is. A line that moves it sooner splits it: that move is then
+//    column moves in one move only once that successor is on top or has moved (a King run:
+//    once a column is empty, in the relaxation too then); until then the relaxation leaves it
+//    where it is. A line that moves it sooner splits it: that move is then
 //    counted as one of the run's moves beyond its last, which a round pays for (its last move
 //    stays the one `blocked runs` counts; a round takes every top run, so it is no less far on).
 namespace solver {
