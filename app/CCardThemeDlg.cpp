@@ -5,7 +5,10 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
 
 #include "app/DialogUnits.h"
 
@@ -46,14 +49,15 @@ CCardThemeDlg::CCardThemeDlg(const QString& current, QWidget* owner)
     const ThemeSearch search = FindCardThemes(ThemeDataFolders());
     connect(&m_previews, &QFutureWatcher<ThemePreview>::resultReadyAt, this,
             [this](int index) { Add(m_previews.resultAt(index), index + 1); });
-    connect(&m_previews, &QFutureWatcher<ThemePreview>::finished, this,
-            [this] {
-                m_searching->hide();
-                if (m_list->currentItem())
-                    m_list->scrollToItem(m_list->currentItem());
-            });
+    connect(&m_previews, &QFutureWatcher<ThemePreview>::finished, this, [this] {
+        m_searching->hide();
+        if (m_list->currentItem())
+            m_list->scrollToItem(m_list->currentItem());
+    });
+    m_workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
     m_previews.setFuture(QtConcurrent::mapped(
-        search.themes, [ratio](const CardTheme& theme) { return MakeThemePreview(theme, ratio); }));
+        &m_workers, search.themes,
+        [ratio](const CardTheme& theme) { return MakeThemePreview(theme, ratio); }));
 }
 
 CCardThemeDlg::~CCardThemeDlg() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QString>
+#include <QThreadPool>
 
 #include "view/ThemePreview.h"
 
@@ -35,5 +36,7 @@ class CCardThemeDlg : public QDialog {
     QString m_current;
     QListWidget* m_list;
     QLabel* m_searching;
+    // Half the cores at most: the deck being drawn for the table meanwhile keeps the pool.
+    QThreadPool m_workers;
     QFutureWatcher<ThemePreview> m_previews;
 };

@@ -29,7 +29,7 @@ class CardDecks : public QObject {
     // choice and checks that its theme is still there.
     void Start();
 
-    DeckChoice Choice() const { return m_choice; }
+    CardLook Choice() const { return m_choice; }
     // Null while neither is chosen: every window then shows the fixed decks.
     DeckCache* Cache();
 
@@ -53,6 +53,6 @@ class CardDecks : public QObject {
     std::function<void(const std::string&)> m_status;
     std::function<void()> m_repaint;
     QString m_cacheFolder;
-    DeckChoice m_choice;
+    CardLook m_choice;
     std::unique_ptr<DeckCache> m_cache;
 };

@@ -162,7 +162,7 @@ void CCorvaneView::FollowDeck() {
     // A drag or a glide ends with the pictures it began with; the next paint catches up.
     if (!m_dragImage.IsNull())
         return;
-    if (m_deck.Follow(m_host.CardDeckChoice(), m_host.Decks(), m_host.Images(), size())) {
+    if (m_deck.Follow(m_host.CardsLook(), m_host.Decks(), m_host.Images(), size())) {
         m_hint.Discard();
         m_stale = true;
     }

@@ -13,25 +13,16 @@
 #include <cstring>
 
 #include "CardArt.h"
+#include "game/solver/KeyHash.h"
 
 namespace {
 
 constexpr char MAGIC[8] = {'C', 'V', 'D', 'E', 'C', 'K', '0', '1'};
 constexpr int HEADER_INTS = 4;  // width, height, ratio in thousandths, pictures
 
-// A fast 64-bit check over the whole file but its last 8 bytes, word by word.
+// A fast 64-bit check of the whole file but its last 8 bytes, where it is kept.
 quint64 Checksum(const char* data, qsizetype size) {
-    quint64 hash = 0xcbf29ce484222325ull;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, 8);
-        hash = (hash ^ word) * 0x100000001b3ull;
-        hash ^= hash >> 29;
-    }
-    for (; i < size; ++i)
-        hash = (hash ^ static_cast<unsigned char>(data[i])) * 0x100000001b3ull;
-    return hash;
+    return solver::HashOf(reinterpret_cast<const uint8_t*>(data), static_cast<int>(size));
 }
 
 int RatioThousandths(double ratio) {

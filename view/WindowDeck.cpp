@@ -3,7 +3,7 @@
 #include "view/DeckCache.h"
 #include "view/FitCards.h"
 
-DeckKey WantedDeck(const DeckChoice& choice, const CardImageSet& shared, QSize client) {
+DeckKey WantedDeck(const CardLook& choice, const CardImageSet& shared, QSize client) {
     const CardMetrics floor{shared.CardWidth(), shared.CardHeight()};
     const CardMetrics size = choice.fit ? FitCardMetrics(client, floor) : floor;
     DeckKey key{choice.theme, QSize(size.W, size.H), shared.DevicePixelRatio()};
@@ -27,7 +27,7 @@ WindowDeck::WindowDeck(std::function<void()> changed,
       m_status(std::move(status)),
       m_images(m_source, [] { return 12; }) {}
 
-bool WindowDeck::Follow(const DeckChoice& choice, DeckCache* cache, const CardImageSet& shared,
+bool WindowDeck::Follow(const CardLook& choice, DeckCache* cache, const CardImageSet& shared,
                         QSize client) {
     if (cache != m_cache) {
         if (m_cache)

@@ -16,14 +16,14 @@ class DeckCache;
 
 // How the player wants the cards drawn, beyond the deck size: fitted to each window, in a
 // card theme. With neither, every window shows the shared fixed decks.
-struct DeckChoice {
+struct CardLook {
     bool fit = false;
     CardTheme theme;  // no file for the built-in pictures
 
     bool IsPlain() const { return !fit && theme.file.isEmpty(); }
 };
 
-// The pictures one game window draws with while a DeckChoice asks for more than the shared
+// The pictures one game window draws with while a CardLook asks for more than the shared
 // fixed deck: their size, from the window's client size when the cards fit it, and their
 // theme. A deck not yet drawn is asked of the DeckCache, which draws it on a worker;
 // meanwhile the nearest deck at hand is shown scaled, and when the sharp one arrives,
@@ -38,8 +38,7 @@ class WindowDeck : public QObject {
     // Follows the choice for a client area; shared is the set of the fixed decks, whose size
     // is the floor of a fitted one and whose back, inks and ratio the built-in pictures take.
     // True when the pictures shown changed; nothing changes when the deck wanted is shown.
-    bool Follow(const DeckChoice& choice, DeckCache* cache, const CardImageSet& shared,
-                QSize client);
+    bool Follow(const CardLook& choice, DeckCache* cache, const CardImageSet& shared, QSize client);
 
     // Whether the window draws with this deck rather than the shared one.
     bool IsActive() const { return m_active; }
@@ -64,4 +63,4 @@ class WindowDeck : public QObject {
 };
 
 // The deck a window of a client size wants under a choice, given the shared set.
-DeckKey WantedDeck(const DeckChoice& choice, const CardImageSet& shared, QSize client);
+DeckKey WantedDeck(const CardLook& choice, const CardImageSet& shared, QSize client);

@@ -56,7 +56,7 @@ void BM_ResizeStepScaledDeck(benchmark::State& state) {
     QTemporaryDir cacheDir;
     DeckCache cache(cacheDir.path());
     WindowDeck deck([] {}, [](const std::string&) {});
-    const DeckChoice fit{true, {}};
+    const CardLook fit{true, {}};
     deck.Follow(fit, &cache, table.shared, QSize(3840, 2160));
     cache.WaitForDrawing();
     platform::Surface surface(3840, 2160);

@@ -18,10 +18,10 @@ namespace {
 class FitHost : public TestViewHost {
   public:
     using TestViewHost::TestViewHost;
-    DeckChoice CardDeckChoice() const override { return choice; }
+    CardLook CardsLook() const override { return choice; }
     DeckCache* Decks() override { return &cache; }
 
-    DeckChoice choice{true, {}};
+    CardLook choice{true, {}};
     QTemporaryDir cacheDir;
     DeckCache cache{cacheDir.path()};
 };

@@ -30,17 +30,17 @@ class WindowDeckTest : public ::testing::Test {
 };
 
 TEST_F(WindowDeckTest, WithoutFitOrThemeTheWindowShowsTheSharedDeck) {
-    deck.Follow(DeckChoice{}, &cache, shared, QSize(1920, 1080));
+    deck.Follow(CardLook{}, &cache, shared, QSize(1920, 1080));
     EXPECT_FALSE(deck.IsActive());
     // Fitted, but the window holds no more than the chosen deck: the shared pictures.
-    deck.Follow(DeckChoice{true, {}}, &cache, shared, QSize(700, 500));
+    deck.Follow(CardLook{true, {}}, &cache, shared, QSize(700, 500));
     EXPECT_FALSE(deck.IsActive());
 }
 
 // A fitted window shows the shared deck scaled at once and the sharp deck of its size once
 // a worker has drawn it, and is told to draw its table again then.
 TEST_F(WindowDeckTest, AFittedWindowShowsAScaledDeckUntilItsOwnIsDrawn) {
-    deck.Follow(DeckChoice{true, {}}, &cache, shared, QSize(1920, 1080));
+    deck.Follow(CardLook{true, {}}, &cache, shared, QSize(1920, 1080));
     ASSERT_TRUE(deck.IsActive());
     EXPECT_EQ(deck.Images().CardWidth(), 129);
     EXPECT_EQ(deck.Images().CardHeight(), 174);
@@ -61,7 +61,7 @@ TEST_F(WindowDeckTest, AFittedWindowShowsAScaledDeckUntilItsOwnIsDrawn) {
 TEST_F(WindowDeckTest, AResizedWindowEndsWithTheSharpDeckOfItsLastSize) {
     QSignalSpy ready(&cache, &DeckCache::DeckReady);
     for (int width = 1100; width <= 1900; width += 100)
-        deck.Follow(DeckChoice{true, {}}, &cache, shared, QSize(width, 2000));
+        deck.Follow(CardLook{true, {}}, &cache, shared, QSize(width, 2000));
     cache.WaitForDrawing();
     ASSERT_GE(ready.size(), 1);
     EXPECT_EQ(ready.back().at(0).value<DeckKey>(), deck.Wanted());
@@ -86,7 +86,7 @@ TEST_F(WindowDeckTest, AThemesFirstDrawingIsMarkedUntilItArrives) {
     ThemeFixture fixture;
     const CardTheme theme{"W", fixture.AddKdeTheme("w", ThemeFixture::KdeDescription("W", "w.svg")),
                           CardTheme::Layout::Kde};
-    deck.Follow(DeckChoice{false, theme}, &cache, shared, QSize(800, 600));
+    deck.Follow(CardLook{false, theme}, &cache, shared, QSize(800, 600));
     ASSERT_TRUE(deck.IsActive());
     EXPECT_TRUE(deck.IsDrawingTheme());
     EXPECT_EQ(deck.Images().CardWidth(), 71);
@@ -96,7 +96,7 @@ TEST_F(WindowDeckTest, AThemesFirstDrawingIsMarkedUntilItArrives) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(statuses, (std::vector<std::string>{"Drawing the cards\u2026", "Ready"}));
     // Fitted to a larger window, the theme's deck at the old size stands in: nothing to say.
-    deck.Follow(DeckChoice{true, theme}, &cache, shared, QSize(1920, 1080));
+    deck.Follow(CardLook{true, theme}, &cache, shared, QSize(1920, 1080));
     EXPECT_FALSE(deck.IsDrawingTheme());
     cache.WaitForDrawing();
     EXPECT_EQ(statuses.size(), 2u);

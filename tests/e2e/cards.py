@@ -117,8 +117,7 @@ def fit_and_theme(s):
         s.key("Return", window=dialog)
         s.wait_gone(dialog)
         s.focus()
-        themed = s.poll(lambda: (lambda sh: dark_home(sh, (ox, oy), (w, h)) and sh)(s.shot()),
-                        timeout=3)
+        themed = s.poll(lambda: (lambda sh: dark_home(sh, (ox, oy), (w, h)) and sh)(s.shot()))
         if themed:
             break
     check(themed, f"the table is not drawn in the Oxygen theme ({s.shot().path})")
