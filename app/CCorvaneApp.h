@@ -63,6 +63,7 @@ class CCorvaneApp : public GameHost,
     AppRecord& State() { return m_record; }
     persistence::ExtraSettings& Extras() { return m_extras; }
     CardImageSet& ImageSet() { return m_images; }
+    CardDecks& DeckChoices() { return m_decks; }
     platform::ProfileStore& Profile() { return m_profile; }
     CMainFrame* MainFrame() const { return m_frame.get(); }
     int ScreenWidth() const;
