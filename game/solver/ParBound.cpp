@@ -154,21 +154,22 @@ int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
             if (height[c] == 0)
                 return false;
             const int run = stayers.runOf[position.ColumnCard(c, height[c] - 1)];
+            if ((paid & Bit(run)) == 0)
+                return false;
             const Card successor = stayers.waitsFor[run];
-            const bool reachable =
-                successor == 0 ||
-                (successor == EMPTY_COLUMN
-                     ? std::find(height.begin(), height.end(), 0) != height.end()
-                     : (relaxed.free & Bit(successor)) != 0 ||
-                           stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1);
-            return (paid & Bit(run)) != 0 && reachable;
+            if (successor == 0)
+                return true;
+            if (successor == EMPTY_COLUMN)
+                return std::find(height.begin(), height.end(), 0) != height.end();
+            return (relaxed.free & Bit(successor)) != 0 ||
+                   stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1;
         };
-        bool paidOnTop = false;
+        unsigned paidOnTop = 0;  // by column
         for (int c = 0; c < COLUMN_COUNT; ++c)
-            paidOnTop = paidOnTop || topPaid(c);
-        rounds += paidOnTop ? 0 : 1;
+            paidOnTop |= topPaid(c) ? 1u << c : 0;
+        rounds += paidOnTop != 0 ? 0 : 1;
         for (int c = 0; c < COLUMN_COUNT; ++c) {
-            if (height[c] != 0 && (!paidOnTop || topPaid(c)))
+            if (height[c] != 0 && (paidOnTop == 0 || (paidOnTop >> c & 1) != 0))
                 TakeTopRun(stayers, relaxed, c);
         }
     }
