@@ -11,7 +11,7 @@
 #include "platform/ProfileFileSystem.h"
 #include "platform/SoundPlayer.h"
 #include "view/CardImageSet.h"
-#include "view/SolverWorker.h"
+#include "verdict/SolverWorker.h"
 
 // What the application takes from the world outside: the screen, the clock, the sound
 // device, the built-in pictures and sounds, the profile file and the help folders. The

@@ -6,7 +6,7 @@
 #include "game/CCorvaneDoc.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
-#include "view/SolverService.h"
+#include "verdict/SolverService.h"
 
 CChildFrame::CChildFrame(std::unique_ptr<CCorvaneDoc> doc, const QIcon& icon)
     : m_doc(std::move(doc)) {

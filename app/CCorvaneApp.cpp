@@ -18,7 +18,7 @@
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/FirstStartSize.h"
-#include "app/WinnableDeal.h"
+#include "verdict/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
 #include "persistence/GameLog.h"
@@ -30,7 +30,7 @@
 #include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
 #include "view/CCorvaneView.h"
-#include "view/SolverService.h"
+#include "verdict/SolverService.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "persistence/ScoreHistory.h"
 #include "platform/ProfileStore.h"
 #include "platform/WindowPlacementQt.h"
-#include "view/SolverService.h"
+#include "verdict/SolverService.h"
 
 namespace {
 

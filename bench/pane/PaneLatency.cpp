@@ -30,13 +30,13 @@
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
-#include "app/WinnableDeal.h"
+#include "verdict/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
 #include "support/LegalMoves.h"
 #include "view/CCorvaneView.h"
-#include "view/SolverService.h"
+#include "verdict/SolverService.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "persistence/GameLogDatabase.h"
 #include "support/LegalMoves.h"
 #include "view/CCorvaneView.h"
-#include "view/SolverService.h"
+#include "verdict/SolverService.h"
 
 namespace {
 

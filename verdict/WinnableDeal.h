@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/SolverWorker.h"
+#include "verdict/SolverWorker.h"
 
 // New Game with "Deal Winnable Games Only": the random game numbers New Game would deal from
 // this seed, the first one first, until the solver proves one winnable. Each deal is decided

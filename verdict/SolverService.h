@@ -7,8 +7,9 @@
 
 #include "game/solver/Solver.h"
 #include "platform/core/Document.h"
-#include "view/SolverWorker.h"
-#include "view/VerdictTracker.h"
+#include "verdict/SolverLimits.h"
+#include "verdict/SolverWorker.h"
+#include "verdict/VerdictTracker.h"
 
 class CCorvaneDoc;
 
@@ -24,10 +25,6 @@ class CCorvaneDoc;
 class SolverService : public QObject, public platform::CView {
     Q_OBJECT
   public:
-    // The live search takes the solver's own limits; a decision wanted at once, smaller ones.
-    static constexpr solver::Limits LIVE_LIMITS{};
-    static constexpr solver::Limits AT_ONCE_LIMITS{200'000, 64};
-
     SolverService(CCorvaneDoc& doc, SolveFunction solve, QObject* parent = nullptr);
     ~SolverService() override;
 
@@ -40,7 +37,7 @@ class SolverService : public QObject, public platform::CView {
     // or "Unknown".
     QString Text() const;
     // Decides what is still open about the current table on this thread, each table within
-    // AT_ONCE_LIMITS and all within a tenth of a second, for an answer the player is waiting
+    // SolverLimits::AT_ONCE and all within a tenth of a second, for an answer the player is waiting
     // for. What is left undecided stays with the worker.
     void DecideNow();
 

@@ -1,18 +1,12 @@
-#include "app/WinnableDeal.h"
+#include "verdict/WinnableDeal.h"
 
 #include <chrono>
 
 #include "game/DealRandom.h"
-
-namespace {
-
-constexpr solver::Limits LIMITS_PER_DEAL{2'000, 64};
-constexpr std::chrono::milliseconds MOST_TIME{100};
-
-}  // namespace
+#include "verdict/SolverLimits.h"
 
 int32_t FindWinnableGameNumber(uint32_t seed, const SolveFunction& solve) {
-    const auto deadline = std::chrono::steady_clock::now() + MOST_TIME;
+    const auto deadline = std::chrono::steady_clock::now() + SolverLimits::SEARCH_WINNABLE_DEAL;
     DealRandom random;
     random.Seed(seed);
     int32_t first = 0;
@@ -23,7 +17,7 @@ int32_t FindWinnableGameNumber(uint32_t seed, const SolveFunction& solve) {
             continue;
         if (first == 0)
             first = number;
-        if (solve(solver::DealtTable(number), LIMITS_PER_DEAL, nullptr).verdict ==
+        if (solve(solver::DealtTable(number), SolverLimits::WINNABLE_DEAL, nullptr).verdict ==
             solver::Verdict::Winnable)
             return number;
     } while (std::chrono::steady_clock::now() < deadline);

@@ -1,21 +1,13 @@
-#include "view/SolverService.h"
+#include "verdict/SolverService.h"
 
 #include <chrono>
 
 #include "game/CCorvaneDoc.h"
 
-namespace {
-
-// What the player waits for at once: the current table and a few answers more to name the
-// losing move, within a tenth of a second; the worker takes over what is left.
-constexpr std::chrono::milliseconds MOST_TIME_AT_ONCE{100};
-
-}  // namespace
-
 SolverService::SolverService(CCorvaneDoc& doc, SolveFunction solve, QObject* parent)
     : QObject(parent), m_doc(doc), m_solve(std::move(solve)) {
     m_worker = std::make_unique<SolverWorker>(
-        m_solve, LIVE_LIMITS, [this](uint64_t request, solver::Result result) {
+        m_solve, SolverLimits::LIVE, [this](uint64_t request, solver::Result result) {
             QMetaObject::invokeMethod(
                 this, [this, request, result] { Receive(request, result); }, Qt::QueuedConnection);
         });
@@ -102,12 +94,12 @@ void SolverService::Learn(int position, const solver::Table& table, const solver
 }
 
 void SolverService::DecideNow() {
-    const auto deadline = std::chrono::steady_clock::now() + MOST_TIME_AT_ONCE;
+    const auto deadline = std::chrono::steady_clock::now() + SolverLimits::TIME_AT_ONCE;
     while (std::chrono::steady_clock::now() < deadline) {
         const VerdictTracker::Assessment open = m_tracker.Assess(m_doc);
         if (!open.need)
             break;
-        const solver::Result result = m_solve(open.needTable, AT_ONCE_LIMITS, nullptr);
+        const solver::Result result = m_solve(open.needTable, SolverLimits::AT_ONCE, nullptr);
         if (result.verdict == solver::Verdict::Unknown)
             break;
         Learn(*open.need, open.needTable, result);

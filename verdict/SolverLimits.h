@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+
+#include "game/solver/Solver.h"
+
+// Every limit the program puts on the solver, by what it is for: tuning one means reading
+// only this file.
+struct SolverLimits {
+    // The live verdict of a game's table: the solver's own defaults, which decide every deal
+    // 1..10000 with room to spare. It runs on the game's worker and is cancelled by a newer
+    // table, so it needs no time limit.
+    static constexpr solver::Limits LIVE{};
+    // A hint asked before the verdict is known is decided at once: each table within AT_ONCE,
+    // all within TIME_AT_ONCE.
+    static constexpr solver::Limits AT_ONCE{200'000, 64};
+    static constexpr std::chrono::milliseconds TIME_AT_ONCE{100};
+
+    // New Game with "Deal Winnable Games Only" tries random deals one by one, each within
+    // these small limits, for at most SEARCH_WINNABLE_DEAL in all, then deals the first
+    // number, proven or not.
+    static constexpr solver::Limits WINNABLE_DEAL{2'000, 64};
+    static constexpr std::chrono::milliseconds SEARCH_WINNABLE_DEAL{100};
+};
