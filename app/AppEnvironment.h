@@ -10,8 +10,8 @@
 
 #include "platform/ProfileFileSystem.h"
 #include "platform/SoundPlayer.h"
-#include "view/CardImageSet.h"
 #include "verdict/SolverWorker.h"
+#include "view/CardImageSet.h"
 
 // What the application takes from the world outside: the screen, the clock, the sound
 // device, the built-in pictures and sounds, the profile file and the help folders. The

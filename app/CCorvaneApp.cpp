@@ -18,7 +18,6 @@
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/FirstStartSize.h"
-#include "verdict/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
 #include "persistence/GameLog.h"
@@ -29,8 +28,10 @@
 #include "platform/MessageBox.h"
 #include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
-#include "view/CCorvaneView.h"
 #include "verdict/SolverService.h"
+#include "verdict/WinnableDeal.h"
+#include "view/CCorvaneView.h"
+#include "view/Hint.h"
 
 namespace {
 
@@ -164,6 +165,8 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
                      &CMainFrame::UpdateVerdictPane);
     QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
                      [this, &game] { MarkProvenWinnable(game); });
+    QObject::connect(solver.get(), &SolverService::HintFound, frame,
+                     [this, frame](const Hint& hint) { PresentHint(*frame->View(), *this, hint); });
     solver->SetEnabled(SearchesWanted());
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);

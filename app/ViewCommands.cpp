@@ -3,9 +3,9 @@
 #include "app/CCorvaneApp.h"
 #include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
+#include "verdict/SolverService.h"
 #include "view/CCorvaneView.h"
 #include "view/CardCommands.h"
-#include "view/Hint.h"
 
 namespace {
 
@@ -66,7 +66,9 @@ void ViewCommands::OnCommand(int id) {
             m_app.ShowHelp(CCorvaneApp::HelpPage::HowToPlay, m_view);
             return;
         case cmd::Hint:
-            OnHint(*m_view, *m_solver, m_app);
+            // A hint found later arrives through the game's SolverService::HintFound.
+            if (!m_view->IsDragging())
+                m_solver->AskHint(m_app.Record().m_autoPlay != 0);
             return;
         case cmd::FourColourDeck: {
             persistence::ExtraSettings& extras = m_app.Extras();

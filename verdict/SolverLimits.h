@@ -7,14 +7,11 @@
 // Every limit the program puts on the solver, by what it is for: tuning one means reading
 // only this file.
 struct SolverLimits {
-    // The live verdict of a game's table: the solver's own defaults, which decide every deal
-    // 1..10000 with room to spare. It runs on the game's worker and is cancelled by a newer
-    // table, so it needs no time limit.
+    // The live verdict of a game's table and the winning line its hints follow (a hint asked
+    // before the verdict is known waits for it): the solver's own defaults, which decide every
+    // deal 1..10000 with room to spare. It runs on the game's worker and is cancelled by a
+    // newer table, so it needs no time limit.
     static constexpr solver::Limits LIVE{};
-    // A hint asked before the verdict is known is decided at once: each table within AT_ONCE,
-    // all within TIME_AT_ONCE.
-    static constexpr solver::Limits AT_ONCE{200'000, 64};
-    static constexpr std::chrono::milliseconds TIME_AT_ONCE{100};
 
     // New Game with "Deal Winnable Games Only" tries random deals one by one, each within
     // these small limits, for at most SEARCH_WINNABLE_DEAL in all, then deals the first

@@ -1,13 +1,25 @@
 #include "verdict/SolverService.h"
 
-#include <chrono>
-
 #include "game/CCorvaneDoc.h"
+#include "verdict/LineCleaning.h"
+#include "verdict/SolverLimits.h"
+
+namespace {
+
+// Whether what is known decides the hint: a line to follow, or a verdict with the losing
+// move named as far as it can be.
+bool DecidesHint(const VerdictTracker::Assessment& known) {
+    return known.state == VerdictTracker::State::Winnable ||
+           (known.state != VerdictTracker::State::Thinking && !known.need);
+}
+
+}  // namespace
 
 SolverService::SolverService(CCorvaneDoc& doc, SolveFunction solve, QObject* parent)
     : QObject(parent), m_doc(doc), m_solve(std::move(solve)) {
     m_worker = std::make_unique<SolverWorker>(
-        m_solve, SolverLimits::LIVE, [this](uint64_t request, solver::Result result) {
+        CleaningLines(m_solve), SolverLimits::LIVE,
+        [this](uint64_t request, solver::Result result) {
             QMetaObject::invokeMethod(
                 this, [this, request, result] { Receive(request, result); }, Qt::QueuedConnection);
         });
@@ -31,6 +43,7 @@ void SolverService::SetEnabled(bool enabled) {
     }
     // What is known stays known; what was shown may be out of date when the pane is back.
     m_current = VerdictTracker::Assessment{};
+    m_hint.reset();
     ++m_request;
     m_asking = false;
     m_worker->Cancel();
@@ -51,7 +64,7 @@ void SolverService::ScheduleRefresh() {
         this,
         [this] {
             m_refreshPending = false;
-            if (m_enabled)
+            if (Active())
                 Refresh();
         },
         Qt::QueuedConnection);
@@ -59,6 +72,15 @@ void SolverService::ScheduleRefresh() {
 
 void SolverService::Refresh() {
     m_current = m_tracker.Assess(m_doc);
+    if (m_hint)
+        AnswerHint(solver::TableOf(m_doc));
+    if (!Active()) {
+        ++m_request;
+        m_asking = false;
+        m_worker->Cancel();
+        emit Changed();
+        return;
+    }
     // A repaint tells of a change too: the search under way goes on while it is still the
     // one wanted; any other is no longer wanted.
     const bool searching = m_current.need && m_asking && *m_current.need == m_askedPosition &&
@@ -78,7 +100,7 @@ void SolverService::Refresh() {
 }
 
 void SolverService::Receive(uint64_t request, const solver::Result& result) {
-    if (request != m_request || !m_enabled)
+    if (request != m_request || !Active())
         return;
     m_asking = false;
     Learn(m_askedPosition, m_askedTable, result);
@@ -93,23 +115,23 @@ void SolverService::Learn(int position, const solver::Table& table, const solver
     }
 }
 
-void SolverService::DecideNow() {
-    const auto deadline = std::chrono::steady_clock::now() + SolverLimits::TIME_AT_ONCE;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const VerdictTracker::Assessment open = m_tracker.Assess(m_doc);
-        if (!open.need)
-            break;
-        const solver::Result result = m_solve(open.needTable, SolverLimits::AT_ONCE, nullptr);
-        if (result.verdict == solver::Verdict::Unknown)
-            break;
-        Learn(*open.need, open.needTable, result);
+void SolverService::AskHint(bool autoPlayOn) {
+    m_hint = WantedHint{autoPlayOn, solver::TableOf(m_doc)};
+    Refresh();
+    if (m_hint)
+        emit HintFound(FindHint(m_doc, VerdictTracker::Assessment{}, autoPlayOn));
+}
+
+void SolverService::AnswerHint(const solver::Table& table) {
+    if (table.piles != m_hint->table.piles) {
+        m_hint.reset();
+        return;
     }
-    if (m_enabled) {
-        Refresh();
-    } else {
-        m_current = m_tracker.Assess(m_doc);
-        emit Changed();
-    }
+    if (!DecidesHint(m_current))
+        return;
+    const bool autoPlayOn = m_hint->autoPlayOn;
+    m_hint.reset();
+    emit HintFound(FindHint(m_doc, m_current, autoPlayOn));
 }
 
 QString SolverService::Text() const {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QString>
 
 #include "game/solver/Solver.h"
 #include "platform/core/Document.h"
-#include "verdict/SolverLimits.h"
+#include "verdict/Hint.h"
 #include "verdict/SolverWorker.h"
 #include "verdict/VerdictTracker.h"
 
@@ -20,8 +21,11 @@ class CCorvaneDoc;
 // worker thread. Answers come back to this object's thread by a queued call, each tagged
 // with the number of the request it answers: only the newest request's answer is taken.
 //
-// While disabled it asks nothing and cancels what it had asked. It must go before its
-// document does.
+// The worker's winning lines come without detours (LineCleaning.h), and the tracker follows
+// each along its tables, so the hints of a game walk one line to the win.
+//
+// While disabled it asks nothing and cancels what it had asked, unless a hint waits for an
+// answer. It must go before its document does.
 class SolverService : public QObject, public platform::CView {
     Q_OBJECT
   public:
@@ -36,10 +40,11 @@ class SolverService : public QObject, public platform::CView {
     // The verdict pane's text: "Winnable", "Not winnable", "Lost at move N", "Thinking…"
     // or "Unknown".
     QString Text() const;
-    // Decides what is still open about the current table on this thread, each table within
-    // SolverLimits::AT_ONCE and all within a tenth of a second, for an answer the player is waiting
-    // for. What is left undecided stays with the worker.
-    void DecideNow();
+    // The Hint command. The hint is sent by HintFound: at once when what is known of the
+    // table decides it (the next move of the line followed is a lookup), or else "Still
+    // thinking…" at once and the hint when the worker has decided, unless the table has
+    // changed by then.
+    void AskHint(bool autoPlayOn);
 
     void OnUpdate(platform::CView* sender, long hintNumber,
                   const platform::UpdateHint* hint) override;
@@ -50,13 +55,23 @@ class SolverService : public QObject, public platform::CView {
     // A table of this game has been proven winnable for the first time, so the deal is:
     // sent at most once per game.
     void ProvenWinnable();
+    // The hint asked for, or why there is none: for the status bar and the highlight.
+    void HintFound(const Hint& hint);
 
   private:
+    struct WantedHint {
+        bool autoPlayOn = true;
+        solver::Table table;
+    };
+    // Asking the worker: for the pane, or for a hint while the pane is off.
+    bool Active() const { return m_enabled || m_hint.has_value(); }
     void ScheduleRefresh();
     // Reads the game, shows what is known and asks the worker for what is not.
     void Refresh();
     void Receive(uint64_t request, const solver::Result& result);
     void Learn(int position, const solver::Table& table, const solver::Result& result);
+    // Sends the hint waited for once the verdict decides it; forgets it when the table changed.
+    void AnswerHint(const solver::Table& table);
 
     CCorvaneDoc& m_doc;
     const SolveFunction m_solve;
@@ -65,6 +80,7 @@ class SolverService : public QObject, public platform::CView {
     bool m_enabled = false;
     bool m_refreshPending = false;
     bool m_provenSent = false;
+    std::optional<WantedHint> m_hint;
     // The newest request, whether its answer is still awaited, and what it asked about.
     uint64_t m_request = 0;
     bool m_asking = false;

@@ -5,6 +5,7 @@
 
 #include "game/UndoStep.h"
 #include "game/solver/Solver.h"
+#include "verdict/WinningLines.h"
 
 class CCorvaneDoc;
 
@@ -20,6 +21,9 @@ class CCorvaneDoc;
 // name it exactly. Auto-play's steps never change a verdict, so the position right after a
 // player's move shares the verdict of the table its auto-play leaves: the move just made is
 // named without another search.
+//
+// A winning line found for one table serves every table along it: while the player follows
+// it, the current table is winnable with the rest of that line, and nothing is searched.
 class VerdictTracker {
   public:
     enum class State {
@@ -54,6 +58,7 @@ class VerdictTracker {
     const Known* Find(int position, const solver::Table& table) const;
 
     std::vector<std::optional<Known>> m_known;  // by position
+    WinningLines m_lines;
     bool m_everWinnable = false;
 };
 

@@ -16,8 +16,8 @@
 #include "game/DealRandom.h"
 #include "persistence/GameLogDatabase.h"
 #include "support/LegalMoves.h"
-#include "view/CCorvaneView.h"
 #include "verdict/SolverService.h"
+#include "view/CCorvaneView.h"
 
 namespace {
 
@@ -66,11 +66,21 @@ class HandSolver {
         return m_searches.at(i).table;
     }
     void Answer(size_t i, solver::Verdict verdict) {
-        std::lock_guard lock(m_mutex);
         solver::Result result;
         result.verdict = verdict;
+        Answer(i, result);
+    }
+    void Answer(size_t i, const solver::Result& result) {
+        std::lock_guard lock(m_mutex);
         m_searches.at(i).answer.set_value(result);
         m_answered.push_back(i);
+    }
+    // After Close, once nothing waits any more: a new start.
+    void Reopen() {
+        std::lock_guard lock(m_mutex);
+        m_closed = false;
+        m_searches.clear();
+        m_answered.clear();
     }
     void Close() {
         std::lock_guard lock(m_mutex);
@@ -170,6 +180,70 @@ TEST_F(SolverPaneTest, ANewerTableCancelsTheOlderSearchWhoseAnswerNeverReachesTh
     EXPECT_TRUE(PaneShows(QStringLiteral("Lost at move 1")));
     Settle();
     EXPECT_EQ(hand.Count(), 3u);
+}
+
+struct EarlyHintCase {
+    const char* extras;  // the profile's "EXTRAS"
+    solver::Verdict verdict;
+    std::string status;  // once the worker has answered
+};
+
+// A hint asked while the table is being decided waits for the worker, with the pane shown or
+// not, and comes with its answer: the window never waits for the solver.
+TEST_F(SolverPaneTest, AHintAskedBeforeTheVerdictComesWithTheWorkersAnswer) {
+    const std::vector<EarlyHintCase> cases = {
+        {"", solver::Verdict::Winnable, "Hint: move "},
+        {"SHOW_VERDICT=0\n", solver::Verdict::NotWinnable, "This game cannot be won."},
+    };
+    for (const EarlyHintCase& c : cases) {
+        StartWithoutAutoPlay(std::string("[EXTRAS]\n") + c.extras);
+        app->State().m_requestedGameNumber = 1;
+        Run(cmd::NewGame);
+        CCorvaneView& view = *ActiveGame()->View();
+        const QImage before = view.grab().toImage();
+        Run(cmd::Hint);
+        EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), "Still thinking\u2026");
+        ASSERT_TRUE(hand.WaitFor(1)) << c.status;
+        solver::Result result;
+        result.verdict = c.verdict;
+        if (c.verdict == solver::Verdict::Winnable)
+            result.moves = solver::Solve(solver::TableOf(ActiveGame()->Document()), {}).moves;
+        hand.Answer(0, result);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return app->MainFrame()->StatusText().toStdString().starts_with(c.status); },
+            WAIT_MS))
+            << c.status;
+        EXPECT_EQ(view.grab().toImage() != before, c.verdict == solver::Verdict::Winnable);
+        Finish();
+        hand.Close();
+        hand.Reopen();
+    }
+}
+
+// Once a line is known, making its next move keeps the game on it: the pane says "Winnable"
+// and Hint names the line's following move, with no new search.
+TEST_F(SolverPaneTest, TheHintsFollowOneLineWithoutSearchingAgain) {
+    StartWithoutAutoPlay();
+    app->State().m_requestedGameNumber = 1;
+    Run(cmd::NewGame);
+    CCorvaneDoc& doc = ActiveGame()->Document();
+    ASSERT_TRUE(hand.WaitFor(1));
+    const solver::Result result = solver::Solve(solver::TableOf(doc), {});
+    ASSERT_GE(result.moves.size(), 3u);
+    hand.Answer(0, result);
+    EXPECT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    for (size_t i = 0; i < 2; ++i) {
+        const UndoStep step = result.moves[i];
+        doc.AddUndoStep(step);
+        doc.UpdateAllViews(nullptr, 0, &step);
+        doc.MakeMove(step);
+        Settle();
+        EXPECT_EQ(Pane().text().toStdString(), "Winnable") << "after move " << i + 1;
+        // With the game's auto-play off the hint may first send a card home.
+        Run(cmd::Hint);
+        EXPECT_EQ(app->MainFrame()->StatusText().left(11).toStdString(), "Hint: move ");
+    }
+    EXPECT_EQ(hand.Count(), 1u);
 }
 
 TEST_F(SolverPaneTest, ThePaneShowsTheActiveGamesVerdictAndTheFirstProofIsAnnouncedOnce) {
