@@ -195,8 +195,15 @@ void CCorvaneApp::OnNewGame() {
     if (RefuseWhenFull())
         return;
     // A random deal, but one the solver has proven winnable; a chosen number stays as it is.
-    if (m_extras.m_winnableOnly != 0 && m_record.m_requestedGameNumber == 0)
-        m_record.m_requestedGameNumber = FindWinnableGameNumber(CurrentTime(), Solve());
+    // While its worker looks for one, the window paints on and New Game is not run again.
+    if (m_extras.m_winnableOnly != 0 && m_record.m_requestedGameNumber == 0) {
+        if (m_seekingDeal)
+            return;
+        m_seekingDeal = true;
+        m_frame->ShowVerdictThinking();
+        m_record.m_requestedGameNumber = AwaitWinnableGameNumber(CurrentTime(), Solve());
+        m_seekingDeal = false;
+    }
     auto doc = std::make_unique<CCorvaneDoc>(*this);
     if (doc->OnNewDocument()) {
         CCorvaneDoc& game = *doc;

@@ -138,6 +138,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     platform::ProfileStore m_profile;
     bool m_firstStart = false;    // the profile held no window placement at start-up
     bool m_searchesHeld = false;  // until the first paint after reopening the saved games
+    bool m_seekingDeal = false;   // New Game waits for a winnable deal
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;

@@ -271,6 +271,13 @@ void CMainFrame::UpdateVerdictPane() {
     m_verdictPane->setVisible(shown);
 }
 
+void CMainFrame::ShowVerdictThinking() {
+    if (!m_verdictPane || m_app.Extras().m_showVerdict == 0)
+        return;
+    m_verdictPane->setText(QStringLiteral("Thinking\u2026"));
+    m_verdictPane->show();
+}
+
 void CMainFrame::UpdateTitle() {
     const CChildFrame* active = ActiveGameWindow();
     m_title = active ? MAIN_TITLE + QStringLiteral(" - ") +

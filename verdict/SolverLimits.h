@@ -13,9 +13,10 @@ struct SolverLimits {
     // newer table, so it needs no time limit.
     static constexpr solver::Limits LIVE{};
 
-    // New Game with "Deal Winnable Games Only" tries random deals one by one, each within
-    // these small limits, for at most SEARCH_WINNABLE_DEAL in all, then deals the first
-    // number, proven or not.
+    // New Game with "Deal Winnable Games Only" tries random deals one by one on a worker,
+    // each within these small limits, for at most SEARCH_WINNABLE_DEAL in all; New Game waits
+    // for it at most WAIT_FOR_WINNABLE_DEAL, then deals the first number, proven or not.
     static constexpr solver::Limits WINNABLE_DEAL{2'000, 64};
-    static constexpr std::chrono::milliseconds SEARCH_WINNABLE_DEAL{100};
+    static constexpr std::chrono::milliseconds SEARCH_WINNABLE_DEAL{200};
+    static constexpr std::chrono::milliseconds WAIT_FOR_WINNABLE_DEAL{250};
 };

@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "AppFixture.h"
 #include "app/CChildFrame.h"
@@ -377,6 +379,26 @@ TEST_F(SolverPaneTest, DealWinnableOnlyDealsTheFirstProvenNumberAndLeavesChosenN
     Run(cmd::NewGame);
     EXPECT_EQ(ActiveGame()->Document().GameNumber(), 77);
     EXPECT_EQ(asked.size(), 4u);
+}
+
+// The worker looks for the winnable deal while the window runs on: its pane says "Thinking…"
+// meanwhile. A solver that proves nothing in time has New Game deal the first number.
+TEST_F(SolverPaneTest, NewGameWaitsForTheWinnableDealWithTheWindowRunning) {
+    hand.atOnce = [](const solver::Table&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return solver::Result{};
+    };
+    StartWithoutAutoPlay("[EXTRAS]\nWINNABLE_ONLY=1\n");
+    QString during;
+    size_t gamesDuring = 99;
+    QTimer::singleShot(0, [&] {
+        during = Pane().isHidden() ? QString() : Pane().text();
+        gamesDuring = Games().size();
+    });
+    Run(cmd::NewGame);
+    EXPECT_EQ(during.toStdString(), THINKING.toStdString());
+    EXPECT_EQ(gamesDuring, 0u);
+    EXPECT_EQ(ActiveGame()->Document().GameNumber(), RandomNumbers(1)[0]);
 }
 
 struct ExtrasCase {
