@@ -6,11 +6,15 @@
 // call back; a lost table includes the searches that name the losing move.
 //
 // With "deal", the New Game of "Deal Winnable Games Only" instead: the search for a proven
-// winnable number from COUNT clock seeds one after another, on the calling thread as New
-// Game runs it.
+// winnable number from COUNT clock seeds one after another, as New Game's worker runs it.
+//
+// With "hint", Hint as a player follows it: deals 1..COUNT, in each the Hint command run and
+// its move made (as a drop makes it) until the game is won. Measured is the command on the
+// window's thread, once the verdict is known: a lookup in the line followed.
 //
 //   corvane_pane_bench [GAMES [MOVES]]   (default 100 games of at most 200 moves)
 //   corvane_pane_bench deal [COUNT]      (default 1000 seeds)
+//   corvane_pane_bench hint [COUNT]      (default 200 deals)
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -30,13 +35,14 @@
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
-#include "verdict/WinnableDeal.h"
+#include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
 #include "support/LegalMoves.h"
-#include "view/CCorvaneView.h"
 #include "verdict/SolverService.h"
+#include "verdict/WinnableDeal.h"
+#include "view/CCorvaneView.h"
 
 namespace {
 
@@ -92,6 +98,53 @@ int WinnableDeals(int count) {
     return 0;
 }
 
+// Plays one drop's move in the game, auto-play after it, as the view does.
+void Play(CChildFrame& game, const UndoStep& step) {
+    CCorvaneDoc& doc = game.Document();
+    doc.AddUndoStep(step);
+    doc.UpdateAllViews(game.View(), 0, &step);
+    doc.MakeMove(step);
+    game.View()->AutoPlay(true);
+}
+
+int FollowHints(CCorvaneApp& app, int count) {
+    CMainFrame& frame = *app.MainFrame();
+    std::vector<double> times;
+    int won = 0;
+    for (int32_t number = 1; number <= count; ++number) {
+        app.State().m_requestedGameNumber = number;
+        app.OnNewGame();
+        CChildFrame& game = *frame.ActiveGameWindow();
+        std::optional<UndoStep> hinted;
+        const QMetaObject::Connection found =
+            QObject::connect(game.Solver(), &SolverService::HintFound,
+                             [&hinted](const Hint& hint) { hinted = hint.move; });
+        for (int move = 0; move < 200 && !game.Document().IsWon(); ++move) {
+            WaitForVerdict(*game.Solver(), Clock::now());
+            if (game.Solver()->Current().state != VerdictTracker::State::Winnable)
+                break;
+            hinted.reset();
+            const auto start = Clock::now();
+            frame.Router().Execute(cmd::Hint);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (!hinted)
+                break;
+            Play(game, *hinted);
+        }
+        QObject::disconnect(found);
+        won += game.Document().IsWon() ? 1 : 0;
+        game.Document().OnAbortGame();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf(
+        "Hint on the window's thread, %zu hints in deals 1..%d (%d won by following them): "
+        "median %.3f ms, p99 %.3f ms, max %.2f ms\n",
+        times.size(), count, won, Quantile(times, 0.5), Quantile(times, 0.99),
+        Quantile(times, 1.0));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +153,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const int games = argc > 1 ? std::atoi(argv[1]) : 100;
+    const bool hints = argc > 1 && std::string(argv[1]) == "hint";
+    const int games = argc > 1 && !hints ? std::atoi(argv[1]) : 100;
     const int mostMoves = argc > 2 ? std::atoi(argv[2]) : 200;
 
     QTemporaryDir home;
@@ -110,6 +164,9 @@ int main(int argc, char** argv) {
     if (!profile.open(QIODevice::WriteOnly))
         return 1;
     profile.write("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\nSOUND=0\n");
+    // A won game stays open until the benchmark closes it.
+    if (hints)
+        profile.write("AUTOCLOSEACTION=0\n");
     profile.close();
     platform::SetMessageBoxAnswerer(
         [](const platform::MessageBoxRequest&) { return platform::MessageResult::Ok; });
@@ -118,6 +175,12 @@ int main(int argc, char** argv) {
     if (!app->InitInstance())
         return 1;
     CMainFrame& frame = *app->MainFrame();
+    if (argc > 1 && std::string(argv[1]) == "hint") {
+        const int result = FollowHints(*app, argc > 2 ? std::atoi(argv[2]) : 200);
+        app->MainFrame()->close();
+        app->ExitInstance();
+        return result;
+    }
     std::mt19937 random(20261222);
     std::vector<double> times;
     std::vector<double> settled;
@@ -142,11 +205,7 @@ int main(int argc, char** argv) {
             const std::vector<UndoStep> moves = PlayerMoves(doc);
             if (moves.empty())
                 break;
-            const UndoStep step = moves[random() % moves.size()];
-            doc.AddUndoStep(step);
-            doc.UpdateAllViews(game.View(), 0, &step);
-            doc.MakeMove(step);
-            game.View()->AutoPlay(true);
+            Play(game, moves[random() % moves.size()]);
             measure(game, Clock::now());
         }
         doc.OnAbortGame();
