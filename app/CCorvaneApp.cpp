@@ -166,7 +166,7 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
                      [this, &game] { MarkProvenWinnable(game); });
     QObject::connect(solver.get(), &SolverService::HintFound, frame,
-                     [this, frame](const Hint& hint) { PresentHint(*frame->View(), *this, hint); });
+                     [frame](const Hint& hint) { PresentHint(*frame->View(), hint); });
     solver->SetEnabled(SearchesWanted());
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);

@@ -46,8 +46,7 @@ class SolverService : public QObject, public platform::CView {
     // changed by then.
     void AskHint(bool autoPlayOn);
 
-    void OnUpdate(platform::CView* sender, long hintNumber,
-                  const platform::UpdateHint* hint) override;
+    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
 
   signals:
     // The current verdict or its text may have changed.

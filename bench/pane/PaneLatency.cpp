@@ -39,7 +39,7 @@
 #include "game/CCorvaneDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 #include "verdict/SolverService.h"
 #include "verdict/WinnableDeal.h"
 #include "view/CCorvaneView.h"
@@ -101,10 +101,8 @@ int WinnableDeals(int count) {
 // Plays one drop's move in the game, auto-play after it, as the view does.
 void Play(CChildFrame& game, const UndoStep& step) {
     CCorvaneDoc& doc = game.Document();
-    doc.AddUndoStep(step);
-    doc.UpdateAllViews(game.View(), 0, &step);
-    doc.MakeMove(step);
-    game.View()->AutoPlay(true);
+    doc.PlayMove(step);
+    doc.AutoPlay();
 }
 
 int FollowHints(CCorvaneApp& app, int count) {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -17,7 +18,7 @@
 #include "game/CCorvaneDoc.h"
 #include "game/DealRandom.h"
 #include "persistence/GameLogDatabase.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 #include "verdict/SolverService.h"
 #include "view/CCorvaneView.h"
 
@@ -129,9 +130,7 @@ class SolverPaneTest : public AppFixture {
     void MoveOnce() {
         CCorvaneDoc& doc = ActiveGame()->Document();
         const UndoStep step = PlayerMoves(doc).at(0);
-        doc.AddUndoStep(step);
-        doc.UpdateAllViews(nullptr, 0, &step);
-        doc.MakeMove(step);
+        doc.PlayMove(step);
     }
 
     HandSolver hand;
@@ -236,9 +235,7 @@ TEST_F(SolverPaneTest, TheHintsFollowOneLineWithoutSearchingAgain) {
     EXPECT_TRUE(PaneShows(QStringLiteral("Winnable")));
     for (size_t i = 0; i < 2; ++i) {
         const UndoStep step = result.moves[i];
-        doc.AddUndoStep(step);
-        doc.UpdateAllViews(nullptr, 0, &step);
-        doc.MakeMove(step);
+        doc.PlayMove(step);
         Settle();
         EXPECT_EQ(Pane().text().toStdString(), "Winnable") << "after move " << i + 1;
         // With the game's auto-play off the hint may first send a card home.
@@ -448,6 +445,7 @@ TEST_F(RealSolverTest, HintHighlightsTheNextMoveOfAWinningLine) {
     QLabel& pane = *app->MainFrame()->findChild<QLabel*>(QStringLiteral("verdictPane"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane.text() == "Winnable"; }, WAIT_MS));
     CCorvaneView& view = *ActiveGame()->View();
+    view.SetHintDuration(std::chrono::milliseconds(50));
     const QImage before = view.grab().toImage();
 
     ASSERT_TRUE(Run(cmd::Hint));

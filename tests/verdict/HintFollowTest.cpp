@@ -6,7 +6,8 @@
 #include <random>
 
 #include "solver/PlayLine.h"
-#include "support/LegalMoves.h"
+#include "support/FakeGameHost.h"
+#include "support/RandomPlay.h"
 #include "verdict/Hint.h"
 #include "verdict/LineCleaning.h"
 #include "verdict/SolverLimits.h"
@@ -69,7 +70,7 @@ TEST(HintFollow, FromEveryWinnableDealOfTheFirst500TheHintsWinWithOneSearch) {
             continue;
         Game game(true);
         game.doc.Deal(number);
-        game.doc.AutoPlay(nullptr, {});
+        game.doc.AutoPlay();
         const Followed followed = FollowHints(game.doc, true);
         EXPECT_TRUE(followed.won) << "game " << number << ": " << followed.moves << " moves, "
                                   << followed.stop;
@@ -89,7 +90,7 @@ TEST(HintFollow, FromRandomWinnableTablesOfPlayedGamesTheHintsWin) {
         Game game(autoPlayOn);
         game.doc.Deal(number);
         if (autoPlayOn)
-            game.doc.AutoPlay(nullptr, {});
+            game.doc.AutoPlay();
         const int moves = static_cast<int>(random() % 40);
         for (int i = 0; i < moves; ++i) {
             const std::vector<UndoStep> legal = PlayerMoves(game.doc);

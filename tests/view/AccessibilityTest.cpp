@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "TableFixture.h"
+#include "verdict/SolverService.h"
+#include "view/Hint.h"
 
 namespace {
 
@@ -121,6 +123,41 @@ TEST_F(Accessibility, MovesAndRefusalsAreTold) {
     EXPECT_TRUE(HeardEvent(QAccessible::DescriptionChanged, -1));
     EXPECT_EQ(Table()->text(QAccessible::Description).toStdString(),
               "The destination card is not in the same suit.");
+}
+
+// The Hint command's sentence reaches the screen reader the way the status bar shows it.
+TEST_F(Accessibility, AHintsSentenceIsToldAsItIsShown) {
+    f.Set(8, "KC 9H 8H 7H");
+    f.Set(9, "10H");
+    f.Start();
+    const struct {
+        solver::Verdict verdict;
+        std::vector<UndoStep> line;
+        std::string sentence;
+    } cases[] = {
+        {solver::Verdict::NotWinnable, {}, "This game cannot be won."},
+        {solver::Verdict::Winnable,
+         {UndoStep(8, 1, 9, 1)},
+         "Hint: move the run from the 9 of Hearts onto the 10 of Hearts."},
+    };
+    for (const auto& c : cases) {
+        solver::Result result;
+        result.verdict = c.verdict;
+        result.moves = c.line;
+        SolverService solver(*f.doc, [&result](const solver::Table&, const solver::Limits&,
+                                               const std::atomic<bool>*) { return result; });
+        QObject::connect(&solver, &SolverService::HintFound,
+                         [this](const Hint& hint) { PresentHint(*f.view, hint); });
+        heard.clear();
+        solver.AskHint(true);
+        // "Still thinking…" first, then the worker's answer.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Table()->text(QAccessible::Description).toStdString() == c.sentence; },
+            5000))
+            << c.sentence;
+        EXPECT_EQ(f.viewHost.status, c.sentence);
+        EXPECT_TRUE(HeardEvent(QAccessible::DescriptionChanged, -1)) << c.sentence;
+    }
 }
 
 }  // namespace
