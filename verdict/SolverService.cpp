@@ -116,9 +116,10 @@ void SolverService::Learn(int position, const solver::Table& table, const solver
 
 void SolverService::AskHint(bool autoPlayOn) {
     m_hint = WantedHint{autoPlayOn, solver::TableOf(m_doc)};
-    Refresh();
-    if (m_hint)
+    // Told before the worker is asked, so its answer always comes after.
+    if (!DecidesHint(m_tracker.Assess(m_doc)))
         emit HintFound(FindHint(m_doc, VerdictTracker::Assessment{}, autoPlayOn));
+    Refresh();
 }
 
 void SolverService::AnswerHint(const solver::Table& table) {
