@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ struct AppEnvironment {
     QString gameLogPath;
     // How a table is decided; the exact solver when empty.
     SolveFunction solve;
+    // Show Me's time for each player's move it makes.
+    std::chrono::milliseconds showMeStep{600};
 
     static AppEnvironment System();
 };

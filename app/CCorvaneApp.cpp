@@ -161,8 +161,11 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     auto* frame = new CChildFrame(std::move(doc), m_gameIcon);
     frame->SetView(new CCorvaneView(game, *this));
     auto solver = std::make_unique<SolverService>(game, Solve());
-    QObject::connect(solver.get(), &SolverService::Changed, m_frame.get(),
-                     &CMainFrame::UpdateVerdictPane);
+    // The verdict decides Undo to Last Winnable Position too.
+    QObject::connect(solver.get(), &SolverService::Changed, m_frame.get(), [this] {
+        m_frame->UpdateVerdictPane();
+        m_frame->Router().UpdateAll();
+    });
     QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
                      [this, &game] { MarkProvenWinnable(game); });
     QObject::connect(solver.get(), &SolverService::HintFound, frame,

@@ -84,6 +84,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void MarkProvenWinnable(const CCorvaneDoc& doc);
     // How tables are decided: the environment's function, or the exact solver.
     SolveFunction Solve() const;
+    std::chrono::milliseconds ShowMeStep() const { return m_env.showMeStep; }
 
     // --- GameHost ---------------------------------------------------------------------
     int32_t RequestedGameNumber() const override { return m_record.m_requestedGameNumber; }

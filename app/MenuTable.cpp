@@ -59,7 +59,9 @@ const std::vector<MenuDef>& GameMenu() {
           Item("E&xit\tAlt+F4", cmd::Exit)}},
         {"&Edit",
          {Item("&Undo Move\tCtrl+Z", cmd::Undo), Item("&Redo Move\tCtrl+A", cmd::Redo), Separator(),
-          Item("&Hint\tH", cmd::Hint)}},
+          Item("&Hint\tH", cmd::Hint), Separator(),
+          Item("Undo to &Last Winnable Position\tCtrl+L", cmd::UndoToWinnable),
+          Item("Show &Me\tCtrl+M", cmd::ShowMe)}},
         {"&Options",
          {Item("&Auto Play", cmd::AutoPlay), Item("Auto &Play Animation", cmd::AutoPlayAnimation),
           Item("&Sound", cmd::Sound),
@@ -96,6 +98,8 @@ const std::vector<Accelerator>& Accelerators() {
         {cmd::NextPane, QKeySequence(Qt::Key_F6)},
         {cmd::PreviousPane, QKeySequence(Qt::SHIFT | Qt::Key_F6)},
         {cmd::Hint, QKeySequence(Qt::Key_H)},
+        {cmd::UndoToWinnable, QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {cmd::ShowMe, QKeySequence(Qt::CTRL | Qt::Key_M)},
         // Shown beside Exit; Qt does not give it on every platform, so the program binds it.
         {cmd::Exit, QKeySequence(Qt::ALT | Qt::Key_F4)},
     };
@@ -149,6 +153,8 @@ const char* CommandPrompt(int id) {
         {cmd::Hint, "Show the next move of a winning line"},
         {cmd::ShowVerdict, "Show in the status bar whether the game can still be won"},
         {cmd::WinnableOnly, "Deal only games the solver has proven winnable"},
+        {cmd::UndoToWinnable, "Undo the moves back to just before the one that lost the game"},
+        {cmd::ShowMe, "Play the rest of a winning line, a move at a time; any key stops it"},
     };
     const auto found = prompts.find(id);
     return found == prompts.end() ? "" : found->second;

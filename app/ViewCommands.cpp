@@ -2,6 +2,8 @@
 
 #include "app/CCorvaneApp.h"
 #include "app/CommandIds.h"
+#include "app/ShowMe.h"
+#include "app/UndoToWinnable.h"
 #include "game/CCorvaneDoc.h"
 #include "verdict/SolverService.h"
 #include "view/CCorvaneView.h"
@@ -38,6 +40,8 @@ bool ViewCommands::HandlesCommand(int id) const {
         case cmd::FourColourDeck:
             return true;
         case cmd::Hint:
+        case cmd::UndoToWinnable:
+        case cmd::ShowMe:
             return m_solver != nullptr;
         default:
             return AutoCloseValue(id) != 0 || IsCardCommand(id);
@@ -70,6 +74,12 @@ void ViewCommands::OnCommand(int id) {
             if (!m_view->IsDragging())
                 m_solver->AskHint(m_app.Record().m_autoPlay != 0);
             return;
+        case cmd::UndoToWinnable:
+            UndoToWinnable(*m_view, *m_solver);
+            return;
+        case cmd::ShowMe:
+            ShowMe::Start(*m_view, *m_solver, m_app.Record(), m_app.ShowMeStep());
+            return;
         case cmd::FourColourDeck: {
             persistence::ExtraSettings& extras = m_app.Extras();
             if (m_app.ImageSet().SetFourColour(extras.m_fourColour == 0)) {
@@ -100,7 +110,11 @@ void ViewCommands::UpdateCommand(int id, platform::CommandState& state) {
             state.enabled = doc.CanRedo() && !m_view->IsDragging();
             return;
         case cmd::Hint:
+        case cmd::ShowMe:
             state.enabled = !m_view->IsDragging();
+            return;
+        case cmd::UndoToWinnable:
+            state.enabled = CanUndoToWinnable(m_view, m_solver);
             return;
         case cmd::AutoPlayAnimation:
             state.checked = record.m_autoPlayAnim != 0;

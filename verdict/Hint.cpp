@@ -37,6 +37,11 @@ std::string Describe(const CCorvaneDoc& doc, const UndoStep& step) {
 
 }  // namespace
 
+bool DecidesHint(const VerdictTracker::Assessment& known) {
+    return known.state == VerdictTracker::State::Winnable ||
+           (known.state != VerdictTracker::State::Thinking && !known.need);
+}
+
 Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, bool autoPlayOn) {
     switch (known.state) {
         case VerdictTracker::State::Thinking:

@@ -18,3 +18,7 @@ struct Hint {
 // game's auto-play after each move, so with auto-play off a card that may go home is the
 // next move (sending it home never loses a win).
 Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, bool autoPlayOn);
+
+// Whether what is known decides the hint: a line to follow, or a verdict with the losing
+// move named as far as it can be.
+bool DecidesHint(const VerdictTracker::Assessment& known);

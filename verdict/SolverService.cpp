@@ -4,17 +4,6 @@
 #include "verdict/LineCleaning.h"
 #include "verdict/SolverLimits.h"
 
-namespace {
-
-// Whether what is known decides the hint: a line to follow, or a verdict with the losing
-// move named as far as it can be.
-bool DecidesHint(const VerdictTracker::Assessment& known) {
-    return known.state == VerdictTracker::State::Winnable ||
-           (known.state != VerdictTracker::State::Thinking && !known.need);
-}
-
-}  // namespace
-
 SolverService::SolverService(CCorvaneDoc& doc, SolveFunction solve, QObject* parent)
     : QObject(parent), m_doc(doc), m_solve(std::move(solve)) {
     m_worker = std::make_unique<SolverWorker>(
@@ -120,6 +109,11 @@ void SolverService::AskHint(bool autoPlayOn) {
     if (!DecidesHint(m_tracker.Assess(m_doc)))
         emit HintFound(FindHint(m_doc, VerdictTracker::Assessment{}, autoPlayOn));
     Refresh();
+}
+
+void SolverService::SetWanted(bool wanted) {
+    m_wanted = wanted;
+    ScheduleRefresh();
 }
 
 void SolverService::AnswerHint(const solver::Table& table) {

@@ -45,6 +45,8 @@ class SolverService : public QObject, public platform::CView {
     // thinking…" at once and the hint when the worker has decided, unless the table has
     // changed by then.
     void AskHint(bool autoPlayOn);
+    // Keeps the worker deciding the tables while the pane is off (Show Me reads Current()).
+    void SetWanted(bool wanted);
 
     void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
 
@@ -63,7 +65,7 @@ class SolverService : public QObject, public platform::CView {
         solver::Table table;
     };
     // Asking the worker: for the pane, or for a hint while the pane is off.
-    bool Active() const { return m_enabled || m_hint.has_value(); }
+    bool Active() const { return m_enabled || m_wanted || m_hint.has_value(); }
     void ScheduleRefresh();
     // Reads the game, shows what is known and asks the worker for what is not.
     void Refresh();
@@ -80,6 +82,7 @@ class SolverService : public QObject, public platform::CView {
     bool m_refreshPending = false;
     bool m_provenSent = false;
     std::optional<WantedHint> m_hint;
+    bool m_wanted = false;
     // The newest request, whether its answer is still awaited, and what it asked about.
     uint64_t m_request = 0;
     bool m_asking = false;
