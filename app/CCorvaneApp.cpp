@@ -289,6 +289,11 @@ bool CCorvaneApp::SearchesWanted() const {
     return !m_searchesHeld && m_extras.m_showVerdict != 0;
 }
 
+std::string CCorvaneApp::RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) {
+    const CChildFrame* frame = m_extras.m_warnLosing != 0 ? FrameOf(doc) : nullptr;
+    return frame && frame->Solver() ? frame->Solver()->LosingMoveWarning(step) : std::string();
+}
+
 SolveFunction CCorvaneApp::Solve() const {
     return m_env.solve ? m_env.solve : SolveFunction(&solver::Solve);
 }
@@ -324,6 +329,7 @@ bool CCorvaneApp::HandlesCommand(int id) const {
         case cmd::Exit:
         case cmd::ShowVerdict:
         case cmd::WinnableOnly:
+        case cmd::WarnLosingMoves:
             return true;
         default:
             return false;
@@ -363,6 +369,9 @@ void CCorvaneApp::OnCommand(int id) {
         case cmd::WinnableOnly:
             m_extras.m_winnableOnly ^= 1;
             break;
+        case cmd::WarnLosingMoves:
+            m_extras.m_warnLosing ^= 1;
+            break;
         default:
             break;
     }
@@ -377,6 +386,8 @@ void CCorvaneApp::UpdateCommand(int id, platform::CommandState& state) {
         state.checked = m_extras.m_showVerdict != 0;
     else if (id == cmd::WinnableOnly)
         state.checked = m_extras.m_winnableOnly != 0;
+    else if (id == cmd::WarnLosingMoves)
+        state.checked = m_extras.m_warnLosing != 0;
 }
 
 // --- GameHost ------------------------------------------------------------------------

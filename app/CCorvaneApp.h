@@ -115,6 +115,7 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void ApplyFramePlacement(QWidget& frame, const platform::WindowPlacement& placement) override;
     void BeginNewGame() override { OnNewGame(); }
     void DragStateChanged() override;
+    std::string RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) override;
 
   private:
     static constexpr int SOUND_COUNT = 6;

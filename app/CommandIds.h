@@ -32,6 +32,7 @@ constexpr int ShowVerdict = 33002;
 constexpr int WinnableOnly = 33003;
 constexpr int UndoToWinnable = 33004;
 constexpr int ShowMe = 33005;
+constexpr int WarnLosingMoves = 33006;
 
 constexpr int NewGame = 57600;
 constexpr int AbortGame = 57602;

@@ -77,7 +77,8 @@ const std::vector<MenuDef>& GameMenu() {
                Item("&Bubbles", cmd::BackBubbles)}),
           Separator(), Item("Show &Verdict", cmd::ShowVerdict),
           Item("&Deal Winnable Games Only", cmd::WinnableOnly),
-          Item("&Four-Colour Deck", cmd::FourColourDeck)}},
+          Item("&Four-Colour Deck", cmd::FourColourDeck), Separator(),
+          Item("Warn &Before Losing Moves", cmd::WarnLosingMoves)}},
         {"&Window",
          {Item("&Cascade", cmd::Cascade), Item("&Tile", cmd::Tile),
           Item("&Arrange Icons", cmd::ArrangeIcons)}},
@@ -155,6 +156,7 @@ const char* CommandPrompt(int id) {
         {cmd::WinnableOnly, "Deal only games the solver has proven winnable"},
         {cmd::UndoToWinnable, "Undo the moves back to just before the one that lost the game"},
         {cmd::ShowMe, "Play the rest of a winning line, a move at a time; any key stops it"},
+        {cmd::WarnLosingMoves, "Refuse once a move that would lose a game that can still be won"},
     };
     const auto found = prompts.find(id);
     return found == prompts.end() ? "" : found->second;
@@ -178,6 +180,7 @@ bool IsCheckCommand(int id) {
         case cmd::ShowVerdict:
         case cmd::WinnableOnly:
         case cmd::FourColourDeck:
+        case cmd::WarnLosingMoves:
             return true;
         default:
             return false;

@@ -12,6 +12,9 @@ struct SolverLimits {
     // deal 1..10000 with room to spare. It runs on the game's worker and is cancelled by a
     // newer table, so it needs no time limit.
     static constexpr solver::Limits LIVE{};
+    // "Warn Before Losing Moves" decides the table a drop would leave within the live limits,
+    // waiting at most this long; undecided, the drop is made.
+    static constexpr std::chrono::milliseconds WAIT_FOR_LOSING_MOVE{250};
 
     // New Game with "Deal Winnable Games Only" tries random deals one by one on a worker,
     // each within these small limits, for at most SEARCH_WINNABLE_DEAL in all; New Game waits

@@ -1,5 +1,7 @@
 #include "verdict/SolverService.h"
 
+#include <future>
+
 #include "game/CCorvaneDoc.h"
 #include "verdict/LineCleaning.h"
 #include "verdict/SolverLimits.h"
@@ -109,6 +111,38 @@ void SolverService::AskHint(bool autoPlayOn) {
     if (!DecidesHint(m_tracker.Assess(m_doc)))
         emit HintFound(FindHint(m_doc, VerdictTracker::Assessment{}, autoPlayOn));
     Refresh();
+}
+
+bool SolverService::WouldLose(const UndoStep& step) {
+    if (m_tracker.Assess(m_doc).state != VerdictTracker::State::Winnable)
+        return false;
+    std::optional<solver::Table> after = TableAfter(solver::TableOf(m_doc), step);
+    if (!after || m_tracker.Lines().From(*after))
+        return false;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    std::future<solver::Result> answer =
+        std::async(std::launch::async, [solve = CleaningLines(m_solve), table = *after, cancel] {
+            return solve(table, SolverLimits::LIVE, cancel.get());
+        });
+    if (answer.wait_for(SolverLimits::WAIT_FOR_LOSING_MOVE) != std::future_status::ready) {
+        cancel->store(true);
+        return false;
+    }
+    const solver::Result result = answer.get();
+    // A line found here serves the hints once the move is made.
+    if (result.verdict == solver::Verdict::Winnable)
+        m_tracker.RememberLine(*after, result.moves);
+    return result.verdict == solver::Verdict::NotWinnable;
+}
+
+std::string SolverService::LosingMoveWarning(const UndoStep& step) {
+    solver::Table table = solver::TableOf(m_doc);
+    const bool again = m_warned && m_warned->first == step && m_warned->second.piles == table.piles;
+    m_warned.reset();
+    if (again || !WouldLose(step))
+        return {};
+    m_warned.emplace(step, std::move(table));
+    return "That move would lose the game: drop it again to make it anyway.";
 }
 
 void SolverService::SetWanted(bool wanted) {

@@ -47,6 +47,13 @@ class SolverService : public QObject, public platform::CView {
     void AskHint(bool autoPlayOn);
     // Keeps the worker deciding the tables while the pane is off (Show Me reads Current()).
     void SetWanted(bool wanted);
+    // Whether the player's move would turn the game, winnable now, into a lost one: known at
+    // once when a winning line passes the table it leaves, else decided on a thread of its
+    // own within SolverLimits::WAIT_FOR_LOSING_MOVE; an undecided answer lets it through.
+    bool WouldLose(const UndoStep& step);
+    // "Warn Before Losing Moves": the sentence that refuses a move that would lose, or empty.
+    // The same move dropped again on the same table is let through.
+    std::string LosingMoveWarning(const UndoStep& step);
 
     void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
 
@@ -83,6 +90,8 @@ class SolverService : public QObject, public platform::CView {
     bool m_provenSent = false;
     std::optional<WantedHint> m_hint;
     bool m_wanted = false;
+    // The move last refused, and the table it was refused on.
+    std::optional<std::pair<UndoStep, solver::Table>> m_warned;
     // The newest request, whether its answer is still awaited, and what it asked about.
     uint64_t m_request = 0;
     bool m_asking = false;

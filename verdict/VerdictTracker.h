@@ -48,6 +48,12 @@ class VerdictTracker {
     void Remember(int position, solver::Table table, solver::Result result);
     // Whether the solver has ever proven a table of this game winnable.
     bool EverWinnable() const { return m_everWinnable; }
+    // The winning lines found so far, by every table along them.
+    const WinningLines& Lines() const { return m_lines; }
+    // Files a line found for a table no position has reached (yet).
+    void RememberLine(const solver::Table& table, const std::vector<UndoStep>& line) {
+        m_lines.Add(table, line);
+    }
 
   private:
     struct Known {

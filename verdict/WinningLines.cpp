@@ -18,7 +18,27 @@ std::string Key(const solver::Table& table) {
     return key;
 }
 
+// The step as the solver's move, if the rules allow it on the position.
+bool Legal(const solver::Position& position, const UndoStep& step, solver::Move& move,
+           std::vector<solver::Move>& legal) {
+    move = {static_cast<int8_t>(step.m_fromPile), static_cast<int8_t>(step.m_fromIndex),
+            static_cast<int8_t>(step.m_toPile)};
+    position.LegalMoves(legal);
+    return std::find(legal.begin(), legal.end(), move) != legal.end();
+}
+
 }  // namespace
+
+std::optional<solver::Table> TableAfter(const solver::Table& table, const UndoStep& step) {
+    solver::Position position;
+    solver::Move move;
+    std::vector<solver::Move> legal;
+    if (!position.Load(table) || !Legal(position, step, move, legal))
+        return std::nullopt;
+    position.Apply(move);
+    position.AutoPlay();
+    return position.ToTable();
+}
 
 void WinningLines::Add(const solver::Table& table, const std::vector<UndoStep>& line) {
     solver::Position position;
@@ -29,13 +49,9 @@ void WinningLines::Add(const solver::Table& table, const std::vector<UndoStep>& 
     m_tables[Key(table)] = {index, 0};
     std::vector<solver::Move> legal;
     for (size_t made = 0; made < line.size(); ++made) {
-        const UndoStep& step = line[made];
-        const solver::Move move{static_cast<int8_t>(step.m_fromPile),
-                                static_cast<int8_t>(step.m_fromIndex),
-                                static_cast<int8_t>(step.m_toPile)};
-        position.LegalMoves(legal);
+        solver::Move move;
         // A line that leaves the rules is followed no further than they allow.
-        if (std::find(legal.begin(), legal.end(), move) == legal.end())
+        if (!Legal(position, line[made], move, legal))
             return;
         position.Apply(move);
         position.AutoPlay();

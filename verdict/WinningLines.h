@@ -11,6 +11,9 @@
 // The winning lines the solver has found for one game, each filed by every table along it,
 // so that a player who makes the line's next move (or reaches one of its tables any other
 // way) is still on it: the next hint is the line's next move, found without a search.
+// The table a legal move leaves, auto-play after it; nothing when the move is not legal there.
+std::optional<solver::Table> TableAfter(const solver::Table& table, const UndoStep& step);
+
 class WinningLines {
   public:
     // Files a line that wins from `table`: each table it passes, after each move and the

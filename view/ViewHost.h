@@ -6,7 +6,9 @@
 #include "game/SoundId.h"
 #include "platform/core/WindowPlacement.h"
 
+class CCorvaneDoc;
 class CardImageSet;
+struct UndoStep;
 namespace platform {
 class Surface;
 }
@@ -44,6 +46,12 @@ class ViewHost {
     // The won-game action "close and begin new": the New Game command, run after the
     // won game has closed.
     virtual void BeginNewGame() = 0;
+
+    // With "Warn Before Losing Moves": the sentence that refuses a player's move, allowed by
+    // the rules, that would lose the game; empty to let it be made.
+    virtual std::string RefuseLosingMove(const CCorvaneDoc& /*doc*/, const UndoStep& /*step*/) {
+        return {};
+    }
 
     // A drag began or ended in some view: command states (Undo, Redo, Start Game Over)
     // may have changed, since the view refuses them while a drag is under way.

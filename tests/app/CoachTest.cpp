@@ -8,9 +8,12 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
+#include "support/FakeGameHost.h"
 #include "support/RandomPlay.h"
 #include "verdict/SolverService.h"
+#include "verdict/WinningLines.h"
 #include "view/CCorvaneView.h"
+#include "view/PilePosition.h"
 
 namespace {
 
@@ -145,6 +148,105 @@ TEST_F(ShowMeTest, AGameNotWinnableSaysSoAndPlaysNothing) {
     EXPECT_EQ(Status(), "This game cannot be won.");
     QTest::qWait(100);
     EXPECT_EQ(PlayerMovesMade(), 0);
+}
+
+// A drop as the mouse makes it: the step's cards picked up and let go over its destination.
+void Drag(CCorvaneView& view, const UndoStep& step) {
+    const CardMetrics metrics = view.Metrics();
+    const auto at = [&](PileId pile, int index) {
+        int x = 0;
+        int y = 0;
+        PilePosition(metrics, pile, index, x, y);
+        return QPoint(x + metrics.W / 2, y + 5);
+    };
+    const CCorvaneDoc& doc = view.GetDocument();
+    const QPoint from = at(step.m_fromPile, step.m_fromIndex);
+    const QPoint to = at(
+        step.m_toPile, IsColumn(step.m_toPile) ? std::max(0, doc.PileCount(step.m_toPile) - 1) : 0);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&view, from + QPoint(3, 3));
+    QTest::mouseMove(&view, to);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// The first move of the deal, among those a drag could make, that loses a winnable game.
+std::optional<UndoStep> LosingMove(int32_t number) {
+    FakeGameHost host;
+    host.record.m_autoPlay = 1;
+    host.record.m_requestedGameNumber = number;
+    CCorvaneDoc doc(host);
+    doc.OnNewDocument();
+    doc.AutoPlay();
+    if (solver::Solve(solver::TableOf(doc), {}).verdict != solver::Verdict::Winnable)
+        return std::nullopt;
+    for (const UndoStep& step : PlayerMoves(doc)) {
+        const std::optional<solver::Table> after = TableAfter(solver::TableOf(doc), step);
+        if (after && solver::Solve(*after, {}).verdict == solver::Verdict::NotWinnable)
+            return step;
+    }
+    return std::nullopt;
+}
+
+// With the option on, a drop that would lose is refused once with a word, made the second
+// time; a move that keeps the game winnable goes at once.
+TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesOnceAndAllowsTheSecondDrop) {
+    int32_t number = 1;
+    std::optional<UndoStep> losing;
+    for (; !losing && number < 50; ++number)
+        losing = LosingMove(number);
+    ASSERT_TRUE(losing);
+    WriteProfile("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\n[EXTRAS]\nWARN_LOSING_MOVES=1\n");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Checked(cmd::WarnLosingMoves));
+    app->State().m_requestedGameNumber = number - 1;
+    Run(cmd::NewGame);
+    ASSERT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    CCorvaneView& view = *ActiveGame()->View();
+    const CCorvaneDoc& doc = view.GetDocument();
+    const solver::Table before = solver::TableOf(doc);
+
+    Drag(view, *losing);
+    EXPECT_EQ(Status(), "That move would lose the game: drop it again to make it anyway.");
+    EXPECT_EQ(solver::TableOf(doc).piles, before.piles);
+    Drag(view, *losing);
+    EXPECT_EQ(doc.UndoList().at(static_cast<size_t>(doc.UndoIndex() - 1)).m_auto, 0);
+    EXPECT_NE(solver::TableOf(doc).piles, before.piles);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Pane().text().startsWith("Lost at move "); }, WAIT_MS));
+
+    // Back, and the hint's move: it keeps the game winnable and is made at once.
+    Run(cmd::Undo);
+    ASSERT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    const UndoStep good = ActiveGame()->Solver()->Current().line.at(0);
+    const auto made = static_cast<size_t>(doc.UndoIndex());
+    Drag(view, good);
+    ASSERT_GT(static_cast<size_t>(doc.UndoIndex()), made);
+    EXPECT_EQ(doc.UndoList().at(made), good);
+}
+
+struct WarnKeyCase {
+    std::string extras;  // "EXTRAS" of the profile at start
+    std::vector<int> commands;
+    std::string written;  // WARN_LOSING_MOVES at exit, "" for absent
+};
+
+// Files that hold "EXTRAS" keep their content while the option is unused.
+TEST_F(CoachTest, WarnBeforeLosingMovesIsWrittenOnlyOnceSet) {
+    const std::vector<WarnKeyCase> cases = {
+        {"", {cmd::ShowVerdict}, ""},
+        {"FOUR_COLOUR=1\n", {}, ""},
+        {"", {cmd::WarnLosingMoves}, "1"},
+        {"", {cmd::WarnLosingMoves, cmd::WarnLosingMoves}, ""},
+        {"WARN_LOSING_MOVES=1\n", {cmd::WarnLosingMoves}, "0"},
+    };
+    for (const WarnKeyCase& c : cases) {
+        WriteProfile("[GENERAL]\nAUTOPLAY=0\n[EXTRAS]\nSHOW_VERDICT=1\n" + c.extras);
+        ASSERT_TRUE(Start());
+        for (int id : c.commands)
+            Run(id);
+        Finish();
+        EXPECT_EQ(ProfileValue("EXTRAS", "WARN_LOSING_MOVES"), c.written) << c.extras;
+    }
 }
 
 }  // namespace

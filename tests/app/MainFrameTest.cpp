@@ -95,6 +95,8 @@ const std::vector<std::string> MENU_3 = {
     "&Options|Show &Verdict|33002",
     "&Options|&Deal Winnable Games Only|33003",
     "&Options|&Four-Colour Deck|33011",
+    "&Options|-",
+    "&Options|Warn &Before Losing Moves|33006",
     "&Window|&Cascade|57650",
     "&Window|&Tile|57651",
     "&Window|&Arrange Icons|57649",
