@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchProfile.h"
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
@@ -53,17 +54,9 @@ int main(int argc, char** argv) {
     const std::string animation = argc > 2 ? argv[2] : "0";
 
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QDir().mkpath(home.path() + QStringLiteral("/Corvane"));
-    QFile profile(platform::ProfileStore::DefaultPath());
-    if (!profile.open(QIODevice::WriteOnly))
+    if (!UseBenchProfile(home, "[GENERAL]\nAUTOPLAY=1\nSOUND=0\nAUTOCLOSEACTION=3\nAUTOPLAYANIM=" +
+                                   animation + "\n[EXTRAS]\nWINNABLE_ONLY=1\n"))
         return 1;
-    profile.write(("[GENERAL]\nAUTOPLAY=1\nSOUND=0\nAUTOCLOSEACTION=3\nAUTOPLAYANIM=" + animation +
-                   "\n[EXTRAS]\nWINNABLE_ONLY=1\n")
-                      .c_str());
-    profile.close();
-    platform::SetMessageBoxAnswerer(
-        [](const platform::MessageBoxRequest&) { return platform::MessageResult::Ok; });
 
     AppEnvironment environment = AppEnvironment::System();
     environment.showMeStep = std::chrono::milliseconds(20);

@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchProfile.h"
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
@@ -156,18 +157,10 @@ int main(int argc, char** argv) {
     const int mostMoves = argc > 2 ? std::atoi(argv[2]) : 200;
 
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QDir().mkpath(home.path() + QStringLiteral("/Corvane"));
-    QFile profile(platform::ProfileStore::DefaultPath());
-    if (!profile.open(QIODevice::WriteOnly))
-        return 1;
-    profile.write("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\nSOUND=0\n");
     // A won game stays open until the benchmark closes it.
-    if (hints)
-        profile.write("AUTOCLOSEACTION=0\n");
-    profile.close();
-    platform::SetMessageBoxAnswerer(
-        [](const platform::MessageBoxRequest&) { return platform::MessageResult::Ok; });
+    if (!UseBenchProfile(home, std::string("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\nSOUND=0\n") +
+                                   (hints ? "AUTOCLOSEACTION=0\n" : "")))
+        return 1;
 
     auto app = std::make_unique<CCorvaneApp>(AppEnvironment::System());
     if (!app->InitInstance())
