@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         frame.Router().Execute(cmd::ShowMe);
         won += RunUntil([&] { return doc.IsWon(); }, 20'000) ? 1 : 0;
         beat.stop();
-        game.Document().OnAbortGame();
+        app->AbortActiveGame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::printf(

@@ -112,7 +112,7 @@ int FollowHints(CCorvaneApp& app, int count) {
     int won = 0;
     for (int32_t number = 1; number <= count; ++number) {
         app.State().m_requestedGameNumber = number;
-        app.OnNewGame();
+        app.NewGame();
         CChildFrame& game = *frame.ActiveGameWindow();
         std::optional<UndoStep> hinted;
         const QMetaObject::Connection found =
@@ -133,7 +133,7 @@ int FollowHints(CCorvaneApp& app, int count) {
         }
         QObject::disconnect(found);
         won += game.Document().IsWon() ? 1 : 0;
-        game.Document().OnAbortGame();
+        app.AbortActiveGame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::printf(
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     };
     for (int g = 0; g < games; ++g) {
         app->State().m_requestedGameNumber = static_cast<int32_t>(random() % 32767 + 1);
-        app->OnNewGame();
+        app->NewGame();
         CChildFrame& game = *frame.ActiveGameWindow();
         CCorvaneDoc& doc = game.Document();
         measure(game, Clock::now());
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
             Play(game, moves[random() % moves.size()]);
             measure(game, Clock::now());
         }
-        doc.OnAbortGame();
+        app->AbortActiveGame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const auto over = [&times](double ms) {

@@ -75,8 +75,13 @@ TEST_F(CoachTest, UndoToLastWinnablePositionGoesBackToJustBeforeTheLosingMove) {
         ASSERT_GT(tables.size(), before);
     }
     // Every table after the second move is lost.
-    for (size_t answered = 1; !PaneShows(QStringLiteral("Lost at move 2")); ++answered) {
-        ASSERT_TRUE(hand.WaitFor(answered + 1)) << "search " << answered;
+    const QString lost = QStringLiteral("Lost at move 2");
+    for (size_t answered = 1;; ++answered) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return hand.Count() > answered || Pane().text() == lost; }, WAIT_MS))
+            << "search " << answered;
+        if (Pane().text() == lost)
+            break;
         const auto at = std::find_if(tables.begin(), tables.end(), [&](const solver::Table& t) {
             return t.piles == hand.TableOf(answered).piles;
         });
