@@ -33,6 +33,10 @@ CommandState StepState(const Context& c, bool (CCorvaneDoc::*can)() const) {
 CommandState StateOf(bool enabled, bool checked) {
     return {enabled, checked};
 }
+// The solver's commands on a game, which wait while its view drags.
+CommandState WithSolver(const Context& c) {
+    return {c.ActiveSolver() && !c.ActiveView()->IsDragging(), false};
+}
 
 constexpr bool SEP = true;  // a separator stands before the item
 constexpr bool GAME_ONLY = true;
@@ -124,9 +128,7 @@ const std::vector<CommandRow>& Rows() {
         {cmd::Hint, Menu::Edit, SEP, false, "&Hint", nullptr,
          "Show the next move of a winning line", {Key(Qt::Key_H)}, false,
          [](Context& c) { c.ShowHint(); },
-         [](const Context& c) {
-             return StateOf(c.ActiveSolver() && !c.ActiveView()->IsDragging(), false);
-         },
+         WithSolver,
          ACTIVE_GAME | DRAG},
         {cmd::UndoToWinnable, Menu::Edit, SEP, false, "Undo to &Last Winnable Position", nullptr,
          "Undo the moves back to just before the one that lost the game",
@@ -139,9 +141,7 @@ const std::vector<CommandRow>& Rows() {
         {cmd::ShowMe, Menu::Edit, false, false, "Show &Me", nullptr,
          "Play the rest of a winning line, a move at a time; any key stops it",
          {Key(Qt::CTRL | Qt::Key_M)}, false, [](Context& c) { c.ShowMe(); },
-         [](const Context& c) {
-             return StateOf(c.ActiveSolver() && !c.ActiveView()->IsDragging(), false);
-         },
+         WithSolver,
          ACTIVE_GAME | DRAG},
 
         {cmd::AutoPlay, Menu::Options, false, false, "&Auto Play", nullptr,
