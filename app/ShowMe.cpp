@@ -13,6 +13,12 @@ ShowMe* ShowMe::Start(CCorvaneView& view, SolverService& solver, const AppRecord
                       std::chrono::milliseconds step) {
     if (view.IsDragging())
         return nullptr;
+    for (ShowMe* running : view.findChildren<ShowMe*>(Qt::FindDirectChildrenOnly)) {
+        if (!running->m_stopped) {
+            running->Stop();
+            return nullptr;
+        }
+    }
     auto* showMe = new ShowMe(view, solver, record, step);
     if (!showMe->Step())
         return nullptr;  // it has said why and deleted itself

@@ -13,13 +13,15 @@ class SolverService;
 // `step` (about 0.6 s), each as a key's drop makes it (glide, sound, auto-play), so each is an
 // ordinary unit of the history that Undo takes back. Any key or mouse press anywhere in the
 // program (a menu opened too) stops it, as do the end of the line, a lost verdict and the
-// game window's end. A game not winnable says so and plays nothing.
+// game window's end; so does Show Me asked again. A game not winnable says so and plays
+// nothing.
 //
 // The object lives as a child of the view and deletes itself when it stops.
 class ShowMe : public QObject {
     Q_OBJECT
   public:
-    // Starts showing the game; returns the object, or null when it said why it cannot.
+    // Starts showing the game, or stops the showing under way; returns the object, or null
+    // when it stopped one or said why it cannot show.
     static ShowMe* Start(CCorvaneView& view, SolverService& solver, const AppRecord& record,
                          std::chrono::milliseconds step);
     ~ShowMe() override;

@@ -128,6 +128,18 @@ TEST_F(ShowMeTest, PlaysAWinningLineToTheWinEachMoveAnUndoableUnit) {
     EXPECT_GT(PlayerMovesMade(), 5);
 }
 
+// Asked again while it plays, it stops.
+TEST_F(ShowMeTest, ShowMeAgainStopsIt) {
+    StartGame(1);
+    ASSERT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    ASSERT_TRUE(Run(cmd::ShowMe));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PlayerMovesMade() >= 1; }, WAIT_MS));
+    ASSERT_TRUE(Run(cmd::ShowMe));
+    const int stoppedAt = PlayerMovesMade();
+    QTest::qWait(200);  // ten steps' time
+    EXPECT_EQ(PlayerMovesMade(), stoppedAt);
+}
+
 // Stopped by a key, the moves it made are units of the history as any other.
 TEST_F(ShowMeTest, AKeyStopsItAndUndoTakesItsMovesBack) {
     StartGame(1);
