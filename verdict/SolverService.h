@@ -55,7 +55,7 @@ class SolverService : public QObject, public platform::CView {
     // The same move dropped again on the same table is let through.
     std::string LosingMoveWarning(const UndoStep& step);
 
-    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
+    void OnUpdate(const platform::UpdateHint* hint) override;
 
   signals:
     // The current verdict or its text may have changed.
