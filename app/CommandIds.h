@@ -31,6 +31,9 @@ constexpr int CardTheme = 33032;
 constexpr int Hint = 33001;
 constexpr int ShowVerdict = 33002;
 constexpr int WinnableOnly = 33003;
+constexpr int UndoToWinnable = 33004;
+constexpr int ShowMe = 33005;
+constexpr int WarnLosingMoves = 33006;
 
 constexpr int NewGame = 57600;
 constexpr int AbortGame = 57602;

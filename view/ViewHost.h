@@ -6,9 +6,10 @@
 #include "game/SoundId.h"
 #include "view/WindowDeck.h"
 
-class CardImageSet;
 class CCorvaneDoc;
+class CardImageSet;
 class DeckCache;
+struct UndoStep;
 namespace platform {
 class Surface;
 }
@@ -45,6 +46,12 @@ class ViewHost {
     // the window is the application's to decide; the view may still be inside its mouse
     // handler.
     virtual void GameWon(CCorvaneDoc& doc) = 0;
+
+    // With "Warn Before Losing Moves": the sentence that refuses a player's move, allowed by
+    // the rules, that would lose the game; empty to let it be made.
+    virtual std::string RefuseLosingMove(const CCorvaneDoc& /*doc*/, const UndoStep& /*step*/) {
+        return {};
+    }
 
     // A drag began or ended in some view: Undo, Redo and Hint are refused while a drag is
     // under way, so their states follow from here.

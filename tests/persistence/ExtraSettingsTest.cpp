@@ -44,6 +44,31 @@ TEST(ExtraSettingsTest, ChangedSettingsComeBackInANewRunAndStayWrittenOnceThere)
                                         "FIT_CARDS=0", "CARD_THEME="}));
 }
 
+// A section written before the cards could fit the window or take a theme keeps its lines
+// while neither is chosen; once chosen, each stays written.
+TEST(ExtraSettingsTest, TheFitAndThemeKeysAreWrittenOnceChosen) {
+    ProfileFile file;
+    file.Write("[EXTRAS]\nSHOW_VERDICT=0\nWINNABLE_ONLY=0\nFOUR_COLOUR=0\n");
+    ExtraSettings extras;
+    extras.m_showVerdict = 0;
+    {
+        ProfileStore store(file.Path());
+        ASSERT_TRUE(persistence::WriteExtraSettings(store, extras));
+    }
+    EXPECT_EQ(file.Lines("EXTRAS"),
+              (std::vector<std::string>{"SHOW_VERDICT=0", "WINNABLE_ONLY=0", "FOUR_COLOUR=0"}));
+    extras.m_cardTheme = "/usr/share/aisleriot/cards/anglo.svgz";
+    {
+        ProfileStore store(file.Path());
+        ASSERT_TRUE(persistence::WriteExtraSettings(store, extras));
+    }
+    extras.m_cardTheme.clear();
+    ProfileStore store(file.Path());
+    ASSERT_TRUE(persistence::WriteExtraSettings(store, extras));
+    EXPECT_EQ(file.Lines("EXTRAS"), (std::vector<std::string>{"SHOW_VERDICT=0", "WINNABLE_ONLY=0",
+                                                              "FOUR_COLOUR=0", "CARD_THEME="}));
+}
+
 TEST(ExtraSettingsTest, AValueThatIsNoNumberReadsAsItsDefault) {
     ProfileFile file;
     file.Write("[EXTRAS]\nSHOW_VERDICT=yes\nFOUR_COLOUR=1\n");
