@@ -170,11 +170,17 @@ void RestoreHistory(const platform::ProfileStore& store, const std::string& sect
     if (!count || *count < 0 || *count > MAX_RESTORED_STEPS || !index || *index < 0 ||
         *index > *count)
         return;
+    // The count is what the steps present make, not what UNDO_COUNT claims: a count with
+    // no steps behind it would otherwise come back, and be saved again, as that many steps.
+    // No stored value holds a line break, so this default tells an absent step apart.
+    constexpr std::string_view ABSENT = "\n";
     std::vector<UndoStep> steps;
-    steps.reserve(static_cast<size_t>(*count));
     for (int32_t i = 0; i < *count; ++i) {
-        const std::optional<UndoStep> step =
-            ParseStep(store.GetPrivateProfileString(section, Key("UNDO_STEP", i), "0 0 0 0 0"));
+        const std::string text =
+            store.GetPrivateProfileString(section, Key("UNDO_STEP", i), ABSENT);
+        if (text == ABSENT)
+            break;
+        const std::optional<UndoStep> step = ParseStep(text);
         if (!step)
             return;
         steps.push_back(*step);

@@ -61,9 +61,10 @@ bool SaveUnfinishedGame(platform::ProfileStore& store, AppRecord& app, const Sav
 //   one valid card is restored empty;
 // - the history is restored empty when UNDO_COUNT is not a number of 0..100000, UNDO_INDEX
 //   is not a number of 0..UNDO_COUNT, or a step holds something other than numbers, a pile
-//   outside 0..17, an index outside 0..52 or an auto flag other than 0 and 1 (a missing step
-//   reads "0 0 0 0 0"; a step with fewer than five numbers keeps -1 for the rest, and so
-//   empties the history too);
+//   outside 0..17, an index outside 0..52 or an auto flag other than 0 and 1 (a step with
+//   fewer than five numbers keeps -1 for the rest, and so empties the history too);
+// - the history ends at the first missing step, whatever UNDO_COUNT says, and its index is
+//   kept within the steps present;
 // - a game number that is not a number reads 0.
 // A table that is complete (every home 13, nothing else) is marked won; nothing is counted.
 void RestoreGame(const platform::ProfileStore& store, int32_t n, CCorvaneDoc& doc,
