@@ -74,6 +74,23 @@ TEST_F(StartupTest, SavedGamesReopenAtTheirOwnPlacesAndAreSavedAgainAtExit) {
     EXPECT_EQ(ProfileValue("GAME3", "WIN_BOTTOM"), "500");
 }
 
+TEST_F(StartupTest, PlacementsBeyondTheScreenOpenWithinItAndAreStoredAsTheyWere) {
+    WriteProfile(
+        "[GENERAL]\nGAMES_IN_PROGRESS=1\nWIN_LEFT=-2147483648\nWIN_TOP=-2147483648\n"
+        "WIN_RIGHT=2147483647\nWIN_BOTTOM=2147483647\n" +
+        SavedGame(1, 11, 0, 0, 20000, 20000));
+    ASSERT_TRUE(Start());
+    const QRect screen(0, 0, 1024, 768);
+    EXPECT_TRUE(screen.contains(app->MainFrame()->frameGeometry()));
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_LE(Games()[0]->width(), screen.width());
+    EXPECT_LE(Games()[0]->height(), screen.height());
+    Finish();
+    EXPECT_EQ(ProfileValue("GENERAL", "WIN_LEFT"), "-2147483648");
+    EXPECT_EQ(ProfileValue("GENERAL", "WIN_BOTTOM"), "2147483647");
+    EXPECT_EQ(ProfileValue("GAME1", "WIN_RIGHT"), "20000");
+}
+
 TEST_F(StartupTest, LargeDeckOnANarrowScreenBecomesSmallAndIsWrittenBack) {
     WriteProfile("[GENERAL]\nDECK_SIZE=1\n");
     screenWidth = 799;
