@@ -18,6 +18,7 @@
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/FirstStartSize.h"
+#include "app/KeptGames.h"
 #include "app/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
@@ -116,9 +117,15 @@ bool CCorvaneApp::InitInstance() {
 
     // The reopened games' searches wait for the first paint, so that they take no core from
     // it; their pane says "Thinking…" meanwhile.
-    m_searchesHeld = m_record.m_openGameCount > 0;
+    const int32_t savedSlots = persistence::SavedGameSlots(m_profile);
+    m_searchesHeld = savedSlots > 0;
+    m_record.m_openGameCount = 0;
     m_frame->BeginGameWindowBatch();
-    for (int32_t n = 1; n <= m_record.m_openGameCount; ++n) {
+    for (int32_t n = 1; n <= savedSlots && m_record.m_openGameCount < persistence::MAX_OPEN_GAMES;
+         ++n) {
+        if (!persistence::ReopensSavedGame(m_profile, n, m_savedGames))
+            continue;
+        ++m_record.m_openGameCount;
         auto doc = std::make_unique<CCorvaneDoc>(*this);
         CCorvaneDoc& game = *doc;
         CChildFrame* frame = CreateGameWindow(std::move(doc));
@@ -135,6 +142,7 @@ bool CCorvaneApp::InitInstance() {
     }
     m_savedGames.m_allReopened = true;
     m_frame->EndGameWindowBatch();
+    ReportKeptGames(m_savedGames.m_kept.size());
     if (m_searchesHeld) {
         AfterFirstPaint(*m_frame, [this] {
             m_searchesHeld = false;
