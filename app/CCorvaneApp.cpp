@@ -17,6 +17,7 @@
 #include "app/CScoreHistoryDlg.h"
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
+#include "app/ExitReport.h"
 #include "app/FirstStartSize.h"
 #include "app/KeptGames.h"
 #include "app/WinnableDeal.h"
@@ -69,8 +70,11 @@ CCorvaneApp::~CCorvaneApp() {
     m_profile.BeginBatch();
     persistence::WriteSettings(m_profile, m_record, m_savedGames);
     persistence::WriteExtraSettings(m_profile, m_extras);
+    ExitReport report;
     if (!m_profile.EndBatch())
-        platform::ShowMessageBox("Corvane could not save your games: " + m_profile.WriteFailure());
+        report.Add("Corvane could not save your games: " + m_profile.WriteFailure());
+    report.FinishGameLog(m_gameLog);
+    report.Show();
 }
 
 // --- start-up and shutdown -----------------------------------------------------------
