@@ -7,6 +7,7 @@ import fcntl
 import os
 import shutil
 import signal
+import sqlite3
 import subprocess
 
 from harness import Fail, Skip, check
@@ -158,4 +159,40 @@ def killed_writer(s):
               f"after killing at {call}: files beside the profile {files_beside(s.profile)}")
 
 
-DURABILITY_SCENARIOS = {f.__name__: f for f in (full_disk, terminated, killed_writer)}
+def second_copy(s):
+    """Two copies started one after the other on one profile with a saved game: the second
+    ends at once with status 0, leaving one main window and the profile untouched, and never
+    opens the saved game; after both exits the game is saved once and has one log row."""
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+    s.start()
+    open_game1_and_move(s)
+    s.exit_via_menu()
+    saved = s.read_profile()
+
+    s.start()
+    s.wait_title(r"Game #1\b")
+    before = read_bytes(s.profile)
+    second = s._spawn([s.binary], os.path.join(s.tmp, "second-copy.stderr"), env=s.env(),
+                      cwd=s.home, stdin=subprocess.DEVNULL)
+    try:
+        code = second.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Fail("the second copy did not end")
+    check(code == 0, f"the second copy ended with status {code}")
+    windows = s.search("^Corvane Solitaire", visible=False)
+    check(len(windows) == 1, f"{len(windows)} main windows after the second start")
+    check(read_bytes(s.profile) == before, "the second copy changed the profile")
+    s.focus()
+    s.exit_via_menu()
+
+    profile = s.read_profile()
+    check(game_sections(profile) == ["GAME1"], f"saved games {game_sections(profile)}")
+    check(profile["GAME1"] == saved["GAME1"], "the saved game changed")
+    log = os.path.join(s.home, ".local", "share", "Corvane", "games.sqlite")
+    with contextlib.closing(sqlite3.connect(log)) as db:
+        rows = db.execute("SELECT game_number, outcome FROM games").fetchall()
+    check(rows == [(1, 0)], f"log rows {rows}")
+
+
+DURABILITY_SCENARIOS = {f.__name__: f for f in (full_disk, terminated, killed_writer,
+                                                 second_copy)}
