@@ -734,6 +734,32 @@ TEST_F(GameLogTest, CsvFieldsThatNeedQuotesReadBackWhole) {
         (QStringList{"['plain', 'a,b', 'say \"hi\"', 'two\\r\\nlines', '', ' padded ']", "['x']"}));
 }
 
+TEST_F(GameLogTest, AnExportTellsHowFarItIsAndACancelLeavesTheFileAsItWas) {
+    const std::vector<GameLogRow> rows(
+        10000, GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true});
+    const QString path = dir.filePath(QStringLiteral("games.csv"));
+    std::vector<size_t> reports;
+    CsvProgress progress;
+    progress.done = [&](size_t count) { reports.push_back(count); };
+    QString error;
+    ASSERT_TRUE(WriteGameLogCsv(rows, path, &error, progress)) << error.toStdString();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_EQ(reports.back(), rows.size());
+    const QByteArray whole = ReadFile(path);
+    EXPECT_EQ(whole.count("\r\n"), 10001);
+
+    std::atomic<bool> cancel = false;
+    progress.cancel = &cancel;
+    progress.done = [&](size_t) { cancel = true; };
+    bool cancelled = false;
+    EXPECT_FALSE(
+        WriteGameLogCsv(std::vector<GameLogRow>(20000), path, &error, progress, &cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(ReadFile(path), whole);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("games.csv")});
+}
+
 TEST_F(GameLogTest, AnExportThatCannotBeWrittenSaysWhy) {
     QString error;
     EXPECT_FALSE(WriteGameLogCsv({}, dir.filePath(QStringLiteral("missing/games.csv")), &error));
