@@ -224,6 +224,14 @@ void ProfileContent::Write(std::string_view section, std::string_view key, std::
     }
 }
 
+void ProfileContent::FollowFirstLine() {
+    const Line* first = !m_preamble.empty()   ? &m_preamble.front()
+                        : !m_sections.empty() ? &m_sections.front().Header()
+                                              : nullptr;
+    const std::string_view line = first ? View(*first) : std::string_view();
+    m_form.lineEnd = !line.empty() && line.back() == '\r' ? "\r\n" : "\n";
+}
+
 void ProfileContent::Delete(std::string_view section) {
     std::erase_if(m_sections, [&](const Section& s) { return s.Named(*this, section); });
     m_lastFound = 0;

@@ -40,6 +40,9 @@ class ProfileContent {
     void Write(std::string_view section, std::string_view key, std::string_view value);
     // Deletes every section of that name.
     void Delete(std::string_view section);
+    // Lines added from now on end as the first line does, as they would in the file read
+    // anew: once the file is written, the first line may be another than the one read.
+    void FollowFirstLine();
 
   private:
     // A line's place: in m_text, or in m_added when the top bit of offset is set.

@@ -134,6 +134,7 @@ bool ProfileTransaction::Commit() {
     if (result.replaced) {
         m_store.m_snapshotFile = afterFile;
         m_store.m_snapshotIsFile = true;
+        snapshot.FollowFirstLine();
     } else if (!inSnapshot) {
         // The file is as it was: so are the reads.
         m_store.Refresh();
