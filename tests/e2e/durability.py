@@ -188,11 +188,43 @@ def second_copy(s):
     profile = s.read_profile()
     check(game_sections(profile) == ["GAME1"], f"saved games {game_sections(profile)}")
     check(profile["GAME1"] == saved["GAME1"], "the saved game changed")
-    log = os.path.join(s.home, ".local", "share", "Corvane", "games.sqlite")
-    with contextlib.closing(sqlite3.connect(log)) as db:
-        rows = db.execute("SELECT game_number, outcome FROM games").fetchall()
+    rows = [row[:2] for row in game_log_rows(s)]
     check(rows == [(1, 0)], f"log rows {rows}")
 
 
+def game_log_rows(s):
+    log = os.path.join(s.home, ".local", "share", "Corvane", "games.sqlite")
+    with contextlib.closing(sqlite3.connect(log)) as db:
+        return db.execute("SELECT game_number, outcome, undos FROM games").fetchall()
+
+
+def log_taken_away(s):
+    """The game log truncated, then deleted, while a game is played: each is told in one
+    message as the next change finds it, the game goes on, and after an exit and a restart
+    the game still has one row, holding the changes made after each fault."""
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+    s.start()
+    open_game1_and_move(s)
+    log = os.path.join(s.home, ".local", "share", "Corvane", "games.sqlite")
+    check(s.poll(lambda: os.path.exists(log)), "no game log was made")
+    for fault, take_away in (("truncated", lambda: os.truncate(log, 0)),
+                             ("deleted", lambda: os.remove(log))):
+        take_away()
+        s.key("ctrl+z")
+        boxes = s.poll(lambda: s.search("^Corvane$"), timeout=5)
+        check(boxes, f"the log {fault} under the program: no message")
+        s.key("Return", window=boxes[0])
+        s.wait_gone(boxes[0])
+        check(not s.poll(lambda: s.search("^Corvane$"), timeout=1),
+              f"the log {fault} under the program: a second message")
+        s.focus()
+    s.exit_via_menu()
+    s.start()
+    s.wait_title(r"Game #1\b")
+    s.exit_via_menu()
+    rows = game_log_rows(s)
+    check(rows == [(1, 0, 2)], f"log rows {rows}")
+
+
 DURABILITY_SCENARIOS = {f.__name__: f for f in (full_disk, terminated, killed_writer,
-                                                 second_copy)}
+                                                 second_copy, log_taken_away)}
