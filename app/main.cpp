@@ -7,6 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/ExitAfterFirstPaint.h"
 #include "app/SingleInstance.h"
+#include "platform/AppId.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
 #include "platform/SessionEnd.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Names the data folders (share/corvane); the profile and the captions name themselves.
     QApplication::setApplicationName(QStringLiteral("corvane"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(platform::APP_ID));
 
     // A second copy on the same profile hands over to the first before it reads anything.
     SingleInstance instance(platform::ProfileStore::DefaultPath(),
