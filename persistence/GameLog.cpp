@@ -79,7 +79,6 @@ GameLog::GameLog(QString path, GameLogWaits waits) : m_path(std::move(path)), m_
 
 GameLog::~GameLog() {
     Close();
-    m_stop = true;
     m_thread.wait();
 }
 
