@@ -19,12 +19,14 @@
 #include "app/CommandIds.h"
 #include "app/ExitReport.h"
 #include "app/FirstStartSize.h"
+#include "app/JournalKeeper.h"
 #include "app/KeptGames.h"
 #include "app/WinnableDeal.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogRecorder.h"
+#include "persistence/Journal.h"
 #include "persistence/Placement.h"
 #include "persistence/ProfileSections.h"
 #include "persistence/Settings.h"
@@ -50,6 +52,8 @@ CCorvaneApp::CCorvaneApp(AppEnvironment env)
     m_firstStart = !persistence::HasStoredPlacement(m_profile);
     persistence::ReadSettings(m_profile, m_record);
     m_extras = persistence::ReadExtraSettings(m_profile);
+    if (!m_env.journalPath.isEmpty())
+        m_journal = std::make_unique<JournalKeeper>(m_env.journalPath);
     if (!m_env.gameLogPath.isEmpty()) {
         m_gameLog = std::make_unique<persistence::GameLog>(m_env.gameLogPath);
         m_gameLog->SetFailureHandler(
@@ -73,6 +77,8 @@ CCorvaneApp::~CCorvaneApp() {
     ExitReport report;
     if (!m_profile.EndBatch())
         report.Add("Corvane could not save your games: " + m_profile.WriteFailure());
+    else if (m_journal && m_savedGames.m_allReopened)
+        m_journal->Remove();
     report.FinishGameLog(m_gameLog);
     report.Show();
 }
@@ -121,13 +127,23 @@ bool CCorvaneApp::InitInstance() {
 
     // The reopened games' searches wait for the first paint, so that they take no core from
     // it; their pane says "Thinking…" meanwhile.
-    const int32_t savedSlots = persistence::SavedGameSlots(m_profile);
+    // A run that did not end cleanly left its journal: its games come back, not the profile's.
+    if (m_journal && !m_journal->LeftAloneText().isEmpty())
+        platform::ShowMessageBox(m_journal->LeftAloneText().toStdString());
+    const bool recovering = m_journal && m_journal->Found() == persistence::JournalFound::Ok;
+    if (recovering)
+        persistence::ApplyJournalCounters(m_journal->Header(), m_record);
+    const platform::ProfileStore& source = recovering ? m_journal->Store() : m_profile;
+    const int32_t savedSlots =
+        recovering ? m_journal->Header().games : persistence::SavedGameSlots(m_profile);
+    CChildFrame* active = nullptr;
     m_searchesHeld = savedSlots > 0;
     m_record.m_openGameCount = 0;
     m_frame->BeginGameWindowBatch();
     for (int32_t n = 1; n <= savedSlots && m_record.m_openGameCount < persistence::MAX_OPEN_GAMES;
          ++n) {
-        if (!persistence::ReopensSavedGame(m_profile, n, m_savedGames))
+        if (recovering ? !persistence::HoldsOneDeck(source, n)
+                       : !persistence::ReopensSavedGame(m_profile, n, m_savedGames))
             continue;
         ++m_record.m_openGameCount;
         auto doc = std::make_unique<CCorvaneDoc>(*this);
@@ -135,9 +151,13 @@ bool CCorvaneApp::InitInstance() {
         CChildFrame* frame = CreateGameWindow(std::move(doc));
         frame->View()->OnInitialUpdate();
         platform::WindowPlacement placement;
-        persistence::RestoreGame(m_profile, n, game, placement);
-        if (m_gameLogRecorder)
+        persistence::RestoreGame(source, n, game, placement);
+        if (m_gameLogRecorder && recovering)
+            m_gameLogRecorder->OnRecovered(game, persistence::JournalLogKey(source, n));
+        else if (m_gameLogRecorder)
             m_gameLogRecorder->OnRestored(game, n);
+        if (recovering && n == m_journal->Header().active)
+            active = frame;
         frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
         frame->SetPlacement(placement);
         // Updated while still hidden, the table is drawn once, as the window shows.
@@ -147,6 +167,12 @@ bool CCorvaneApp::InitInstance() {
     m_savedGames.m_allReopened = true;
     m_frame->EndGameWindowBatch();
     ReportKeptGames(m_savedGames.m_kept.size());
+    if (active)
+        m_frame->MdiArea().setActiveSubWindow(active);
+    if (recovering && m_record.m_openGameCount > 0)
+        SetStatusText("Corvane was not closed properly; your games were brought back.");
+    if (m_journal)
+        m_journal->Start(*m_frame, m_record, m_gameLogRecorder.get());
     if (m_searchesHeld) {
         AfterFirstPaint(*m_frame, [this] {
             m_searchesHeld = false;
@@ -410,10 +436,15 @@ void CCorvaneApp::WriteChildPlacement(const platform::WindowPlacement& placement
 void CCorvaneApp::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
     if (m_gameLogRecorder)
         m_gameLogRecorder->OnGameMoment(doc, moment);
+    if (m_journal)
+        m_journal->Changed();
 }
 
 void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
                                      const platform::WindowPlacement& placement) {
+    // The exit has begun: the journal keeps every game until the profile holds them all.
+    if (m_journal)
+        m_journal->Freeze();
     if (persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement) &&
         m_gameLogRecorder)
         m_gameLogRecorder->OnSaved(doc, m_record.m_savedGameCount);
@@ -422,6 +453,8 @@ void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
 void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
     if (m_gameLogRecorder)
         m_gameLogRecorder->OnDestroyed(doc);
+    if (m_journal)
+        m_journal->Changed();
     if (CChildFrame* frame = FrameOf(doc)) {
         frame->Destroy();
         // The window is gone at once; its memory (and the document's) when control returns.
@@ -436,6 +469,8 @@ void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
 
 void CCorvaneApp::HistoryChanged(const CCorvaneDoc& doc) {
     (void)doc;
+    if (m_journal)
+        m_journal->Changed();
     if (m_frame)
         m_frame->Router().UpdateAll();
 }

@@ -22,6 +22,7 @@
 
 class CChildFrame;
 class CMainFrame;
+class JournalKeeper;
 class QWidget;
 
 namespace persistence {
@@ -152,4 +153,5 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     // The games still open close in the destructor's body, so their last moments reach it.
     std::unique_ptr<persistence::GameLog> m_gameLog;
     std::unique_ptr<persistence::GameLogRecorder> m_gameLogRecorder;
+    std::unique_ptr<JournalKeeper> m_journal;
 };

@@ -120,6 +120,7 @@ bool AppFixture::Start() {
     env.helpFolders = helpFolders;
     env.profileFiles = profileFiles;
     env.gameLogPath = gameLogPath;
+    env.journalPath = journalPath;
     env.solve = solve;
     app = std::make_unique<CCorvaneApp>(std::move(env));
     return app->InitInstance();

@@ -76,6 +76,7 @@ class AppFixture : public ::testing::Test {
     QStringList helpFolders;
     platform::ProfileFileSystem* profileFiles = nullptr;  // null: the real file system
     QString gameLogPath;                                  // none unless a test sets one
+    QString journalPath;                                  // none unless a test sets one
     SolveFunction solve;                                  // the exact solver when empty
 
     QTemporaryDir dir;

@@ -121,7 +121,8 @@ def terminated(s):
 def killed_writer(s):
     """A copy killed inside its exit write (strace makes the data sync of its temporary
     file, then its rename, deliver SIGKILL): it leaves that file and the old profile; the
-    next copy finds the lock free, writes its keys at exit and removes the temporary file."""
+    next copy finds the lock free, brings the killed copy's game back from its journal,
+    writes its keys at exit and removes the temporary file."""
     if not shutil.which("strace"):
         raise Skip("strace is not installed")
     if os.geteuid() != 0 and ptrace_scope() != "0":
@@ -149,11 +150,13 @@ def killed_writer(s):
                 raise Fail(f"killed at {call}: the dead writer's lock is still held")
 
         s.start()
+        s.wait_title(r"Game #1\b")
         new_game_by_number(s, 2)
         s.exit_via_menu()
         profile = s.read_profile()
-        check(game_sections(profile) == ["GAME1"] and profile["GAME1"]["GAME_NUMBER"] == "2" and
-              profile["GENERAL"]["GAMES_IN_PROGRESS"] == "1",
+        check(game_sections(profile) == ["GAME1", "GAME2"] and
+              [profile[g]["GAME_NUMBER"] for g in ("GAME1", "GAME2")] == ["1", "2"] and
+              profile["GENERAL"]["GAMES_IN_PROGRESS"] == "2",
               f"after killing at {call}: the next copy's keys are missing")
         check(files_beside(s.profile) == PROFILE_FILES,
               f"after killing at {call}: files beside the profile {files_beside(s.profile)}")
