@@ -78,17 +78,17 @@ void JournalKeeper::Write() {
     std::vector<persistence::JournalGame> games;
     int32_t active = 0;
     for (CChildFrame* window : m_frame->GameWindows()) {
-        persistence::JournalGame game;
-        game.doc = &window->Document();
-        if (!platform::GetWindowPlacement(*window, game.placement))
-            game.placement = window->Placement();
-        if (m_recorder)
-            game.logKey = m_recorder->KeyOf(window->Document());
-        games.push_back(game);
+        platform::WindowPlacement placement;
+        if (!platform::GetWindowPlacement(*window, placement))
+            placement = window->Placement();
+        const CCorvaneDoc& doc = window->Document();
+        games.push_back(persistence::CopyForJournal(
+            doc, placement, m_recorder ? m_recorder->KeyOf(doc) : std::string()));
         if (m_frame->MdiArea().activeSubWindow() == window)
             active = static_cast<int32_t>(games.size());
     }
-    auto journal = std::make_unique<platform::ProfileTransaction>(m_writer->Store());
-    persistence::RecordJournal(*journal, *m_record, active, games);
-    m_writer->Post(std::move(journal));
+    m_writer->Post([record = *m_record, active,
+                    games = std::move(games)](platform::ProfileTransaction& journal) {
+        persistence::RecordJournal(journal, record, active, games);
+    });
 }

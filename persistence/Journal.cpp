@@ -1,7 +1,11 @@
 #include "persistence/Journal.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 
+#include "game/CCorvaneDoc.h"
+#include "game/QuietHost.h"
 #include "persistence/ProfileSections.h"
 #include "persistence/SavedGames.h"
 #include "platform/ProfileStore.h"
@@ -29,6 +33,34 @@ std::optional<int32_t> Number(const platform::ProfileStore& store, const char* k
 }
 
 }  // namespace
+
+JournalGame CopyForJournal(const CCorvaneDoc& doc, const platform::WindowPlacement& placement,
+                           std::string logKey) {
+    // Asks, records and keeps nothing, so one serves every copy on every thread.
+    static QuietHost quiet;
+    auto copy = std::make_shared<CCorvaneDoc>(quiet);
+    std::vector<CardCode> cards;
+    for (PileId pile = 0; pile < PILE_COUNT; ++pile) {
+        cards.clear();
+        if (IsWorkspace(pile)) {
+            if (doc.TopCard(pile) != 0)
+                cards.push_back(doc.TopCard(pile));
+        } else {
+            for (int i = 0; i < doc.PileCount(pile); ++i)
+                cards.push_back(doc.CardAt(pile, i));
+        }
+        copy->RestorePile(pile, cards);
+    }
+    const std::vector<UndoStep>& steps = doc.UndoList();
+    copy->RestoreHistory(
+        std::vector<UndoStep>(
+            steps.begin(),
+            steps.begin() + std::min<std::ptrdiff_t>(doc.UndoCount(),
+                                                     static_cast<std::ptrdiff_t>(steps.size()))),
+        doc.UndoIndex());
+    copy->RestoreGameNumber(doc.GameNumber());
+    return JournalGame{copy.get(), placement, std::move(logKey), std::move(copy)};
+}
 
 void RecordJournal(platform::ProfileTransaction& transaction, const AppRecord& app, int32_t active,
                    const std::vector<JournalGame>& games) {

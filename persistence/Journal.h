@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,14 @@ struct JournalGame {
     const CCorvaneDoc* doc = nullptr;
     platform::WindowPlacement placement;
     std::string logKey;
+    std::shared_ptr<const CCorvaneDoc> copy = {};  // what doc points to, when it is a copy
 };
+
+// The game with a copy of its table, history and number, which another thread may record
+// while the game plays on: copying costs less than recording, and the window's thread only
+// copies.
+JournalGame CopyForJournal(const CCorvaneDoc& doc, const platform::WindowPlacement& placement,
+                           std::string logKey);
 
 // Records the whole journal into the transaction, over whatever the file held.
 void RecordJournal(platform::ProfileTransaction& transaction, const AppRecord& app, int32_t active,

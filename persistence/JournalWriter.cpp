@@ -8,6 +8,8 @@
 
 #include "platform/ProfileStore.h"
 
+#include <utility>
+
 namespace persistence {
 
 JournalWriter::JournalWriter(std::unique_ptr<platform::ProfileStore> store)
@@ -30,28 +32,30 @@ void JournalWriter::SetFailureHandler(std::function<void(const QString&)> handle
     m_onFailure = std::move(handler);
 }
 
-void JournalWriter::Post(std::unique_ptr<platform::ProfileTransaction> journal) {
+void JournalWriter::Post(Record record) {
     if (m_removed)
         return;
     bool scheduled = false;
     {
         const std::lock_guard lock(m_mutex);
-        scheduled = m_newest != nullptr;
-        m_newest = std::move(journal);
+        scheduled = static_cast<bool>(m_newest);
+        m_newest = std::move(record);
     }
     if (!scheduled)
         QMetaObject::invokeMethod(m_worker, [this] { WriteNewest(); });
 }
 
 void JournalWriter::WriteNewest() {
-    std::unique_ptr<platform::ProfileTransaction> journal;
+    Record record;
     {
         const std::lock_guard lock(m_mutex);
-        journal = std::move(m_newest);
+        record = std::exchange(m_newest, nullptr);
     }
-    if (!journal)
+    if (!record)
         return;
-    if (journal->Commit()) {
+    platform::ProfileTransaction journal(*m_store);
+    record(journal);
+    if (journal.Commit()) {
         m_failing = false;
         return;
     }

@@ -27,10 +27,10 @@ class JournalWriter : public QObject {
     // Writes the journal still waiting, then stops.
     ~JournalWriter() override;
 
-    // The store a journal's transaction is to be made on (it is not touched until Post).
-    platform::ProfileStore& Store() { return *m_store; }
-    // Hands a whole journal over to be written.
-    void Post(std::unique_ptr<platform::ProfileTransaction> journal);
+    // Hands a whole journal over: `record` records it into a transaction on the writer's
+    // thread, which then commits it.
+    using Record = std::function<void(platform::ProfileTransaction&)>;
+    void Post(Record record);
     // Told once for each run of failed writes, on this thread, with the reason.
     void SetFailureHandler(std::function<void(const QString&)> handler);
     // Blocks until every journal handed over is written.
@@ -43,7 +43,7 @@ class JournalWriter : public QObject {
 
     std::unique_ptr<platform::ProfileStore> m_store;
     std::mutex m_mutex;
-    std::unique_ptr<platform::ProfileTransaction> m_newest;  // guarded by m_mutex
+    Record m_newest;  // guarded by m_mutex
     QThread m_thread;
     QObject* m_worker = nullptr;
     bool m_failing = false;  // worker side

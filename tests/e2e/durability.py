@@ -5,10 +5,12 @@ key for key once the program has ended."""
 import contextlib
 import fcntl
 import os
+import random
 import shutil
 import signal
 import sqlite3
 import subprocess
+import time
 
 from harness import Fail, Skip, check
 from scenarios import (BIG_MAIN, CLIENT_H, CLIENT_W, DEFAULT_CHILD, expect_game_section,
@@ -229,5 +231,45 @@ def log_taken_away(s):
     check(rows == [(1, 0, 2)], f"log rows {rows}")
 
 
+def killed(s):
+    """Three games dealt, then SIGKILL at 20 moments, each after an Undo or a Redo of the
+    active game, some at once, some a while after: every start after a kill brings the three
+    games back with the last one active, and once the program has ended cleanly the profile
+    holds each game once, the active one at most the change in flight behind the last key,
+    and the log one row for each game."""
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+    s.start()
+    for number in (1, 2, 3):
+        new_game_by_number(s, number)
+    time.sleep(0.5)
+    s.signal(signal.SIGKILL)
+    s.wait_exit(status=-signal.SIGKILL)
+    pause = random.Random(22)
+    last = None
+    for moment in range(20):
+        s.start()
+        s.wait_title(r"Game #3\b")
+        last = "ctrl+z" if moment % 2 == 0 else "ctrl+a"
+        s.key(last)
+        time.sleep(pause.choice([0, 0, 0.02, 0.1, 0.3]))
+        s.signal(signal.SIGKILL)
+        s.wait_exit(status=-signal.SIGKILL)
+    s.start()
+    s.wait_title(r"Game #3\b")
+    s.exit_via_menu()
+
+    profile = s.read_profile()
+    check(game_sections(profile) == ["GAME1", "GAME2", "GAME3"],
+          f"saved games {game_sections(profile)}")
+    check([profile[g]["GAME_NUMBER"] for g in ("GAME1", "GAME2", "GAME3")] == ["1", "2", "3"],
+          "the games came back in another order, or one twice")
+    third = profile["GAME3"]
+    undone, done = 0, int(third["UNDO_COUNT"])
+    index = int(third["UNDO_INDEX"])
+    check(index in (undone, done), f"game 3 at step {index} of {done}")
+    rows = sorted(row[0] for row in game_log_rows(s))
+    check(rows == [1, 2, 3], f"log rows for games {rows}")
+
+
 DURABILITY_SCENARIOS = {f.__name__: f for f in (full_disk, terminated, killed_writer,
-                                                 second_copy, log_taken_away)}
+                                                 second_copy, log_taken_away, killed)}
