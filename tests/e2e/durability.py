@@ -271,5 +271,38 @@ def killed(s):
     check(rows == [1, 2, 3], f"log rows for games {rows}")
 
 
+def killed_journal_writer(s):
+    """SIGKILL delivered inside the journal's write (strace at its write, data sync and
+    rename of the temporary file): the next start brings back the games of the journal
+    before, game 1 alone, and nothing else."""
+    if not shutil.which("strace"):
+        raise Skip("strace is not installed")
+    if os.geteuid() != 0 and ptrace_scope() != "0":
+        raise Skip("attaching strace to a running program needs root or ptrace_scope 0")
+    journal = os.path.join(s.home, ".local", "state", "Corvane", "journal.ini")
+    for call in ("write", "fdatasync", "rename"):
+        s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+        s.start()
+        new_game_by_number(s, 1)
+        check(s.poll(lambda: os.path.exists(journal) and
+                     "GAME_NUMBER=1" in open(journal).read()), "no journal of game 1")
+        s.trace("-f", "-P", f"{journal}.tmp.{s.app.pid}", "-e", f"trace={call}",
+                "-e", f"inject={call}:signal=KILL")
+        # Game 2 by number, as new_game_by_number does, but the deal's journal ends the run.
+        s.key("ctrl+g")
+        dialog = s.wait_window("^New Game by Number")
+        s.key("Tab", "Tab", "ctrl+a", window=dialog)
+        s.type_text("2", window=dialog)
+        s.key("Return", window=dialog)
+        s.wait_exit(status=-signal.SIGKILL)
+        s.start()
+        s.wait_title(r"Game #1\b")
+        s.exit_via_menu()
+        profile = s.read_profile()
+        check(game_sections(profile) == ["GAME1"] and profile["GAME1"]["GAME_NUMBER"] == "1",
+              f"killed at {call}: saved games {game_sections(profile)}")
+
+
 DURABILITY_SCENARIOS = {f.__name__: f for f in (full_disk, terminated, killed_writer,
-                                                 second_copy, log_taken_away, killed)}
+                                                 second_copy, log_taken_away, killed,
+                                                 killed_journal_writer)}
