@@ -87,7 +87,13 @@ TEST_F(JournalTest, ARunThatDidNotEndComesBackOnceWithItsGamesAndCounters) {
     Settle();
     const std::vector<Seen> lost = SeenGames();
     const QString activeTitle = ActiveGame()->windowTitle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Journal().contains("ACTIVE=1"); }, 5000));
+    // Only the last change's journal holds both games with the first one active.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QByteArray text = Journal();
+            return text.contains("GAMES=2\n") && text.contains("ACTIVE=1\n");
+        },
+        5000));
     // Killed now: the profile is as the last clean exit left it, the journal is there.
     const QByteArray journal = Journal();
     Finish();
