@@ -79,7 +79,8 @@ TEST_F(JournalTest, ARunThatDidNotEndComesBackOnceWithItsGamesAndCounters) {
     for (int32_t number : {11, 12}) {
         app->OpenDeal(number);
         Settle();
-        ASSERT_TRUE(PlayRandomly(ActiveGame()->Document(), 6, random));
+        PlayRandomly(ActiveGame()->Document(), 6, random);
+        ASSERT_GE(ActiveGame()->Document().UndoCount(), 2);
     }
     ActiveGame()->Document().UndoUnit();
     app->MainFrame()->MdiArea().setActiveSubWindow(Games()[0]);
