@@ -117,6 +117,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void DragStateChanged() override;
 
   private:
+    // Start-up's reopening of the saved or journalled games (CCorvaneAppReopen.cpp).
+    void ReopenGames();
     static constexpr int SOUND_COUNT = 6;
 
     bool LoadSounds();
