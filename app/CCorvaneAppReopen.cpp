@@ -14,7 +14,6 @@
 #include "persistence/SavedGames.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowPlacementQt.h"
-#include "view/CCorvaneView.h"
 
 void CCorvaneApp::ReopenGames() {
     // A run that did not end cleanly left its journal: its games come back, not the profile's.
@@ -41,7 +40,6 @@ void CCorvaneApp::ReopenGames() {
         auto doc = std::make_unique<CCorvaneDoc>(*this);
         CCorvaneDoc& game = *doc;
         CChildFrame* frame = CreateGameWindow(std::move(doc));
-        frame->View()->OnInitialUpdate();
         platform::WindowPlacement placement;
         persistence::RestoreGame(source, n, game, placement);
         if (m_gameLogRecorder && recovering)

@@ -10,6 +10,7 @@
 #include "AppFixture.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
+#include "app/GameEnding.h"
 #include "game/CCorvaneDoc.h"
 #include "support/RandomPlay.h"
 
@@ -71,7 +72,7 @@ TEST_F(JournalTest, ARunThatDidNotEndComesBackOnceWithItsGamesAndCounters) {
     // The lost run: a win, then two deals played on, the first one active at the end.
     ASSERT_EQ(Games().size(), 1u);
     Games()[0]->Document().PlayMove(UndoStep(8, 0, 3, 12));
-    Games()[0]->Document().OnAbortGame();  // as the view closes a won game
+    EndGame(Games()[0]->Document(), GameEnd::Abort, *app);  // as the won-game action does
     Settle();
     ASSERT_TRUE(Games().empty());
     EXPECT_EQ(app->State().m_gamesWon, 6);
