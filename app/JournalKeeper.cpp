@@ -54,7 +54,8 @@ void JournalKeeper::Start(CMainFrame& frame, const AppRecord& record,
     m_writer = std::make_unique<persistence::JournalWriter>(std::move(m_read));
     m_writer->SetFailureHandler(
         [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
-    Write();
+    // Until the first change the games are those the profile or the journal found holds,
+    // so the first journal waits for it.
 }
 
 void JournalKeeper::Changed() {

@@ -35,7 +35,8 @@ class JournalKeeper : public QObject {
     // The message for a journal that is left alone; empty for any other.
     QString LeftAloneText() const;
 
-    // From now on every Changed writes the journal, unless the one found is left alone.
+    // From now on every Changed writes the journal, unless the one found is left alone. The
+    // journal found, if any, stays as it is until the first change.
     void Start(CMainFrame& frame, const AppRecord& record,
                const persistence::GameLogRecorder* recorder);
     void Changed();

@@ -80,6 +80,8 @@ void JournalWriter::Remove() {
     WaitUntilWritten();
     m_removed = true;
     const QString path = m_store->FilePath();
+    if (!QFile::exists(path))
+        return;  // a run without a change wrote none
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".lock"));
     // The removal is on the disk before the program ends, so that the next start does not
