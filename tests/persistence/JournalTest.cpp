@@ -151,7 +151,7 @@ TEST_F(JournalTest, AWriteCutShortAtAnyByteLeavesThePreviousJournal) {
         std::swap(probe, m_fs);
         ASSERT_TRUE(Write(after, 1));
         std::swap(probe, m_fs);
-        for (size_t room = 0; room < probe.files[PATH].bytes.size(); room += 7) {
+        for (size_t room = 0; room < probe.files[PATH].bytes.size(); ++room) {
             m_fs.room = room;
             ASSERT_FALSE(Write(after, 1)) << room;
             ASSERT_EQ(m_fs.files[PATH].bytes, previous) << room;
