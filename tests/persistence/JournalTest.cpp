@@ -1,9 +1,11 @@
 // The journal of open games as a file: written whole, read back, and under every fault of its
 // write the previous journal is what a start reads.
 #include "persistence/Journal.h"
+#include "persistence/JournalWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstring>
@@ -159,6 +161,41 @@ TEST_F(JournalTest, AWriteCutShortAtAnyByteLeavesThePreviousJournal) {
     }
     m_fs.room.reset();
     ExpectJournalOf(before, 1);
+}
+
+// The writer on its own thread: a failing write is told once until one succeeds again, and
+// the journal on the disk is the last one written.
+TEST_F(JournalTest, TheWriterTellsAFailureOnceAndTheNextGoodWriteEndsIt) {
+    std::vector<std::unique_ptr<CCorvaneDoc>> docs;
+    docs.push_back(Played(1, 10));
+    std::vector<QString> failures;
+    {
+        JournalWriter writer(
+            std::make_unique<platform::ProfileStore>(QString::fromStdString(PATH), m_fs));
+        writer.SetFailureHandler([&](const QString& text) { failures.push_back(text); });
+        const auto post = [&](int32_t active) {
+            std::vector<JournalGame> games = Games(docs);
+            writer.Post([this, active, games](platform::ProfileTransaction& journal) {
+                RecordJournal(journal, m_app, active, games);
+            });
+            writer.WaitUntilWritten();
+            QCoreApplication::processEvents();
+        };
+        post(1);
+        m_fs.fault = Fault::Rename;
+        post(0);
+        post(0);
+        EXPECT_EQ(failures.size(), 1u);
+        m_fs.fault = Fault::None;
+        post(1);
+        m_fs.fault = Fault::SyncData;
+        post(0);
+        m_fs.fault = Fault::None;
+    }
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_TRUE(failures[0].contains(QString::fromLatin1(std::strerror(EACCES))));
+    EXPECT_TRUE(failures[1].contains(QString::fromLatin1(std::strerror(EIO))));
+    ExpectJournalOf(docs, 1);
 }
 
 TEST_F(JournalTest, AJournalThatIsNotWholeIsDamagedAndANewerOneIsToldApart) {
