@@ -123,6 +123,7 @@ bool AppFixture::Start() {
     env.gameLogPath = gameLogPath;
     env.journalPath = journalPath;
     env.solve = solve;
+    env.showMeStep = showMeStep;
     app = std::make_unique<CCorvaneApp>(std::move(env));
     return app->InitInstance();
 }
