@@ -11,6 +11,7 @@
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/JournalKeeper.h"
 #include "app/ShowMe.h"
 #include "persistence/ScoreHistory.h"
 #include "platform/MessageBox.h"
@@ -178,6 +179,8 @@ void CCorvaneApp::ChooseCardBack(int back) {
 
 void CCorvaneApp::HistoryChanged(const CCorvaneDoc& doc) {
     (void)doc;
+    if (m_journal)
+        m_journal->Changed();
     if (m_frame)
         m_frame->Router().SourceChanged(HISTORY);
 }

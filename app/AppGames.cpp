@@ -8,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
 #include "app/CommandTable.h"
+#include "app/JournalKeeper.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLogRecorder.h"
 #include "persistence/Placement.h"
@@ -198,6 +199,9 @@ platform::WindowPlacement CCorvaneApp::ReadChildPlacement() {
 
 void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
                                      const platform::WindowPlacement& placement) {
+    // The exit has begun: the journal keeps every game until the profile holds them all.
+    if (m_journal)
+        m_journal->Freeze();
     if (persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement) &&
         m_gameLogRecorder)
         m_gameLogRecorder->OnSaved(doc, m_record.m_savedGameCount);
@@ -206,6 +210,8 @@ void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
 void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
     if (m_gameLogRecorder)
         m_gameLogRecorder->OnDestroyed(doc);
+    if (m_journal)
+        m_journal->Changed();
     if (CChildFrame* frame = FrameOf(doc)) {
         frame->Destroy();
         // The window is gone at once; its memory (and the document's) when control returns.

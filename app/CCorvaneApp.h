@@ -23,6 +23,7 @@
 
 class CChildFrame;
 class CMainFrame;
+class JournalKeeper;
 class QWidget;
 
 namespace persistence {
@@ -145,6 +146,8 @@ class CCorvaneApp : public GameHost,
     std::string RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) override;
 
   private:
+    // Start-up's reopening of the saved or journalled games (CCorvaneAppReopen.cpp).
+    void ReopenGames();
     static constexpr int SOUND_COUNT = 6;
 
     bool LoadSounds();
@@ -189,4 +192,5 @@ class CCorvaneApp : public GameHost,
     // The games still open close in the destructor's body, so their last moments reach it.
     std::unique_ptr<persistence::GameLog> m_gameLog;
     std::unique_ptr<persistence::GameLogRecorder> m_gameLogRecorder;
+    std::unique_ptr<JournalKeeper> m_journal;
 };
