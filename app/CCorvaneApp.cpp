@@ -228,6 +228,10 @@ void CCorvaneApp::OpenDeal(int32_t gameNumber) {
 
 void CCorvaneApp::OnShowStatistics() {
     CStatisticsDlg dialog(m_gameLog.get(), m_frame.get());
+    QObject::connect(&dialog, &CStatisticsDlg::LogDeleted, &dialog, [this] {
+        if (m_gameLogRecorder)
+            m_gameLogRecorder->OnLogDeleted();
+    });
     if (dialog.exec() == QDialog::Accepted && dialog.DealToOpen())
         OpenDeal(*dialog.DealToOpen());
 }
