@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "game/CCorvaneDoc.h"
+#include "game/MoveNumber.h"
 #include "game/PileId.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogDatabase.h"
@@ -27,15 +28,6 @@ class Fnv {
   private:
     uint64_t m_hash = 0xCBF29CE484222325ull;
 };
-
-// The player's moves among the steps applied.
-int32_t AppliedPlayerMoves(const CCorvaneDoc& doc) {
-    const auto& steps = doc.UndoList();
-    const auto end =
-        steps.begin() + std::min<size_t>(static_cast<size_t>(doc.UndoIndex()), steps.size());
-    return static_cast<int32_t>(
-        std::count_if(steps.begin(), end, [](const UndoStep& s) { return s.m_auto == 0; }));
-}
 
 }  // namespace
 
