@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,8 @@
 class GameHost;
 
 // One game: the table of 18 piles, its move history and its life as a document.
-// Only the deal, MakeMove and the restore calls change the table.
+// Only the deal, MakeMove and the restore calls change the table; the steps of play go
+// through the calls of "playing" below, which use MakeMove.
 //
 // Table invariant: every storage slot at or above a pile's count holds 0.
 class CCorvaneDoc : public platform::CDocument {
@@ -41,8 +41,8 @@ class CCorvaneDoc : public platform::CDocument {
     CardCode CardAt(PileId pile, int index) const;  // 0 outside the pile's storage
     CardCode TopCard(PileId pile) const;            // 0 for an empty pile
     int32_t GameNumber() const { return m_gameNumber; }
-    bool IsWon() const { return m_won != 0; }
-    bool IsAborted() const { return m_aborted != 0; }
+    bool IsWon() const { return m_won; }
+    bool IsAborted() const { return m_aborted; }
 
     // --- rules and moves --------------------------------------------------------------
     // True when the move is allowed. A refusal with a reason writes its sentence into
@@ -63,29 +63,36 @@ class CCorvaneDoc : public platform::CDocument {
     void MakeMove(const UndoStep& step);
 
     // --- history ----------------------------------------------------------------------
-    void AddUndoStep(const UndoStep& step);
     int32_t UndoCount() const { return m_undoCount; }
     int32_t UndoIndex() const { return m_undoIndex; }
     const std::vector<UndoStep>& UndoList() const { return m_undoList; }
     bool CanUndo() const { return m_undoIndex != 0; }
     bool CanRedo() const { return m_undoIndex != m_undoCount; }
 
-    // What a view does with each step of undo, redo and auto-play before it is carried
-    // out: animate it in itself. An empty function animates nothing.
-    using AnimateStep = std::function<void(const UndoStep&)>;
+    // --- playing ----------------------------------------------------------------------
+    // Every step of play, whatever made it, goes the same way, in this order:
+    //   1. its sound, for undo, redo and auto-play, when sound is on;
+    //   2. it is recorded: a new step joins the history (the host hears HistoryChanged and,
+    //      for a player's move, the PlayerMove moment), an undone or redone one moves the
+    //      index;
+    //   3. every view is told once, with the step as hint, while its cards still lie at
+    //      the source: each view glides them from there, or repaints once the step is done;
+    //   4. it is carried out (MakeMove), the win test with it.
+    // Undo and redo tell the host HistoryChanged once more when their unit is done.
 
+    // The player's move, whatever made it (a drag, a key, a double-click); the caller has
+    // checked it with IsValidMove. Auto-play is the caller's next call.
+    void PlayMove(const UndoStep& step);
     // One Undo: takes back the automatic steps at the end of the applied history and the
-    // player's move before them. Per step: undo sound, animate, notify the other views
-    // (the reverse as hint), carry the reverse out.
-    void UndoUnit(platform::CView* sender, const AnimateStep& animate);
-    // One Redo: the next step and every automatic step after it. Per step: redo sound,
-    // animate, notify, carry out.
-    void RedoUnit(platform::CView* sender, const AnimateStep& animate);
-    // Takes back every applied step silently, then tells every view to repaint.
+    // player's move before them, each as the reverse of the recorded step.
+    void UndoUnit();
+    // One Redo: the next step and every automatic step after it.
+    void RedoUnit();
+    // Takes back every applied step at once, silently, as one step: the views are told
+    // with a StartOverHint, then the table returns to the deal.
     void StartOver();
-    // Moves every card that may go home, pass after pass, when auto-play is on. Per move:
-    // auto-play sound, animate, record, carry out, notify the other views.
-    void AutoPlay(platform::CView* sender, const AnimateStep& animate);
+    // Moves every card that may go home, pass after pass, when auto-play is on.
+    void AutoPlay();
 
     // --- lifecycle --------------------------------------------------------------------
     // Abort This Game: asks unless won, stores the child placement, closes the game.
@@ -123,7 +130,12 @@ class CCorvaneDoc : public platform::CDocument {
     // Puts a card into a workspace while it is empty; false when it holds one.
     bool FillWorkspace(PileId pile, CardCode card);
     void ApplyStep(const UndoStep& step);
-    void ApplyAutoStep(platform::CView* sender, const AnimateStep& animate, const UndoStep& step);
+    // Hop 2 of a new step: it joins the history, dropping whatever had been undone.
+    void Record(const UndoStep& step);
+    // Hops 2 to 4 of a new step: records, tells the views, carries out.
+    void PlayNewStep(const UndoStep& step);
+    // Hops 3 and 4 of a step already recorded.
+    void TellAndCarryOut(const UndoStep& step);
     void ResetTable();
     void Append(PileId pile, CardCode card);
     void Vacate(PileId pile, int index);
@@ -138,8 +150,8 @@ class CCorvaneDoc : public platform::CDocument {
     int32_t m_undoCount = 0;
     int32_t m_undoIndex = 0;
     std::vector<UndoStep> m_undoList;  // holds exactly m_undoCount steps
-    int32_t m_won = 0;
+    bool m_won = false;
     int32_t m_gameNumber = 0;
-    int32_t m_aborted = 0;
+    bool m_aborted = false;
     bool m_closedByWindow = false;  // the loss came from closing the window, not the command
 };

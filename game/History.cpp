@@ -1,9 +1,9 @@
-// The move history: recording, undo and redo in units of one player's move, start over.
+// The move history and the one way every step of play goes (see "playing" in CCorvaneDoc.h).
 #include "game/CCorvaneDoc.h"
 
 #include "game/GameHost.h"
 
-void CCorvaneDoc::AddUndoStep(const UndoStep& step) {
+void CCorvaneDoc::Record(const UndoStep& step) {
     // A new move discards everything that had been undone.
     m_undoList.resize(static_cast<size_t>(m_undoIndex));
     m_undoList.push_back(step);
@@ -14,37 +14,46 @@ void CCorvaneDoc::AddUndoStep(const UndoStep& step) {
         m_host.OnGameMoment(*this, GameMoment::PlayerMove);
 }
 
-void CCorvaneDoc::UndoUnit(platform::CView* sender, const AnimateStep& animate) {
+void CCorvaneDoc::TellAndCarryOut(const UndoStep& step) {
+    UpdateAllViews(nullptr, &step);
+    MakeMove(step);
+}
+
+void CCorvaneDoc::PlayNewStep(const UndoStep& step) {
+    Record(step);
+    TellAndCarryOut(step);
+}
+
+void CCorvaneDoc::PlayMove(const UndoStep& step) {
+    PlayNewStep(step);
+}
+
+void CCorvaneDoc::UndoUnit() {
     if (m_undoIndex > 0)
         m_host.OnGameMoment(*this, GameMoment::Undo);
     while (m_undoIndex > 0) {
+        if (m_host.SoundOn())
+            m_host.PlayGameSound(SoundId::UndoMove, true);
         --m_undoIndex;
         const UndoStep& recorded = m_undoList[static_cast<size_t>(m_undoIndex)];
         const bool playersMove = recorded.m_auto == 0;
-        const UndoStep reverse = recorded.Reverse();
-        if (m_host.SoundOn())
-            m_host.PlayGameSound(SoundId::UndoMove, true);
-        if (animate)
-            animate(reverse);
-        UpdateAllViews(sender, 0, &reverse);
-        MakeMove(reverse);
+        TellAndCarryOut(recorded.Reverse());
         if (playersMove)
             break;
     }
     m_host.HistoryChanged(*this);
 }
 
-void CCorvaneDoc::RedoUnit(platform::CView* sender, const AnimateStep& animate) {
+void CCorvaneDoc::RedoUnit() {
     // The next step, then every automatic step after it, up to the next player's move.
     while (m_undoIndex < m_undoCount) {
-        const UndoStep step = m_undoList[static_cast<size_t>(m_undoIndex)];
         if (m_host.SoundOn())
             m_host.PlayGameSound(SoundId::RedoMove, true);
-        if (animate)
-            animate(step);
-        UpdateAllViews(sender, 0, &step);
-        MakeMove(step);
+        // A copy: a view told of the step could not change the history, but the step
+        // outlives nothing it points into.
+        const UndoStep step = m_undoList[static_cast<size_t>(m_undoIndex)];
         ++m_undoIndex;
+        TellAndCarryOut(step);
         if (m_undoIndex >= m_undoCount || m_undoList[static_cast<size_t>(m_undoIndex)].m_auto == 0)
             break;
     }
@@ -52,10 +61,11 @@ void CCorvaneDoc::RedoUnit(platform::CView* sender, const AnimateStep& animate) 
 }
 
 void CCorvaneDoc::StartOver() {
-    while (m_undoIndex > 0) {
-        --m_undoIndex;
-        MakeMove(m_undoList[static_cast<size_t>(m_undoIndex)].Reverse());
-    }
+    const int32_t applied = m_undoIndex;
+    m_undoIndex = 0;
+    const StartOverHint hint;
+    UpdateAllViews(nullptr, &hint);
+    for (int32_t i = applied; i-- > 0;)
+        MakeMove(m_undoList[static_cast<size_t>(i)].Reverse());
     m_host.HistoryChanged(*this);
-    UpdateAllViews(nullptr);
 }

@@ -6,8 +6,8 @@
 void CCorvaneDoc::MakeMove(const UndoStep& step) {
     ApplyStep(step);
     // A game is won at most once, and stays won whatever is undone afterwards.
-    if (m_won == 0 && IsComplete()) {
-        m_won = 1;
+    if (!m_won && IsComplete()) {
+        m_won = true;
         m_host.RecordWin();
         m_host.OnGameMoment(*this, GameMoment::Won);
     }

@@ -34,5 +34,5 @@ void CCorvaneDoc::RestoreHistory(std::vector<UndoStep> steps, int32_t index) {
 
 void CCorvaneDoc::MarkWonIfComplete() {
     if (IsComplete())
-        m_won = 1;
+        m_won = true;
 }

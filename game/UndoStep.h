@@ -4,7 +4,8 @@
 
 #include "platform/core/Document.h"
 
-// One recorded move. Also the hint a document hands its views: "animate this step".
+// One recorded move. Also the hint a document hands its views before carrying a step
+// out: "these cards are about to go there".
 struct UndoStep : platform::UpdateHint {
     int32_t m_fromPile = -1;
     int32_t m_fromIndex = -1;  // lowest moving card; 0 for a workspace
@@ -31,3 +32,7 @@ struct UndoStep : platform::UpdateHint {
                m_toPile == other.m_toPile && m_toIndex == other.m_toIndex && m_auto == other.m_auto;
     }
 };
+
+// The hint of Start Over, handed to the views before every applied step goes back at once:
+// nothing to glide, the whole table changes.
+struct StartOverHint : platform::UpdateHint {};

@@ -25,8 +25,6 @@ constexpr const char* READY = "Ready";
 constexpr const char* NO_DESTINATION = "No destination for cards was found.";
 constexpr const char* WINNER = "We have a winner!";
 
-constexpr int HINT_MILLISECONDS = 1000;
-
 // A paint of more rectangles than this draws the table once, in the box around them.
 constexpr int MOST_STRIPS_DRAWN_APART = 4;
 
@@ -59,7 +57,7 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     InstallTableAccessibility();
     m_hintTimer.setSingleShot(true);
-    m_hintTimer.setInterval(HINT_MILLISECONDS);
+    m_hintTimer.setInterval(HINT_DURATION);
     connect(&m_hintTimer, &QTimer::timeout, this, [this] { EndHint(); });
     m_doc.AddView(this);
 }
@@ -76,7 +74,7 @@ void CCorvaneView::HoldSurface() {
     std::erase(views, this);
     views.insert(views.begin(), this);
     for (size_t i = views.size(); i-- > KEPT_SURFACES;) {
-        if (views[i]->dragImage.IsNull() && !views[i]->m_hint.IsShown())
+        if (views[i]->m_dragImage.IsNull() && !views[i]->m_hint.IsShown())
             views[i]->ReleaseSurface();
     }
     if (m_surface.Width() != width() || m_surface.Height() != height() ||
@@ -102,17 +100,34 @@ void CCorvaneView::OnInitialUpdate() {
     if (frame == nullptr)
         return;
     m_host.ApplyFramePlacement(*frame, placement);
-    AutoPlay(false);
-    OnUpdate(nullptr, 0, nullptr);
+    // The opening auto-play is not glided: the window shows the table it leaves.
+    m_glides = false;
+    m_doc.AutoPlay();
+    m_glides = true;
+    OnUpdate(nullptr, nullptr);
 }
 
-void CCorvaneView::OnUpdate(platform::CView* /*sender*/, long /*hintNumber*/,
-                            const platform::UpdateHint* hint) {
-    // Auto-play tells the other views only after it has carried its step out: then the
-    // cards are no longer at the source to be glided, and the whole table is repainted.
-    const auto* step = dynamic_cast<const UndoStep*>(hint);
-    if (step == nullptr || !AnimateStep(*step))
+void CCorvaneView::OnUpdate(platform::CView* /*sender*/, const platform::UpdateHint* hint) {
+    if (hint == nullptr) {
         Invalidate();
+        return;
+    }
+    // A step is told before it is carried out: its cards still lie at the source.
+    if (const auto* step = dynamic_cast<const UndoStep*>(hint); step != nullptr && m_glides) {
+        if (m_landing) {
+            m_landing = false;
+            LandDrop(*step);
+            return;
+        }
+        if (AnimateStep(*step))
+            return;
+    }
+    // Whatever cannot be glided is drawn once the step is done: the surface is drawn anew
+    // before it is next read, and the cursor follows the new table after this event.
+    MarkStale();
+    if (dynamic_cast<const StartOverHint*>(hint) != nullptr)
+        QMetaObject::invokeMethod(
+            this, [this] { Invalidate(); }, Qt::QueuedConnection);
 }
 
 void CCorvaneView::Invalidate() {
@@ -125,6 +140,12 @@ void CCorvaneView::Invalidate() {
     DrawIfStale();
     update();
     FollowCursor();
+}
+
+void CCorvaneView::MarkStale() {
+    m_hint.Discard();
+    m_stale = true;
+    update();
 }
 
 void CCorvaneView::DrawIfStale() {
@@ -199,7 +220,7 @@ void CCorvaneView::showEvent(QShowEvent* event) {
 
 void CCorvaneView::FollowDevicePixelRatio() {
     // A drag or a glide ends at the ratio it began with; the next paint catches up.
-    if (!dragImage.IsNull())
+    if (!m_dragImage.IsNull())
         return;
     m_host.UseDevicePixelRatio(devicePixelRatioF());
     const double ratio = m_host.Images().DevicePixelRatio();
@@ -213,10 +234,10 @@ void CCorvaneView::FollowDevicePixelRatio() {
 
 void CCorvaneView::RedrawAfterFractionalGlide() {
     // At a ratio such as 1.5 the device pixels of a moved picture may fall one pixel off
-    // those of the table beneath; a fresh paint puts every seam right.
+    // those of the table beneath; a fresh draw puts every seam right once the step is done.
     const double ratio = m_surface.Ratio();
     if (ratio != static_cast<int>(ratio))
-        Invalidate();
+        MarkStale();
 }
 
 void CCorvaneView::Show(const TouchedArea& area) {
@@ -231,19 +252,19 @@ void CCorvaneView::Show(const TouchedArea& area) {
 }
 
 void CCorvaneView::MoveImage(QPoint q) {
-    Show(MoveDragImage(dragImage, m_surface, lastPoint, q));
+    Show(MoveDragImage(m_dragImage, m_surface, m_lastPoint, q));
 }
 
 void CCorvaneView::EndImage(QPoint q) {
-    Show(EndDragImage(dragImage, m_surface, lastPoint, q));
+    Show(EndDragImage(m_dragImage, m_surface, m_lastPoint, q));
 }
 
 void CCorvaneView::SetDragging(bool value) {
-    dragging = value;
+    m_dragging = value;
     m_host.DragStateChanged();
 }
 
-// --- dragging -------------------------------------------------------------------------
+// --- dragging ----------------------------------------------------------------------------
 
 void CCorvaneView::mousePressEvent(QMouseEvent* event) {
     m_cursor.Hide();
@@ -253,7 +274,7 @@ void CCorvaneView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CCorvaneView::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging)
+    if (m_dragging)
         MoveImage(event->position().toPoint());
 }
 
@@ -263,7 +284,7 @@ void CCorvaneView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CCorvaneView::OnLButtonDown(QPoint p) {
-    if (dragging)
+    if (m_dragging)
         return;
     // The drag image lifts its background from the surface.
     EndHint();
@@ -274,76 +295,72 @@ void CCorvaneView::OnLButtonDown(QPoint p) {
     // Cards never come back from a home by hand.
     if (IsHome(pile) || m_doc.TopCard(pile) == 0)
         return;
-    pendingStep = UndoStep(pile, index, -1, -1);
-    if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
+    m_pendingStep = UndoStep(pile, index, -1, -1);
+    if (!BuildDragImage(m_doc, m_host.Images(), m_pendingStep, m_dragImage))
         return;
     HoldSurface();
     DrawIfStale();
     if (m_host.Record().m_sound != 0)
         m_host.PlayGameSound(SoundId::PickUp);
     // The press itself holds the pointer for this widget until the release.
-    lastPoint = p;
+    m_lastPoint = p;
     SetDragging(true);
 }
 
 void CCorvaneView::OnLButtonUp(QPoint p) {
-    if (!dragging)
+    if (!m_dragging)
         return;
     SetDragging(false);
     EndImage(p);
 
-    bool found = false;
-    std::string message;
-    FindDestination(p, found, message);
-    Drop(found);
+    Drop(FindDestination(p));
 }
 
 void CCorvaneView::Drop(bool found) {
     std::string message;
-    if (found && m_doc.IsValidMove(pendingStep, &message))
+    if (found && m_doc.IsValidMove(m_pendingStep, &message))
         DropSucceeded();
     else
         DropFailed(found, message);
-    lastPoint = QPoint(0, 0);
+    m_lastPoint = QPoint(0, 0);
 }
 
-void CCorvaneView::FindDestination(QPoint p, bool& found, std::string& message) {
+bool CCorvaneView::FindDestination(QPoint p) {
     const CardMetrics metrics = Metrics();
-    const int x = dragImage.x;
-    const int y = dragImage.y;
+    const int x = m_dragImage.x;
+    const int y = m_dragImage.y;
     // The corners of one card, whatever the image holds; the first allowed one wins, and
     // otherwise the last pile hit stays the destination.
     const QPoint corners[] = {
         {x, y}, {x + metrics.W, y}, {x + metrics.W, y + metrics.H}, {x, y + metrics.H}};
+    bool found = false;
     for (const QPoint& corner : corners) {
-        HitTest(m_doc, metrics, corner.x(), corner.y(), pendingStep.m_toPile,
-                pendingStep.m_toIndex);
-        if (m_doc.IsValidMove(pendingStep, &message)) {
+        HitTest(m_doc, metrics, corner.x(), corner.y(), m_pendingStep.m_toPile,
+                m_pendingStep.m_toIndex);
+        if (m_doc.IsValidMove(m_pendingStep)) {
             found = true;
             break;
         }
     }
     if (!found)
-        found = HitTest(m_doc, metrics, p.x(), p.y(), pendingStep.m_toPile, pendingStep.m_toIndex);
+        found =
+            HitTest(m_doc, metrics, p.x(), p.y(), m_pendingStep.m_toPile, m_pendingStep.m_toIndex);
     // Cards land on top of a column or home, wherever over it they were let go.
-    if (IsColumn(pendingStep.m_toPile) || IsHome(pendingStep.m_toPile)) {
-        pendingStep.m_toIndex = m_doc.PileCount(pendingStep.m_toPile);
+    if (IsColumn(m_pendingStep.m_toPile) || IsHome(m_pendingStep.m_toPile)) {
+        m_pendingStep.m_toIndex = m_doc.PileCount(m_pendingStep.m_toPile);
         found = true;
     }
+    return found;
 }
 
 void CCorvaneView::DropSucceeded() {
-    const QPoint target = PointOf(Metrics(), pendingStep.m_toPile, pendingStep.m_toIndex);
-    m_doc.AddUndoStep(pendingStep);
-    m_doc.UpdateAllViews(this, 0, &pendingStep);
-    m_doc.MakeMove(pendingStep);
-    lastPoint = QPoint(dragImage.x, dragImage.y);
-    MoveImage(target);
-    FreeDragImage(dragImage);
-    RedrawAfterFractionalGlide();
+    // This view is told of the move like every other one, and lands its image then.
+    m_landing = true;
+    m_doc.PlayMove(m_pendingStep);
+    m_landing = false;
     if (m_host.Record().m_sound != 0)
         m_host.PlayGameSound(SoundId::Drop);
-    AutoPlay(true);
+    m_doc.AutoPlay();
     if (m_doc.IsWon()) {
         SetStatus(WINNER);
         RunWonGameAction();
@@ -352,16 +369,23 @@ void CCorvaneView::DropSucceeded() {
     }
 }
 
+void CCorvaneView::LandDrop(const UndoStep& step) {
+    m_lastPoint = QPoint(m_dragImage.x, m_dragImage.y);
+    MoveImage(PointOf(Metrics(), step.m_toPile, step.m_toIndex));
+    FreeDragImage(m_dragImage);
+    RedrawAfterFractionalGlide();
+}
+
 void CCorvaneView::DropFailed(bool found, const std::string& message) {
     if (!found)
         SetStatus(NO_DESTINATION);
-    else if (pendingStep.m_toPile == pendingStep.m_fromPile)
+    else if (m_pendingStep.m_toPile == m_pendingStep.m_fromPile)
         SetStatus(READY);
     else
         SetStatus(message);
-    lastPoint = QPoint(dragImage.x, dragImage.y);
-    MoveImage(QPoint(dragImage.originX, dragImage.originY));
-    FreeDragImage(dragImage);
+    m_lastPoint = QPoint(m_dragImage.x, m_dragImage.y);
+    MoveImage(QPoint(m_dragImage.originX, m_dragImage.originY));
+    FreeDragImage(m_dragImage);
     RedrawAfterFractionalGlide();
 }
 
@@ -392,7 +416,7 @@ void CCorvaneView::RunWonGameAction() {
 
 void CCorvaneView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (dragging || modifiers != Qt::NoModifier) {
+    if (m_dragging || modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -423,7 +447,7 @@ void CCorvaneView::keyPressEvent(QKeyEvent* event) {
 void CCorvaneView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The press before it has picked the card up and its release put it back; this one
     // starts no drag of its own.
-    if (event->button() != Qt::LeftButton || dragging)
+    if (event->button() != Qt::LeftButton || m_dragging)
         return;
     int pile = -1;
     int index = -1;
@@ -441,8 +465,8 @@ void CCorvaneView::SendHome(PileId pile) {
 void CCorvaneView::DropFromSource(const UndoStep& step) {
     // The drag image lifts its background from the surface.
     EndHint();
-    pendingStep = step;
-    if (!BuildDragImage(m_doc, m_host.Images(), pendingStep, dragImage))
+    m_pendingStep = step;
+    if (!BuildDragImage(m_doc, m_host.Images(), m_pendingStep, m_dragImage))
         return;
     HoldSurface();
     DrawIfStale();
@@ -464,34 +488,27 @@ void CCorvaneView::FollowCursor() {
 // --- history and auto-play --------------------------------------------------------------
 
 void CCorvaneView::OnEditUndo() {
-    if (dragging)
+    if (m_dragging)
         return;
-    m_doc.UndoUnit(this, [this](const UndoStep& step) { AnimateStep(step); });
+    m_doc.UndoUnit();
 }
 
 void CCorvaneView::OnEditRedo() {
-    if (dragging)
+    if (m_dragging)
         return;
-    m_doc.RedoUnit(this, [this](const UndoStep& step) { AnimateStep(step); });
+    m_doc.RedoUnit();
 }
 
 void CCorvaneView::OnStartOver() {
-    if (dragging)
+    if (m_dragging)
         return;
     m_doc.StartOver();
-}
-
-void CCorvaneView::AutoPlay(bool animate) {
-    if (animate)
-        m_doc.AutoPlay(this, [this](const UndoStep& step) { AnimateStep(step); });
-    else
-        m_doc.AutoPlay(this, {});
 }
 
 bool CCorvaneView::AnimateStep(const UndoStep& step) {
     const int steps = m_host.Record().m_autoPlayAnim != 0 ? 10 : 1;
     FollowDevicePixelRatio();
-    if (!BuildDragImage(m_doc, m_host.Images(), step, dragImage))
+    if (!BuildDragImage(m_doc, m_host.Images(), step, m_dragImage))
         return false;
     // The glide lifts its background from the surface.
     EndHint();
@@ -500,12 +517,12 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
     const CardMetrics metrics = Metrics();
     const QPoint s = PointOf(metrics, step.m_fromPile, step.m_fromIndex);
     const QPoint t = PointOf(metrics, step.m_toPile, step.m_toIndex);
-    lastPoint = s;
+    m_lastPoint = s;
     for (const QPoint& c : GlidePoints(s, t, steps))
         MoveImage(c);
     // The truncated steps may fall short; this lands the image exactly.
     EndImage(t);
-    FreeDragImage(dragImage);
+    FreeDragImage(m_dragImage);
     RedrawAfterFractionalGlide();
     return true;
 }
@@ -513,7 +530,7 @@ bool CCorvaneView::AnimateStep(const UndoStep& step) {
 // --- hint ---------------------------------------------------------------------------------
 
 bool CCorvaneView::ShowHint(const UndoStep& step) {
-    if (dragging)
+    if (m_dragging)
         return false;
     HoldSurface();
     DrawIfStale();
@@ -525,6 +542,10 @@ bool CCorvaneView::ShowHint(const UndoStep& step) {
     repaint(region);
     m_hintTimer.start();
     return true;
+}
+
+void CCorvaneView::SetHintDuration(std::chrono::milliseconds duration) {
+    m_hintTimer.setInterval(duration);
 }
 
 void CCorvaneView::EndHint() {

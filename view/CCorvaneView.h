@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include <QPoint>
@@ -21,7 +22,7 @@ class ViewHost;
 
 // The table of one game in its child window: paints it, lets the player drag cards with
 // the left button or move them with the keys of its KeyboardCursor, sends a card home on a
-// double-click, and glides the moves of undo, redo, auto-play and other views. Its
+// double-click, and glides every step of play as its document tells it. Its
 // TableAnnouncer tells a screen reader what happens.
 //
 // Owns its window surface (what the window shows, kept the size of the client area, at the
@@ -42,12 +43,13 @@ class CCorvaneView : public QWidget, public platform::CView {
     CCorvaneDoc& GetDocument() const { return m_doc; }
 
     // Once the game is in place: places the parent frame, runs the opening auto-play
-    // without animation and paints the table. Without a parent frame it does nothing.
+    // without gliding and paints the table. Without a parent frame it does nothing.
     virtual void OnInitialUpdate();
-    // An UndoStep hint is glided in this view; no hint, or a step whose cards have already
-    // left their source, repaints everything.
-    void OnUpdate(platform::CView* sender, long hintNumber,
-                  const platform::UpdateHint* hint) override;
+    // Every step of play is told here before it is carried out, whichever view made it:
+    // an UndoStep is glided from its source (the view's own drop lands where it was let
+    // go), anything else this view cannot glide is drawn once the step is done. No hint
+    // repaints everything at once.
+    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
     // Paints the whole table onto target through an off-screen buffer.
     virtual void OnDraw(platform::Surface& target);
 
@@ -55,16 +57,19 @@ class CCorvaneView : public QWidget, public platform::CView {
     void OnEditUndo();
     void OnEditRedo();
     void OnStartOver();
-    bool IsDragging() const { return dragging; }
+    bool IsDragging() const { return m_dragging; }
 
-    // Moves every card that may go home, gliding each one when animate is set.
-    void AutoPlay(bool animate);
     // Glides the cards of a step from its source to its destination, while they are still
     // at the source. False when there is nothing to pick up there.
     bool AnimateStep(const UndoStep& step);
-    // Marks the cards a step would take and the place it would put them, for about a
-    // second; nothing moves. False while a drag is under way.
+    // Marks the cards a step would take and the place it would put them, for the hint's
+    // duration; nothing moves. False while a drag is under way.
     bool ShowHint(const UndoStep& step);
+    static constexpr std::chrono::milliseconds HINT_DURATION{1000};
+    void SetHintDuration(std::chrono::milliseconds duration);
+    // The one way a sentence reaches the status bar: the screen reader hears it too
+    // ("Ready" only clears the pane).
+    void SetStatus(const std::string& text);
 
     // What the window shows; a table still waiting for its full draw is drawn first.
     // The keyboard frames are painted over it, not into it.
@@ -86,6 +91,8 @@ class CCorvaneView : public QWidget, public platform::CView {
 
   private:
     void Invalidate();
+    // The surface is drawn anew before it is next read or painted.
+    void MarkStale();
     void HoldSurface();
     void ReleaseSurface();
     void DrawIfStale();
@@ -97,16 +104,20 @@ class CCorvaneView : public QWidget, public platform::CView {
     void EndImage(QPoint q);
     void OnLButtonDown(QPoint p);
     void OnLButtonUp(QPoint p);
-    void FindDestination(QPoint p, bool& found, std::string& message);
-    // Where a drag's release and a key's drop meet: pendingStep is checked and carried out
+    // Sets the pending step's destination from where the image was let go; false when
+    // no pile is there.
+    bool FindDestination(QPoint p);
+    // Where a drag's release and a key's drop meet: m_pendingStep is checked and played
     // or refused, with the drag image over the cards' source or wherever it was let go.
     void Drop(bool found);
     // The keys' moves and the double-click's take their cards where they lie.
     void DropFromSource(const UndoStep& step);
     void SendHome(PileId pile);
     void FollowCursor();
-    void SetStatus(const std::string& text);
     void DropSucceeded();
+    // The view's own move, as it is told of it: the image goes from where it was let go
+    // to its place.
+    void LandDrop(const UndoStep& step);
     void DropFailed(bool found, const std::string& message);
     void RunWonGameAction();
     void SetDragging(bool dragging);
@@ -119,10 +130,12 @@ class CCorvaneView : public QWidget, public platform::CView {
     // than on every resize and update before that.
     bool m_stale = false;
 
-    bool dragging = false;
-    UndoStep pendingStep;
-    DragImage dragImage;
-    QPoint lastPoint;
+    bool m_dragging = false;
+    UndoStep m_pendingStep;
+    DragImage m_dragImage;
+    QPoint m_lastPoint;
+    bool m_landing = false;  // this view's drop is being played
+    bool m_glides = true;    // off for the opening auto-play
 
     HintHighlight m_hint;
     QTimer m_hintTimer;

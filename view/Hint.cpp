@@ -75,5 +75,5 @@ void OnHint(CCorvaneView& view, SolverService& solver, ViewHost& host) {
     const Hint hint = FindHint(view.GetDocument(), solver.Current(), host.Record().m_autoPlay != 0);
     if (hint.move)
         view.ShowHint(*hint.move);
-    host.SetStatusText(hint.message);
+    view.SetStatus(hint.message);
 }

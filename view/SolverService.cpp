@@ -44,10 +44,9 @@ void SolverService::SetEnabled(bool enabled) {
     m_worker->Cancel();
 }
 
-void SolverService::OnUpdate(platform::CView* /*sender*/, long /*hintNumber*/,
-                             const platform::UpdateHint* /*hint*/) {
-    // Moves tell their views before they are carried out, and a drop or an undo sends
-    // several: the table is read once the whole change is done.
+void SolverService::OnUpdate(platform::CView* /*sender*/, const platform::UpdateHint* /*hint*/) {
+    // Steps are told before they are carried out, and a drop or an undo sends several:
+    // the table is read once the whole change is done.
     ScheduleRefresh();
 }
 

@@ -44,8 +44,7 @@ class SolverService : public QObject, public platform::CView {
     // for. What is left undecided stays with the worker.
     void DecideNow();
 
-    void OnUpdate(platform::CView* sender, long hintNumber,
-                  const platform::UpdateHint* hint) override;
+    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
 
   signals:
     // The current verdict or its text may have changed.

@@ -19,16 +19,11 @@ TableAnnouncer::~TableAnnouncer() {
     m_doc.RemoveView(this);
 }
 
-void TableAnnouncer::OnUpdate(platform::CView* /*sender*/, long /*hintNumber*/,
-                              const platform::UpdateHint* hint) {
+void TableAnnouncer::OnUpdate(platform::CView* /*sender*/, const platform::UpdateHint* hint) {
     if (const auto* step = dynamic_cast<const UndoStep*>(hint)) {
-        // A drag and an undo tell their views before the cards leave, auto-play after
-        // they have landed: whichever holds them names them.
-        const bool atSource = m_doc.PileCount(step->m_fromPile) > step->m_fromIndex;
-        const int cards = atSource ? m_doc.PileCount(step->m_fromPile) - step->m_fromIndex
-                                   : m_doc.PileCount(step->m_toPile) - step->m_toIndex;
-        const CardCode lowest = atSource ? m_doc.CardAt(step->m_fromPile, step->m_fromIndex)
-                                         : m_doc.CardAt(step->m_toPile, step->m_toIndex);
+        // Every step is told while its cards still lie at the source.
+        const int cards = m_doc.PileCount(step->m_fromPile) - step->m_fromIndex;
+        const CardCode lowest = m_doc.CardAt(step->m_fromPile, step->m_fromIndex);
         Queue(MoveDescription(lowest, IsWorkspace(step->m_toPile) ? 1 : cards, step->m_toPile));
         return;
     }

@@ -16,8 +16,8 @@ class QWidget;
 // window's) and the sentences of the status bar, as accessibility events of the view.
 //
 // It follows the game as one more view of its document, so every change reaches it the
-// way it reaches the windows. Moves are told once the event that made them is over,
-// when the table holds their outcome.
+// way it reaches the windows: each step before it is carried out, which names its cards.
+// Moves are told once the event that made them is over, when the table holds their outcome.
 class TableAnnouncer : public platform::CView {
   public:
     TableAnnouncer(QWidget& view, CCorvaneDoc& doc);
@@ -25,8 +25,7 @@ class TableAnnouncer : public platform::CView {
     TableAnnouncer(const TableAnnouncer&) = delete;
     TableAnnouncer& operator=(const TableAnnouncer&) = delete;
 
-    void OnUpdate(platform::CView* sender, long hintNumber,
-                  const platform::UpdateHint* hint) override;
+    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
     // A sentence of the status bar, told after the moves before it.
     void Say(const std::string& sentence);
     // After each key: the focus follows the cursor's pile, and a pick is told.

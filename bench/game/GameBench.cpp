@@ -6,7 +6,7 @@
 
 #include "game/CCorvaneDoc.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -18,25 +18,11 @@ void BM_DealWithAutoPlay(benchmark::State& state) {
     for (auto _ : state) {
         CCorvaneDoc doc(host);
         doc.Deal(number++ & 0x7FFF);
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         benchmark::DoNotOptimize(doc.UndoCount());
     }
 }
 BENCHMARK(BM_DealWithAutoPlay);
-
-// Plays random legal moves (with auto-play) until `steps` steps are
-// recorded or the game stops.
-void PlayRandomly(CCorvaneDoc& doc, int steps, std::mt19937& random) {
-    while (doc.UndoCount() < steps && !doc.IsWon()) {
-        const std::vector<UndoStep> moves = LegalMoves(doc);
-        if (moves.empty())
-            return;
-        const UndoStep step = moves[random() % moves.size()];
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
-        doc.AutoPlay(nullptr, {});
-    }
-}
 
 // Every pile onto every pile, the top card of each source, on a table some moves into game 1.
 void BM_IsValidMoveSweep(benchmark::State& state) {
@@ -44,7 +30,7 @@ void BM_IsValidMoveSweep(benchmark::State& state) {
     host.record.m_sound = 0;
     CCorvaneDoc doc(host);
     doc.Deal(1);
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     std::mt19937 random(5);
     PlayRandomly(doc, 20, random);
     std::vector<UndoStep> proposals;
@@ -71,7 +57,7 @@ void BM_UndoRedo200Steps(benchmark::State& state) {
     std::mt19937 random(11);
     // Random play rarely lasts 200 steps in one game: replay moves back and forth instead.
     doc.Deal(1);
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     PlayRandomly(doc, 40, random);
     std::vector<UndoStep> history = doc.UndoList();
     while (history.size() < 200) {
@@ -85,9 +71,9 @@ void BM_UndoRedo200Steps(benchmark::State& state) {
     doc.RestoreHistory(history, 0);
     for (auto _ : state) {
         while (doc.CanRedo())
-            doc.RedoUnit(nullptr, {});
+            doc.RedoUnit();
         while (doc.CanUndo())
-            doc.UndoUnit(nullptr, {});
+            doc.UndoUnit();
     }
     state.counters["steps"] = static_cast<double>(doc.UndoCount());
 }

@@ -34,7 +34,7 @@
 #include "game/CCorvaneDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 #include "view/CCorvaneView.h"
 #include "view/SolverService.h"
 
@@ -143,10 +143,8 @@ int main(int argc, char** argv) {
             if (moves.empty())
                 break;
             const UndoStep step = moves[random() % moves.size()];
-            doc.AddUndoStep(step);
-            doc.UpdateAllViews(game.View(), 0, &step);
-            doc.MakeMove(step);
-            game.View()->AutoPlay(true);
+            doc.PlayMove(step);
+            doc.AutoPlay();
             measure(game, Clock::now());
         }
         doc.OnAbortGame();

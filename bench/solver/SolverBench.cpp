@@ -17,7 +17,7 @@
 #include "game/CCorvaneDoc.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ int Live(int games) {
     for (int g = 0; g < games; ++g) {
         CCorvaneDoc doc(host);
         doc.Deal(static_cast<int32_t>(random() % 1000000 + 1));
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         for (int move = 0;; ++move) {
             const auto start = std::chrono::steady_clock::now();
             const solver::Result result = solver::Solve(solver::TableOf(doc), solver::Limits());
@@ -111,9 +111,8 @@ int Live(int games) {
             if (doc.IsWon() || moves.empty() || move == 200)
                 break;
             const UndoStep step = moves[random() % moves.size()];
-            doc.AddUndoStep(step);
-            doc.MakeMove(step);
-            doc.AutoPlay(nullptr, {});
+            doc.PlayMove(step);
+            doc.AutoPlay();
         }
     }
     const auto over = [&times](double ms) {

@@ -16,40 +16,9 @@
 #include "game/PileId.h"
 #include "game/QuietHost.h"
 #include "game/UndoStep.h"
+#include "support/RandomPlay.h"
 
 namespace {
-
-std::vector<UndoStep> LegalMoves(const CCorvaneDoc& doc) {
-    std::vector<UndoStep> moves;
-    for (PileId from = FIRST_WORKSPACE; from < PILE_COUNT; ++from) {
-        const int count = doc.PileCount(from);
-        for (int index = IsWorkspace(from) ? 0 : count - 1; index >= 0 && index < count; --index) {
-            for (PileId to = 0; to < PILE_COUNT; ++to) {
-                const UndoStep step(from, index, to, IsWorkspace(to) ? 0 : doc.PileCount(to));
-                if (to != from && doc.IsValidMove(step))
-                    moves.push_back(step);
-            }
-            if (IsWorkspace(from))
-                break;
-        }
-    }
-    return moves;
-}
-
-// Plays random legal moves until the history holds at least `steps` steps; false when the
-// game runs out of moves first.
-bool PlayRandomly(CCorvaneDoc& doc, int steps, std::mt19937& random) {
-    while (doc.UndoCount() < steps) {
-        const std::vector<UndoStep> moves = LegalMoves(doc);
-        if (moves.empty() || doc.IsWon())
-            return false;
-        const UndoStep step = moves[random() % moves.size()];
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
-        doc.AutoPlay(nullptr, {});
-    }
-    return true;
-}
 
 std::string PileText(const CCorvaneDoc& doc, PileId pile) {
     std::string text = std::to_string(doc.PileCount(pile)) + " ";
@@ -123,10 +92,8 @@ int main(int argc, char* argv[]) {
         }
         CCorvaneDoc doc(host);
         doc.Deal(gameNumber - 1);
-        for (const UndoStep& step : history) {
-            doc.AddUndoStep(step);
-            doc.MakeMove(step);
-        }
+        for (const UndoStep& step : history)
+            doc.PlayMove(step);
         WriteGame(out, slot, doc);
     }
     return out.good() ? 0 : 1;

@@ -20,7 +20,7 @@ Table DealtTable(int32_t gameNumber) {
     host.m_requestedGameNumber = gameNumber;
     CCorvaneDoc doc(host);
     doc.OnNewDocument();
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     return TableOf(doc);
 }
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 // Base of anything a document may hand its views as the reason for an update.
-// A view tells the kinds apart with dynamic_cast, as a run-time class test would.
+// A view tells the kinds apart with dynamic_cast.
 class UpdateHint {
   public:
     virtual ~UpdateHint() = default;
@@ -20,7 +20,7 @@ class CView {
   public:
     virtual ~CView() = default;
     // hint may be null: then the whole view is out of date.
-    virtual void OnUpdate(CView* sender, long hintNumber, const UpdateHint* hint) = 0;
+    virtual void OnUpdate(CView* sender, const UpdateHint* hint) = 0;
 };
 
 // A document keeps its views and tells them, synchronously, about changes.
@@ -36,25 +36,20 @@ class CDocument {
 
     // Calls OnUpdate of every view except the sender, in the order they were added.
     // A copy of the list is walked, so a view may detach itself while being told.
-    void UpdateAllViews(CView* sender, long hintNumber = 0, const UpdateHint* hint = nullptr) {
+    void UpdateAllViews(CView* sender, const UpdateHint* hint = nullptr) {
         const std::vector<CView*> views = m_views;
         for (CView* view : views) {
             if (view != sender && std::find(m_views.begin(), m_views.end(), view) != m_views.end())
-                view->OnUpdate(sender, hintNumber, hint);
+                view->OnUpdate(sender, hint);
         }
     }
 
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(std::string title) { m_title = std::move(title); }
 
-    // The standard modified flag; nothing in the game ever sets it.
-    bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
-
   private:
     std::vector<CView*> m_views;
     std::string m_title;
-    bool m_modified = false;
 };
 
 }  // namespace platform

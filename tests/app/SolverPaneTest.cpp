@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -15,7 +16,7 @@
 #include "game/CCorvaneDoc.h"
 #include "game/DealRandom.h"
 #include "persistence/GameLogDatabase.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 #include "view/CCorvaneView.h"
 #include "view/SolverService.h"
 
@@ -117,9 +118,7 @@ class SolverPaneTest : public AppFixture {
     void MoveOnce() {
         CCorvaneDoc& doc = ActiveGame()->Document();
         const UndoStep step = PlayerMoves(doc).at(0);
-        doc.AddUndoStep(step);
-        doc.UpdateAllViews(nullptr, 0, &step);
-        doc.MakeMove(step);
+        doc.PlayMove(step);
     }
 
     HandSolver hand;
@@ -352,6 +351,7 @@ TEST_F(RealSolverTest, HintHighlightsTheNextMoveOfAWinningLine) {
     QLabel& pane = *app->MainFrame()->findChild<QLabel*>(QStringLiteral("verdictPane"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane.text() == "Winnable"; }, WAIT_MS));
     CCorvaneView& view = *ActiveGame()->View();
+    view.SetHintDuration(std::chrono::milliseconds(50));
     const QImage before = view.grab().toImage();
 
     ASSERT_TRUE(Run(cmd::Hint));

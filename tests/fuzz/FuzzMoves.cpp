@@ -12,7 +12,7 @@
 
 #include "game/CCorvaneDoc.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 #include "tests/fuzz/TableCheck.h"
 
 namespace {
@@ -41,16 +41,15 @@ UndoStep Proposal(FuzzedDataProvider& input) {
 void PlayOpening(CCorvaneDoc& doc, FakeGameHost& host, FuzzedDataProvider& input) {
     host.record.m_autoPlay = input.ConsumeBool() ? 1 : 0;
     if (host.AutoPlayOn())
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
     const int moves = input.ConsumeIntegralInRange(0, MAX_OPENING_MOVES);
     for (int i = 0; i < moves && input.remaining_bytes() > 0; ++i) {
         const std::vector<UndoStep> allowed = LegalMoves(doc);
         if (allowed.empty())
             break;
         const UndoStep& step = allowed[input.ConsumeIntegralInRange<size_t>(0, allowed.size() - 1)];
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
-        doc.AutoPlay(nullptr, {});
+        doc.PlayMove(step);
+        doc.AutoPlay();
     }
     ExpectFullDeck(doc);
 }
@@ -68,8 +67,9 @@ void Propose(CCorvaneDoc& doc, const UndoStep& step) {
         return;
 
     const UndoStep recorded = AsRecorded(doc, step);
-    doc.AddUndoStep(recorded);
-    doc.MakeMove(step);
+    // The step as a drag records it: a workspace's index and the destination's count do
+    // not change what is carried out.
+    doc.PlayMove(recorded);
     ExpectFullDeck(doc);
     const TableSnapshot after = Snapshot(doc);
     doc.MakeMove(recorded.Reverse());

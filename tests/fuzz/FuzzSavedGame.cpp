@@ -19,7 +19,7 @@
 #include "platform/ProfileStore.h"
 #include "platform/core/WindowPlacement.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 #include "tests/fuzz/FuzzWorkDir.h"
 #include "tests/fuzz/TableCheck.h"
 
@@ -164,8 +164,7 @@ void TryEveryMove(CCorvaneDoc& doc) {
         FuzzExpect(Snapshot(doc) == before, doc, "a move and its reverse changed the table");
     }
     if (!moves.empty()) {
-        doc.AddUndoStep(moves.front());
-        doc.MakeMove(moves.front());
+        doc.PlayMove(moves.front());
     }
 }
 

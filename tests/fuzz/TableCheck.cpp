@@ -91,9 +91,9 @@ void Walk(CCorvaneDoc& doc, bool undo, const std::function<void()>& after) {
         FuzzExpect(units <= doc.UndoCount(), doc, undo ? "undo never ends" : "redo never ends");
         const int32_t before = doc.UndoIndex();
         if (undo)
-            doc.UndoUnit(nullptr, {});
+            doc.UndoUnit();
         else
-            doc.RedoUnit(nullptr, {});
+            doc.RedoUnit();
         FuzzExpect(undo ? doc.UndoIndex() < before : doc.UndoIndex() > before, doc,
                    undo ? "undo made no progress" : "redo made no progress");
         FuzzExpect(doc.UndoIndex() >= 0 && doc.UndoIndex() <= doc.UndoCount(), doc,

@@ -18,7 +18,7 @@ TEST(AutoPlayTest, GameOneOpeningPass) {
     CCorvaneDoc doc(host);
     doc.Deal(1);
     const std::string dealt = table_checks::Snapshot(doc);
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     ASSERT_EQ(doc.UndoCount(), 2);
     EXPECT_EQ(doc.UndoList()[0], UndoStep(14, 4, 0, 0, 1));
     EXPECT_EQ(doc.UndoList()[1], UndoStep(17, 4, 1, 0, 1));
@@ -27,7 +27,7 @@ TEST(AutoPlayTest, GameOneOpeningPass) {
     EXPECT_EQ(doc.UndoIndex(), 2);
 
     // One Undo takes both automatic steps back to the plain deal.
-    doc.UndoUnit(nullptr, {});
+    doc.UndoUnit();
     EXPECT_EQ(doc.UndoIndex(), 0);
     EXPECT_EQ(table_checks::Snapshot(doc), dealt);
 }
@@ -37,10 +37,12 @@ TEST(AutoPlayTest, OffMovesNothing) {
     host.record.m_autoPlay = 0;
     CCorvaneDoc doc(host);
     doc.Deal(1);
-    int animated = 0;
-    doc.AutoPlay(nullptr, [&](const UndoStep&) { ++animated; });
+    RecordingView view("view", host.events);
+    doc.AddView(&view);
+    doc.AutoPlay();
+    doc.RemoveView(&view);
     EXPECT_EQ(doc.UndoCount(), 0);
-    EXPECT_EQ(animated, 0);
+    EXPECT_TRUE(host.events.empty());
     EXPECT_TRUE(host.sounds.empty());
     EXPECT_FALSE(doc.CanUndo());
 }
@@ -50,7 +52,7 @@ TEST(AutoPlayTest, ChainsPassAfterPassAndLeavesBuriedCards) {
     CCorvaneDoc doc(host);
     // 2H on top of 3H; 4H under a Spade; the Kings of Clubs fits its home too.
     RestoreTable(doc, "0: AH; 1: AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC; 8: 3H 2H; 9: 4H 9S; 10: KC");
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     ASSERT_EQ(doc.UndoCount(), 3);
     EXPECT_EQ(doc.UndoList()[0], UndoStep(8, 1, 0, 1, 1));
     EXPECT_EQ(doc.UndoList()[1], UndoStep(10, 0, 1, 12, 1));
@@ -63,33 +65,10 @@ TEST(AutoPlayTest, WorkspacesAreServedBeforeColumns) {
     FakeGameHost host;
     CCorvaneDoc doc(host);
     RestoreTable(doc, "7: AD; 8: AS");
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     ASSERT_EQ(doc.UndoCount(), 2);
     EXPECT_EQ(doc.UndoList()[0], UndoStep(7, 0, 0, 0, 1));
     EXPECT_EQ(doc.UndoList()[1], UndoStep(8, 0, 1, 0, 1));
-}
-
-TEST(AutoPlayTest, OrderOfEffectsPerMove) {
-    FakeGameHost host;
-    CCorvaneDoc doc(host);
-    RestoreTable(doc, "8: AS");
-    RecordingView sender("sender", host.events);
-    RecordingView other("other", host.events);
-    doc.AddView(&sender);
-    doc.AddView(&other);
-    doc.AutoPlay(&sender, [&](const UndoStep& step) {
-        host.events.push_back("animate " + StepText(step) + " with " +
-                              std::to_string(doc.UndoCount()) + " steps recorded");
-    });
-    EXPECT_EQ(host.events, std::vector<std::string>({
-                               "sound 4 async",
-                               "animate 8 0 0 0 1 with 0 steps recorded",
-                               "update other 8 0 0 0 1",
-                           }));
-    EXPECT_EQ(doc.UndoCount(), 1);
-    EXPECT_EQ(PileText(doc, 0), "AS");
-    doc.RemoveView(&other);
-    doc.RemoveView(&sender);
 }
 
 TEST(AutoPlayTest, FinishesAGameAndCountsTheWinOnce) {
@@ -100,12 +79,12 @@ TEST(AutoPlayTest, FinishesAGameAndCountsTheWinOnce) {
                  "1: AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD;"
                  "2: AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC;"
                  "3: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS; 5: KS; 8: KH QH");
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     EXPECT_TRUE(doc.IsWon());
     EXPECT_EQ(host.record.m_gamesWon, 1);
     EXPECT_EQ(doc.UndoCount(), 3);
     // A completed table gives auto-play nothing more to do.
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     EXPECT_EQ(doc.UndoCount(), 3);
     EXPECT_EQ(host.record.m_gamesWon, 1);
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-class MomentHost : public FakeGameHost {
-  public:
-    std::vector<GameMoment> moments;
-    void OnGameMoment(const CCorvaneDoc&, GameMoment moment) override { moments.push_back(moment); }
-};
-
 constexpr const char* ONE_KING_TO_GO =
     "0: AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH;"
     "1: AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD;"
@@ -23,27 +17,25 @@ constexpr const char* ONE_KING_TO_GO =
     "3: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS; 12: KS";
 
 TEST(GameMomentTest, PlayerMovesUndosAndTheWinOfOneGame) {
-    MomentHost host;
+    FakeGameHost host;
     host.record.m_sound = 0;
     CCorvaneDoc doc(host);
     table_notation::RestoreTable(doc, ONE_KING_TO_GO);
     const UndoStep playersMove(12, 0, 8, 0);
-    doc.AddUndoStep(playersMove);
-    doc.MakeMove(playersMove);
-    doc.UndoUnit(nullptr, {});
-    doc.UndoUnit(nullptr, {});  // nothing left to undo: no moment
-    doc.RedoUnit(nullptr, {});
-    doc.UndoUnit(nullptr, {});
+    doc.PlayMove(playersMove);
+    doc.UndoUnit();
+    doc.UndoUnit();  // nothing left to undo: no moment
+    doc.RedoUnit();
+    doc.UndoUnit();
     UndoStep automatic(12, 0, 3, 12);
     automatic.m_auto = 1;
-    doc.AddUndoStep(automatic);
-    doc.MakeMove(automatic);
+    doc.PlayMove(automatic);
     EXPECT_EQ(host.moments, (std::vector<GameMoment>{GameMoment::PlayerMove, GameMoment::Undo,
                                                      GameMoment::Undo, GameMoment::Won}));
 }
 
 TEST(GameMomentTest, TheNewDocumentIsDealtTheRestoreIsNot) {
-    MomentHost host;
+    FakeGameHost host;
     host.record.m_sound = 0;
     host.record.m_requestedGameNumber = 7;
     CCorvaneDoc dealt(host);
@@ -72,7 +64,7 @@ TEST(GameMomentTest, HowAGameEndsWithoutAWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MomentHost host;
+        FakeGameHost host;
         CCorvaneDoc doc(host);
         doc.Deal(3);
         c.end(doc);
@@ -81,7 +73,7 @@ TEST(GameMomentTest, HowAGameEndsWithoutAWin) {
 }
 
 TEST(GameMomentTest, AnAnswerOfCancelEndsNothing) {
-    MomentHost host;
+    FakeGameHost host;
     host.confirmAnswer = false;
     CCorvaneDoc doc(host);
     doc.Deal(3);

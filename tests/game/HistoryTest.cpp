@@ -31,8 +31,7 @@ class HistoryTest : public ::testing::Test {
     }
     void Play(const UndoStep& step) {
         ASSERT_TRUE(doc.IsValidMove(step)) << StepText(step);
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
+        doc.PlayMove(step);
     }
 
     const UndoStep P1{8, 1, 9, 1, 0};
@@ -52,33 +51,33 @@ TEST_F(HistoryTest, UndoAndRedoWalkInUnitsOfOnePlayersMove) {
     EXPECT_TRUE(doc.CanUndo());
     EXPECT_FALSE(doc.CanRedo());
 
-    doc.UndoUnit(nullptr, {});
+    doc.UndoUnit();
     EXPECT_EQ(doc.UndoIndex(), 3);
     EXPECT_EQ(Snapshot(doc), atThree);
-    doc.UndoUnit(nullptr, {});
+    doc.UndoUnit();
     EXPECT_EQ(doc.UndoIndex(), 0);
     EXPECT_EQ(Snapshot(doc), atStart);
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_TRUE(doc.CanRedo());
-    doc.UndoUnit(nullptr, {});  // nothing left to take back
+    doc.UndoUnit();  // nothing left to take back
     EXPECT_EQ(doc.UndoIndex(), 0);
     EXPECT_EQ(host.SoundCount(SoundId::UndoMove), 5);
 
-    doc.RedoUnit(nullptr, {});
+    doc.RedoUnit();
     EXPECT_EQ(doc.UndoIndex(), 3);
     EXPECT_EQ(Snapshot(doc), atThree);
-    doc.RedoUnit(nullptr, {});
+    doc.RedoUnit();
     EXPECT_EQ(doc.UndoIndex(), 5);
     EXPECT_EQ(Snapshot(doc), atFive);
     EXPECT_FALSE(doc.CanRedo());
-    doc.RedoUnit(nullptr, {});
+    doc.RedoUnit();
     EXPECT_EQ(doc.UndoIndex(), 5);
     EXPECT_EQ(host.SoundCount(SoundId::RedoMove), 5);
     EXPECT_EQ(doc.UndoCount(), 5);
 }
 
 TEST_F(HistoryTest, ANewMoveDropsTheRedoTail) {
-    doc.UndoUnit(nullptr, {});
+    doc.UndoUnit();
     const UndoStep P3{11, 1, 4, 0, 0};  // 4S into the workspace A2 emptied
     Play(P3);
     EXPECT_EQ(doc.UndoCount(), 4);
@@ -86,39 +85,6 @@ TEST_F(HistoryTest, ANewMoveDropsTheRedoTail) {
     EXPECT_FALSE(doc.CanRedo());
     EXPECT_EQ(doc.UndoList().back(), P3);
     EXPECT_EQ(doc.UndoList()[2], A2);
-}
-
-TEST_F(HistoryTest, OrderOfEffectsPerStep) {
-    RecordingView sender("sender", host.events);
-    RecordingView other("other", host.events);
-    doc.AddView(&sender);
-    doc.AddView(&other);
-    // The animation sees the table before the step is carried out.
-    auto animate = [this](const UndoStep& step) {
-        host.events.push_back("animate " + StepText(step) + " onto a pile of " +
-                              std::to_string(doc.PileCount(step.m_toPile)));
-    };
-    doc.UndoUnit(&sender, animate);
-    EXPECT_EQ(host.events, std::vector<std::string>({
-                               "sound 1 async",
-                               "animate 0 3 11 0 0 onto a pile of 0",
-                               "update other 0 3 11 0 0",
-                               "sound 1 async",
-                               "animate 12 1 11 1 0 onto a pile of 1",
-                               "update other 12 1 11 1 0",
-                           }));
-    host.events.clear();
-    doc.RedoUnit(&sender, animate);
-    EXPECT_EQ(host.events, std::vector<std::string>({
-                               "sound 2 async",
-                               "animate 11 1 12 1 0 onto a pile of 1",
-                               "update other 11 1 12 1 0",
-                               "sound 2 async",
-                               "animate 11 0 0 3 1 onto a pile of 3",
-                               "update other 11 0 0 3 1",
-                           }));
-    doc.RemoveView(&other);
-    doc.RemoveView(&sender);
 }
 
 TEST_F(HistoryTest, StartOverReturnsSilentlyToTheBeginningAndRepaintsEveryView) {
@@ -132,9 +98,10 @@ TEST_F(HistoryTest, StartOverReturnsSilentlyToTheBeginningAndRepaintsEveryView) 
     EXPECT_EQ(doc.UndoCount(), 5);
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_TRUE(doc.CanRedo());
-    EXPECT_EQ(host.events, std::vector<std::string>({"update first all", "update second all"}));
+    EXPECT_EQ(host.events,
+              std::vector<std::string>({"update first start over", "update second start over"}));
 
-    doc.RedoUnit(nullptr, {});
+    doc.RedoUnit();
     EXPECT_EQ(doc.UndoIndex(), 3);
     doc.RemoveView(&second);
     doc.RemoveView(&first);
@@ -150,7 +117,7 @@ TEST(HistoryEmptyTest, StartOverWithNoHistoryOnlyRepaints) {
     host.events.clear();
     doc.StartOver();
     EXPECT_EQ(Snapshot(doc), before);
-    EXPECT_EQ(host.events, std::vector<std::string>({"update view all"}));
+    EXPECT_EQ(host.events, std::vector<std::string>({"update view start over"}));
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_FALSE(doc.CanRedo());
     doc.RemoveView(&view);
@@ -161,10 +128,9 @@ TEST(HistoryEmptyTest, NoSoundsWhenSoundIsOff) {
     host.record.m_sound = 0;
     CCorvaneDoc doc(host);
     RestoreTable(doc, "8: 5S 4S");
-    doc.AddUndoStep(UndoStep(8, 1, 4, 0));
-    doc.MakeMove(UndoStep(8, 1, 4, 0));
-    doc.UndoUnit(nullptr, {});
-    doc.RedoUnit(nullptr, {});
+    doc.PlayMove(UndoStep(8, 1, 4, 0));
+    doc.UndoUnit();
+    doc.RedoUnit();
     EXPECT_TRUE(host.sounds.empty());
     EXPECT_EQ(doc.UndoIndex(), 1);
 }

@@ -103,8 +103,7 @@ TEST_F(LifecycleTest, WindowCloseAsksTheSameQuestion) {
 }
 
 TEST_F(LifecycleTest, ExitSavesAnUnfinishedGameWithItsPlacement) {
-    doc.AddUndoStep(UndoStep(8, 4, 4, 0));
-    doc.MakeMove(UndoStep(8, 4, 4, 0));
+    doc.PlayMove(UndoStep(8, 4, 4, 0));
     doc.OnCloseDocument();
     EXPECT_EQ(host.events, Events({"placement", "save", "destroy"}));
     ASSERT_EQ(host.savedGames.size(), 1u);
@@ -139,9 +138,8 @@ TEST_F(LifecycleTest, WonThenUndoneIsStillWon) {
     doc.RestorePile(6, {});
     doc.RestorePile(3, {});
     table_notation::RestoreTable(doc, "3: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS; 8: KS");
-    doc.AddUndoStep(UndoStep(8, 0, 3, 12));
-    doc.MakeMove(UndoStep(8, 0, 3, 12));
-    doc.UndoUnit(nullptr, {});
+    doc.PlayMove(UndoStep(8, 0, 3, 12));
+    doc.UndoUnit();
     host.events.clear();
     doc.OnAbortGame();
     EXPECT_EQ(host.events, Events({"placement", "child placement", "destroy"}));

@@ -94,16 +94,15 @@ TEST(MoveExecutionTest, TheWinCountsOnceAndSurvivesUndo) {
                  "2: AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC;"
                  "3: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS; 12: KS");
     const UndoStep last(12, 0, 3, 12);
-    doc.AddUndoStep(last);
-    doc.MakeMove(last);
+    doc.PlayMove(last);
     EXPECT_TRUE(doc.IsWon());
     EXPECT_EQ(host.record.m_gamesWon, 1);
     EXPECT_EQ(host.record.m_curStreak, 1);
 
-    doc.UndoUnit(nullptr, {});
+    doc.UndoUnit();
     EXPECT_EQ(PileText(doc, 12), "KS");
     EXPECT_TRUE(doc.IsWon());
-    doc.RedoUnit(nullptr, {});
+    doc.RedoUnit();
     EXPECT_EQ(doc.PileCount(3), 13);
     EXPECT_EQ(host.record.m_gamesWon, 1);
     EXPECT_EQ(host.events, std::vector<std::string>({"win", "sound 1 async", "sound 2 async"}));

@@ -158,7 +158,7 @@ TEST(MoveRulesGameOneTest, AfterItsOpeningAutoPlay) {
     FakeGameHost host;
     CCorvaneDoc doc(host);
     doc.Deal(1);
-    doc.AutoPlay(nullptr, {});
+    doc.AutoPlay();
     std::string message;
     EXPECT_TRUE(doc.IsValidMove(UndoStep(8, 4, 10, 5), &message));
     EXPECT_FALSE(doc.IsValidMove(UndoStep(8, 4, 9, 5), &message));

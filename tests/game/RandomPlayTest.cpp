@@ -9,7 +9,7 @@
 #include "TableChecks.h"
 #include "game/CCorvaneDoc.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -36,33 +36,32 @@ TEST(RandomPlayTest, LegalMovesKeepTheTableWholeAndUndoReturnsToTheDeal) {
         CCorvaneDoc doc(host);
         doc.Deal(static_cast<int32_t>(random()));
         const std::string dealt = table_checks::Snapshot(doc);
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         for (int move = 0; move < 50 && !doc.IsWon(); ++move) {
             const std::vector<UndoStep> moves = LegalMoves(doc);
             if (moves.empty())
                 break;
             const UndoStep step = moves[random() % moves.size()];
-            doc.AddUndoStep(step);
-            doc.MakeMove(step);
-            doc.AutoPlay(nullptr, {});
+            doc.PlayMove(step);
+            doc.AutoPlay();
             ++movesMade;
             ASSERT_EQ(table_checks::Problems(doc), "")
                 << "game " << doc.GameNumber() << " after " << StepText(step);
             // Now and then a step back and forth in the middle of the game.
             if (random() % 8 == 0) {
                 const std::string before = table_checks::Snapshot(doc);
-                doc.UndoUnit(nullptr, {});
+                doc.UndoUnit();
                 ASSERT_EQ(table_checks::Problems(doc), "");
-                doc.RedoUnit(nullptr, {});
+                doc.RedoUnit();
                 ASSERT_EQ(table_checks::Snapshot(doc), before);
             }
         }
         const std::string played = table_checks::Snapshot(doc);
         while (doc.CanUndo())
-            doc.UndoUnit(nullptr, {});
+            doc.UndoUnit();
         ASSERT_EQ(table_checks::Snapshot(doc), dealt) << "game " << doc.GameNumber();
         while (doc.CanRedo())
-            doc.RedoUnit(nullptr, {});
+            doc.RedoUnit();
         ASSERT_EQ(table_checks::Snapshot(doc), played) << "game " << doc.GameNumber();
         doc.StartOver();
         ASSERT_EQ(table_checks::Snapshot(doc), dealt) << "game " << doc.GameNumber();

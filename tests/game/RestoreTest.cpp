@@ -71,12 +71,12 @@ TEST(RestoreTest, DamagedHistoryReplaysSafely) {
          UndoStep(12, 0, 8, 5, 1), UndoStep(0, 40, 4, 0, 7), UndoStep(8, 0, 12, 2000000000)},
         6);
     for (int round = 0; round < 3; ++round) {
-        doc.UndoUnit(nullptr, {});
-        doc.UndoUnit(nullptr, {});
-        doc.RedoUnit(nullptr, {});
+        doc.UndoUnit();
+        doc.UndoUnit();
+        doc.RedoUnit();
         doc.StartOver();
-        doc.RedoUnit(nullptr, {});
-        doc.RedoUnit(nullptr, {});
+        doc.RedoUnit();
+        doc.RedoUnit();
     }
     EXPECT_LE(doc.UndoIndex(), doc.UndoCount());
     for (PileId pile = 0; pile < PILE_COUNT; ++pile)

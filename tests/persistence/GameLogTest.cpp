@@ -64,12 +64,11 @@ struct ProgramRun {
     void PlayerMove(CCorvaneDoc& doc) {
         now += 10;
         const UndoStep step(8, 5, 9, 6);
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
+        doc.PlayMove(step);
     }
     void Undo(CCorvaneDoc& doc) {
         now += 10;
-        doc.UndoUnit(nullptr, {});
+        doc.UndoUnit();
     }
 
     int64_t now = DEAL_TIME;

@@ -128,9 +128,9 @@ TEST(MalformedSavedGameTest, EachDamageFallsBackWithoutLeavingThePiles) {
         EXPECT_EQ(doc.UndoIndex(), c.expected.undoIndex);
         EXPECT_EQ(doc.GameNumber(), c.expected.gameNumber);
         // Undo and redo over whatever came back stay inside the piles.
-        doc.UndoUnit(nullptr, {});
-        doc.RedoUnit(nullptr, {});
-        doc.RedoUnit(nullptr, {});
+        doc.UndoUnit();
+        doc.RedoUnit();
+        doc.RedoUnit();
     }
 }
 

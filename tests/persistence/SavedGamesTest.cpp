@@ -12,6 +12,7 @@
 #include "persistence/Settings.h"
 #include "platform/ProfileStore.h"
 #include "support/FakeGameHost.h"
+#include "support/RandomPlay.h"
 #include "support/TableNotation.h"
 
 namespace {
@@ -30,30 +31,6 @@ std::vector<std::vector<CardCode>> Table(const CCorvaneDoc& doc) {
         piles.push_back(cards);
     }
     return piles;
-}
-
-// Plays `steps` random legal moves on a dealt game; false when the game runs out of moves.
-bool PlayRandomly(CCorvaneDoc& doc, int steps, std::mt19937& random) {
-    while (doc.UndoCount() < steps) {
-        std::vector<UndoStep> moves;
-        for (PileId from = FIRST_WORKSPACE; from < PILE_COUNT; ++from) {
-            const int count = doc.PileCount(from);
-            if (count == 0)
-                continue;
-            const int index = IsWorkspace(from) ? 0 : count - 1;
-            for (PileId to = 0; to < PILE_COUNT; ++to) {
-                const UndoStep step(from, index, to, IsWorkspace(to) ? 0 : doc.PileCount(to));
-                if (to != from && doc.IsValidMove(step))
-                    moves.push_back(step);
-            }
-        }
-        if (moves.empty())
-            return false;
-        const UndoStep step = moves[random() % moves.size()];
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
-    }
-    return true;
 }
 
 WindowPlacement SomePlacement() {
@@ -82,7 +59,7 @@ TEST_F(SavedGamesTest, AGameComesBackWithItsRedoTailPlacementAndTitle) {
             break;
     }
     for (int i = 0; i < 7; ++i)
-        original.UndoUnit(nullptr, {});
+        original.UndoUnit();
     ASSERT_EQ(original.UndoCount(), 37);
     ASSERT_EQ(original.UndoIndex(), 30);
     {
@@ -107,8 +84,8 @@ TEST_F(SavedGamesTest, AGameComesBackWithItsRedoTailPlacementAndTitle) {
 
     // The redo tail replays exactly as it would have before the exit.
     for (int i = 0; i < 7; ++i) {
-        original.RedoUnit(nullptr, {});
-        restored.RedoUnit(nullptr, {});
+        original.RedoUnit();
+        restored.RedoUnit();
     }
     EXPECT_EQ(restored.UndoIndex(), 37);
     EXPECT_EQ(Table(restored), Table(original));

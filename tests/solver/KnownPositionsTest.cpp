@@ -9,7 +9,7 @@
 #include "game/CCorvaneDoc.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 #include "support/TableNotation.h"
 
 namespace {
@@ -65,7 +65,7 @@ bool ExhaustivelyWinnable(CCorvaneDoc& doc, std::set<std::string>& seen) {
     for (const UndoStep& step : EveryMove(doc)) {
         PlayStep(doc, step);
         const bool won = ExhaustivelyWinnable(doc, seen);
-        doc.UndoUnit(nullptr, {});
+        doc.UndoUnit();
         if (won)
             return true;
     }

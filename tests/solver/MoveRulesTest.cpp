@@ -10,7 +10,7 @@
 #include "game/solver/Position.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(SolverMoveRulesTest, MovesBeforePruningAreExactlyTheGamesOnRandomTables) {
         host.record.m_autoPlay = game % 4 != 0 ? 1 : 0;
         CCorvaneDoc doc(host);
         doc.Deal(static_cast<int32_t>(random() % 100000 + 1));
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         for (int move = 0; move < 120 && !doc.IsWon(); ++move) {
             solver::Position position;
             ASSERT_TRUE(position.Load(solver::TableOf(doc)));
@@ -121,8 +121,7 @@ TEST(SolverMoveRulesTest, MovesBeforePruningAreExactlyTheGamesOnRandomTables) {
             if (steps.empty())
                 break;
             const size_t pick = random() % steps.size();
-            doc.AddUndoStep(steps[pick]);
-            doc.MakeMove(steps[pick]);
+            doc.PlayMove(steps[pick]);
             position.Apply(legal[pick]);
             solver::Position played;
             ASSERT_TRUE(played.Load(solver::TableOf(doc)));
@@ -130,7 +129,7 @@ TEST(SolverMoveRulesTest, MovesBeforePruningAreExactlyTheGamesOnRandomTables) {
                 << "after " << StepText(steps[pick]);
             if (doc.IsWon())
                 break;
-            doc.AutoPlay(nullptr, {});
+            doc.AutoPlay();
             if (host.AutoPlayOn())
                 position.AutoPlay();
             ASSERT_EQ(solver::TableOf(doc).piles, position.ToTable().piles);

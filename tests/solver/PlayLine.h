@@ -9,9 +9,8 @@
 #include "support/FakeGameHost.h"
 
 inline void PlayStep(CCorvaneDoc& doc, const UndoStep& step) {
-    doc.AddUndoStep(step);
-    doc.MakeMove(step);
-    doc.AutoPlay(nullptr, {});
+    doc.PlayMove(step);
+    doc.AutoPlay();
 }
 
 // Plays the line while the game allows each step: "" when it allowed them all, else the first

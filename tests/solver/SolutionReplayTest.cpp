@@ -8,7 +8,7 @@
 #include "game/CCorvaneDoc.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(SolutionReplayTest, WinningLinesOfTheFirstDealsWinTheGame) {
         host.record.m_requestedGameNumber = game;
         CCorvaneDoc doc(host);
         doc.OnNewDocument();
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         const solver::Result result = solver::Solve(solver::TableOf(doc), solver::Limits());
         ASSERT_NE(result.verdict, solver::Verdict::Unknown) << "game " << game;
         if (result.verdict != solver::Verdict::Winnable)
@@ -49,7 +49,7 @@ TEST(SolutionReplayTest, WinningLinesFromTablesOfPlayedGamesWinTheGame) {
         host.record.m_autoPlay = game % 5 != 0 ? 1 : 0;
         CCorvaneDoc doc(host);
         doc.Deal(static_cast<int32_t>(random() % 1000000 + 1));
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         for (int move = 0; move < 60 && !doc.IsWon(); ++move) {
             const solver::Table table = solver::TableOf(doc);
             const solver::Result result = solver::Solve(table, solver::Limits());

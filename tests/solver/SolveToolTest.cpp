@@ -92,7 +92,7 @@ TEST(SolveToolTest, MovesColumnPlaysToAWin) {
         host.record.m_requestedGameNumber = std::stoi(fields[0]);
         CCorvaneDoc doc(host);
         doc.OnNewDocument();
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         const std::vector<std::string> steps = Split(fields[5], ';');
         EXPECT_EQ(std::to_string(steps.size()), fields[2]);
         std::vector<UndoStep> played;

@@ -9,13 +9,17 @@
 //   host.confirmAnswer = false;     // "Abort this game?" answered Cancel
 //   CCorvaneDoc doc(host);
 //
-// DestroyGame only records the call: the test keeps owning its document.
+// DestroyGame only records the call (and runs onDestroy): the test keeps owning its
+// document. The moments of a game's life are kept in `moments`; onMoment and onHistoryChanged
+// let a test watch those calls too.
 //
 // RecordingView is a view that writes each update it gets into the same kind of list:
-// "update <name> <step>" with the hint step as "from fromIndex to toIndex auto", or
-// "update <name> all" for an update without hint.
+// "update <name> <step>" with the hint step as "from fromIndex to toIndex auto",
+// "update <name> start over" for Start Over's hint, or "update <name> all" for an update
+// without hint.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +56,11 @@ class FakeGameHost : public GameHost {
     std::vector<platform::WindowPlacement> childPlacements;
     std::vector<SavedGame> savedGames;
     std::vector<const CCorvaneDoc*> destroyed;
+    std::vector<GameMoment> moments;
     int confirmCount = 0;
+    std::function<void()> onDestroy;  // a window's close would delete the game here
+    std::function<void(const CCorvaneDoc&, GameMoment)> onMoment;  // the log of games
+    std::function<void(const CCorvaneDoc&)> onHistoryChanged;
 
     int32_t RequestedGameNumber() const override { return record.m_requestedGameNumber; }
     bool SoundOn() const override { return record.m_sound != 0; }
@@ -95,6 +103,17 @@ class FakeGameHost : public GameHost {
     void DestroyGame(CCorvaneDoc& doc) override {
         destroyed.push_back(&doc);
         events.push_back("destroy");
+        if (onDestroy)
+            onDestroy();
+    }
+    void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override {
+        moments.push_back(moment);
+        if (onMoment)
+            onMoment(doc, moment);
+    }
+    void HistoryChanged(const CCorvaneDoc& doc) override {
+        if (onHistoryChanged)
+            onHistoryChanged(doc);
     }
 
     // Sounds of one kind played so far.
@@ -118,9 +137,13 @@ class RecordingView : public platform::CView {
     RecordingView(std::string name, std::vector<std::string>& events)
         : m_name(std::move(name)), m_events(events) {}
 
-    void OnUpdate(platform::CView*, long, const platform::UpdateHint* hint) override {
+    void OnUpdate(platform::CView*, const platform::UpdateHint* hint) override {
         const auto* step = dynamic_cast<const UndoStep*>(hint);
-        m_events.push_back("update " + m_name + " " + (step != nullptr ? StepText(*step) : "all"));
+        const bool startOver = dynamic_cast<const StartOverHint*>(hint) != nullptr;
+        m_events.push_back("update " + m_name + " " +
+                           (step != nullptr ? StepText(*step)
+                            : startOver     ? "start over"
+                                            : "all"));
     }
 
   private:

@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "TableFixture.h"
+#include "view/Hint.h"
+#include "view/SolverService.h"
 
 namespace {
 
@@ -121,6 +123,36 @@ TEST_F(Accessibility, MovesAndRefusalsAreTold) {
     EXPECT_TRUE(HeardEvent(QAccessible::DescriptionChanged, -1));
     EXPECT_EQ(Table()->text(QAccessible::Description).toStdString(),
               "The destination card is not in the same suit.");
+}
+
+// The Hint command's sentence reaches the screen reader the way the status bar shows it.
+TEST_F(Accessibility, AHintsSentenceIsToldAsItIsShown) {
+    f.Set(8, "KC 9H 8H 7H");
+    f.Set(9, "10H");
+    f.Start();
+    const struct {
+        solver::Verdict verdict;
+        std::vector<UndoStep> line;
+        std::string sentence;
+    } cases[] = {
+        {solver::Verdict::NotWinnable, {}, "This game cannot be won."},
+        {solver::Verdict::Winnable,
+         {UndoStep(8, 1, 9, 1)},
+         "Hint: move the run from the 9 of Hearts onto the 10 of Hearts."},
+    };
+    for (const auto& c : cases) {
+        solver::Result result;
+        result.verdict = c.verdict;
+        result.moves = c.line;
+        SolverService solver(*f.doc, [&result](const solver::Table&, const solver::Limits&,
+                                               const std::atomic<bool>*) { return result; });
+        heard.clear();
+        OnHint(*f.view, solver, f.viewHost);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.viewHost.status, c.sentence);
+        EXPECT_TRUE(HeardEvent(QAccessible::DescriptionChanged, -1)) << c.sentence;
+        EXPECT_EQ(Table()->text(QAccessible::Description).toStdString(), c.sentence);
+    }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(Animation, UndoAndRedoGlideARunBackAndForth) {
     f.view->OnEditUndo();
     EXPECT_EQ(f.doc->PileCount(9), 7);
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
-    EXPECT_EQ(f.gameHost.sounds.back(), SoundId::UndoMove);
+    EXPECT_EQ(f.gameHost.sounds.back().sound, SoundId::UndoMove);
 
     f.view->OnEditRedo();
     EXPECT_EQ(f.doc->PileCount(12), 5);

@@ -195,8 +195,7 @@ TEST_F(DragDrop, AutoPlayFollowsADropWithSoundsAndGlides) {
     EXPECT_EQ(f.doc->PileCount(0), 6);
     EXPECT_EQ(f.doc->UndoCount(), 3);
     EXPECT_EQ(f.viewHost.sounds, (std::vector<SoundId>{SoundId::PickUp, SoundId::Drop}));
-    EXPECT_EQ(std::count(f.gameHost.sounds.begin(), f.gameHost.sounds.end(), SoundId::AutoPlayMove),
-              2);
+    EXPECT_EQ(f.gameHost.SoundCount(SoundId::AutoPlayMove), 2);
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
     EXPECT_EQ(f.viewHost.status, "Ready");
 }
@@ -217,7 +216,7 @@ class WonGame : public DragDrop {
         EXPECT_EQ(f.viewHost.status, "We have a winner!");
         EXPECT_TRUE(f.doc->IsWon());
         // The game closes only once the release has been handled.
-        EXPECT_EQ(f.gameHost.destroyed, 0);
+        EXPECT_EQ(f.gameHost.destroyed.size(), 0u);
         QCoreApplication::sendPostedEvents();
     }
 };
@@ -225,22 +224,22 @@ class WonGame : public DragDrop {
 TEST_F(WonGame, AutoCloseClosesTheGame) {
     f.record.m_autoCloseAction = 1;
     WinAndSettle();
-    EXPECT_EQ(f.gameHost.destroyed, 1);
-    EXPECT_EQ(f.gameHost.losses, 0);
+    EXPECT_EQ(f.gameHost.destroyed.size(), 1u);
+    EXPECT_EQ(f.record.m_gamesLost, 0);
     EXPECT_EQ(f.viewHost.newGames, 0);
 }
 
 TEST_F(WonGame, CloseAndBeginNewClosesThenAsksForANewGame) {
     f.record.m_autoCloseAction = 2;
     WinAndSettle();
-    EXPECT_EQ(f.gameHost.destroyed, 1);
+    EXPECT_EQ(f.gameHost.destroyed.size(), 1u);
     EXPECT_EQ(f.viewHost.newGames, 1);
 }
 
 TEST_F(WonGame, KeepUntilExitLeavesItOpen) {
     f.record.m_autoCloseAction = 3;
     WinAndSettle();
-    EXPECT_EQ(f.gameHost.destroyed, 0);
+    EXPECT_EQ(f.gameHost.destroyed.size(), 0u);
     EXPECT_EQ(f.viewHost.newGames, 0);
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
 }

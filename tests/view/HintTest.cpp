@@ -10,7 +10,9 @@ namespace {
 
 using State = VerdictTracker::State;
 
-constexpr int HINT_WAIT_MS = 3000;  // the highlight lasts about a second
+constexpr int HINT_WAIT_MS = 3000;  // at most: the fixture's highlight is short
+// Long enough for the fixture's highlight to have run out.
+constexpr int HINT_OVER_MS = 3 * ViewFixture::HINT_DURATION.count();
 
 // A column run 9H 8H 7H on the King of Clubs that may go onto the 10 of Hearts.
 void SetRunTable(ViewFixture& f) {
@@ -60,7 +62,7 @@ TEST(HintHighlight, ADragDuringTheHighlightTakesTheTableAsItIs) {
     QTest::mouseMove(f.view, run + QPoint(3, 3));
     QTest::mouseRelease(f.view, Qt::LeftButton, Qt::NoModifier, run);
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
-    QTest::qWait(1200);  // the highlight's time runs out with nothing left to put back
+    QTest::qWait(HINT_OVER_MS);  // the highlight's time runs out with nothing left to put back
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
 }
 
@@ -72,7 +74,7 @@ TEST(HintHighlight, ATableDrawnAnewDuringTheHighlightIsNotPaintedOver) {
     f.Set(9, "10H 9S");
     f.doc->UpdateAllViews(nullptr);
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
-    QTest::qWait(1200);
+    QTest::qWait(HINT_OVER_MS);
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
 }
 

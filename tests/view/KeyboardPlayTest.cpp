@@ -93,7 +93,7 @@ TEST_F(KeyboardPlay, WinsDealOneWithKeysAlone) {
     }
     EXPECT_TRUE(f.doc->IsWon());
     EXPECT_EQ(f.viewHost.status, "We have a winner!");
-    EXPECT_EQ(f.gameHost.wins, 1);
+    EXPECT_EQ(f.record.m_gamesWon, 1);
     std::vector<UndoStep> played;
     for (const UndoStep& step : f.doc->UndoList())
         if (step.m_auto == 0)

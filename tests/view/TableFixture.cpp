@@ -13,17 +13,19 @@ CardCode Card(const std::string& name) {
 }
 
 ViewFixture::ViewFixture(int deckSize, int width, int height)
-    : images(source, [] { return 12; }),
-      gameHost(record),
+    : record(gameHost.record),
+      images(source, [] { return 12; }),
       viewHost(record, images),
       doc(std::make_unique<CCorvaneDoc>(gameHost)),
       frame(std::make_unique<QWidget>()) {
+    gameHost.currentTime = 1000;
     record.m_autoPlay = 0;
     record.m_sound = 1;
     images.LoadDeck(deckSize);
     frame->resize(width, height);
     view = new CCorvaneView(*doc, viewHost, frame.get());
     view->setGeometry(0, 0, width, height);
+    view->SetHintDuration(HINT_DURATION);
 }
 
 ViewFixture::~ViewFixture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "TestHosts.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/Surface.h"
+#include "support/FakeGameHost.h"
 #include "view/CCorvaneView.h"
 #include "view/PilePosition.h"
 
@@ -34,13 +36,16 @@ class ViewFixture {
     // The table as a fresh full paint would show it now, at the view's size.
     platform::Surface FreshPaint() const;
 
+    // The hint's highlight lasts this long in a fixture's view, not the player's second.
+    static constexpr std::chrono::milliseconds HINT_DURATION{50};
+
     // A whole drag with the left button: press at from, move in steps to to, release.
     void Drag(QPoint from, QPoint to, int steps = 4);
 
-    AppRecord record;
+    FakeGameHost gameHost;
+    AppRecord& record;  // the game's settings, which the view reads too
     PlainCardSource source;
     CardImageSet images;
-    TestGameHost gameHost;
     TestViewHost viewHost;
     std::unique_ptr<CCorvaneDoc> doc;
     std::unique_ptr<QWidget> frame;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/AppRecord.h"
-#include "game/GameHost.h"
 #include "platform/Surface.h"
 #include "view/CardImageSet.h"
 #include "view/ViewHost.h"
@@ -19,45 +18,6 @@ class PlainCardSource : public CardImageSource {
   public:
     std::unique_ptr<platform::Surface> LoadImage(int number, double ratio) override;
     static platform::Rgb PixelOf(int number, int row);
-};
-
-// The game's side of the application: settings from one record, everything else noted.
-class TestGameHost : public GameHost {
-  public:
-    explicit TestGameHost(AppRecord& record) : m_record(record) {}
-
-    int32_t RequestedGameNumber() const override { return m_record.m_requestedGameNumber; }
-    bool SoundOn() const override { return m_record.m_sound != 0; }
-    bool AutoPlayOn() const override { return m_record.m_autoPlay != 0; }
-    uint32_t CurrentTime() const override { return 1000; }
-    void PlayGameSound(SoundId sound, bool) override { sounds.push_back(sound); }
-    void RecordWin() override { ++wins; }
-    void RecordLoss() override { ++losses; }
-    void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override {
-        if (onMoment)
-            onMoment(doc, moment);
-    }
-    bool ConfirmAbort() override { return true; }
-    bool GetFramePlacement(const CCorvaneDoc&, platform::WindowPlacement&) override {
-        return false;
-    }
-    void WriteChildPlacement(const platform::WindowPlacement&) override {}
-    void SaveUnfinishedGame(const CCorvaneDoc&, const platform::WindowPlacement&) override {}
-    void DestroyGame(CCorvaneDoc&) override {
-        ++destroyed;
-        if (onDestroy)
-            onDestroy();
-    }
-
-    std::vector<SoundId> sounds;
-    int wins = 0;
-    int losses = 0;
-    int destroyed = 0;
-    std::function<void()> onDestroy;  // the real close deletes the game's window
-    std::function<void(const CCorvaneDoc&, GameMoment)> onMoment;  // the log of games
-
-  private:
-    AppRecord& m_record;
 };
 
 class TestViewHost : public ViewHost {

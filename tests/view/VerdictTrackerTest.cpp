@@ -5,7 +5,7 @@
 #include <random>
 
 #include "support/FakeGameHost.h"
-#include "support/LegalMoves.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ struct PlayedGame {
     }
     void Play(const UndoStep& step) {
         tables.resize(static_cast<size_t>(doc.UndoIndex()) + 1);
-        doc.AddUndoStep(step);
-        doc.MakeMove(step);
+        doc.PlayMove(step);
         tables.push_back(solver::TableOf(doc));
     }
 
@@ -95,7 +94,7 @@ TEST(VerdictTracker, UndoBackPastTheLosingMoveIsWinnableAndANewMoveIsAskedAbout)
     ASSERT_EQ(tracker.Assess(game.doc).state, State::Lost);
 
     while (game.doc.UndoIndex() >= lostAt)
-        game.doc.UndoUnit(nullptr, {});
+        game.doc.UndoUnit();
     // The position before the losing move was seen winnable while the loss was looked for.
     VerdictTracker::Assessment now = tracker.Assess(game.doc);
     EXPECT_EQ(now.state, State::Winnable);
@@ -103,9 +102,9 @@ TEST(VerdictTracker, UndoBackPastTheLosingMoveIsWinnableAndANewMoveIsAskedAbout)
     EXPECT_TRUE(tracker.EverWinnable());
 
     // Redo gives back the very tables already decided.
-    game.doc.RedoUnit(nullptr, {});
+    game.doc.RedoUnit();
     EXPECT_EQ(tracker.Assess(game.doc).state, State::Lost);
-    game.doc.UndoUnit(nullptr, {});
+    game.doc.UndoUnit();
 
     // Another move than the recorded one: the table after it is new to the tracker.
     const std::vector<UndoStep> legal = PlayerMoves(game.doc);
@@ -130,16 +129,15 @@ TEST(VerdictTracker, TheMoveJustMadeIsNamedWithoutSearchingTheAutoPlayAfterIt) {
     int moved = -1;
     for (int32_t number = 1; moved < 0 || doc.UndoIndex() - moved < 3; ++number) {
         doc.Deal(number);
-        doc.AutoPlay(nullptr, {});
+        doc.AutoPlay();
         std::mt19937 random(static_cast<unsigned>(number));
         for (moved = -1; moved < 0 || doc.UndoIndex() - moved < 3;) {
             const std::vector<UndoStep> legal = PlayerMoves(doc);
             if (legal.empty())
                 break;
             moved = doc.UndoIndex();
-            doc.AddUndoStep(legal[random() % legal.size()]);
-            doc.MakeMove(doc.UndoList().back());
-            doc.AutoPlay(nullptr, {});
+            doc.PlayMove(legal[random() % legal.size()]);
+            doc.AutoPlay();
         }
     }
     VerdictTracker tracker;
