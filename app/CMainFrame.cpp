@@ -20,6 +20,7 @@
 #include "app/CMoreWindowsDlg.h"
 #include "app/CommandIds.h"
 #include "app/MdiConventions.h"
+#include "app/MenuItemText.h"
 #include "app/TileWindows.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/Placement.h"
@@ -133,8 +134,10 @@ void CMainFrame::ShowMenus(bool gameMenu) {
     const std::vector<MenuDef>& defs = gameMenu ? GameMenu() : NoGameMenu();
     const auto setTexts = [this](const std::vector<MenuItem>& items, const auto& self) -> void {
         for (const MenuItem& item : items) {
-            if (item.kind == MenuItem::Command)
-                m_router.Action(item.id)->setText(QString::fromUtf8(item.text));
+            if (item.kind == MenuItem::Command) {
+                QAction* action = m_router.Action(item.id);
+                action->setText(ActionText(item.text, action->shortcut()));
+            }
             self(item.items, self);
         }
     };

@@ -16,6 +16,14 @@
 
 namespace {
 
+// An item's text as its menu shows it: the key beside it is the part after a tab, or else
+// its action's shortcut.
+QString ShownText(const QAction& action) {
+    if (action.text().contains(QLatin1Char('\t')) || action.shortcut().isEmpty())
+        return action.text();
+    return action.text() + QLatin1Char('\t') + action.shortcut().toString(QKeySequence::NativeText);
+}
+
 // Every item of the menu bar as "menu|item|command", submenus as "menu|submenu>item|command",
 // separators as "menu|-".
 void Dump(const QMenu& menu, const QString& prefix, const platform::CommandRouter& router,
@@ -29,7 +37,7 @@ void Dump(const QMenu& menu, const QString& prefix, const platform::CommandRoute
                  lines);
         } else {
             const QString sep = prefix.endsWith('>') ? QString() : QStringLiteral("|");
-            lines.push_back((prefix + sep + action->text() + QStringLiteral("|") +
+            lines.push_back((prefix + sep + ShownText(*action) + QStringLiteral("|") +
                              QString::number(router.CommandId(action)))
                                 .toStdString());
         }
