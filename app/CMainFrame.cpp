@@ -220,6 +220,12 @@ void CMainFrame::SetStatusText(const QString& text) {
         m_statusPane->setText(text);
 }
 
+void CMainFrame::TieSentenceToVerdict() {
+    CChildFrame* active = ActiveGameWindow();
+    if (active && active->Solver())
+        m_gameSentence.Said(active, StatusText(), active->Solver()->Text());
+}
+
 QString CMainFrame::StatusText() const {
     return m_statusPane ? m_statusPane->text() : QString();
 }
@@ -268,6 +274,8 @@ void CMainFrame::UpdateVerdictPane() {
         return;
     const CChildFrame* active = ActiveGameWindow();
     const SolverService* solver = active ? active->Solver() : nullptr;
+    if (m_gameSentence.Outlived(StatusText(), active, solver ? solver->Text() : QString()))
+        SetStatusText(QString::fromUtf8(READY_TEXT));
     const bool shown = solver && m_app.Extras().m_showVerdict != 0;
     if (shown)
         m_verdictPane->setText(solver->Text());

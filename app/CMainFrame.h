@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include "app/GameSentence.h"
 #include "app/MenuTable.h"
 #include "platform/CommandRouter.h"
 #include "platform/core/WindowPlacement.h"
@@ -45,6 +46,9 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
 
     void SetStatusText(const QString& text);
     QString StatusText() const;
+    // The status bar's sentence is about the active game's verdict as it stands: "Ready"
+    // comes back once another game is active or that verdict has changed.
+    void TieSentenceToVerdict();
     // The menus now on the menu bar: false for menu 2, true for menu 3.
     bool ShowsGameMenu() const { return m_showsGameMenu; }
 
@@ -96,6 +100,7 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     QToolBar* m_toolBar = nullptr;
     QLabel* m_statusPane = nullptr;
     QLabel* m_verdictPane = nullptr;
+    GameSentence m_gameSentence;
     std::vector<QMenu*> m_noGameMenus;
     std::vector<QMenu*> m_gameMenus;
     QMenu* m_windowMenu = nullptr;

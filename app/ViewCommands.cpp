@@ -1,13 +1,29 @@
 #include "app/ViewCommands.h"
 
+#include <QMdiSubWindow>
+
 #include "app/CCorvaneApp.h"
+#include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/MdiConventions.h"
 #include "game/CCorvaneDoc.h"
 #include "view/CCorvaneView.h"
 #include "view/CardCommands.h"
 #include "view/Hint.h"
 
 namespace {
+
+// A command that shows something on the table brings the game back from its icon first, as
+// choosing it from the Window menu does.
+void BringIntoView(CCorvaneView& view) {
+    for (QWidget* widget = view.parentWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(widget)) {
+            if (window->isMinimized() && window->mdiArea())
+                ActivateFromList(*window->mdiArea(), *window);
+            return;
+        }
+    }
+}
 
 // The won-game items and the AUTOCLOSEACTION each sets.
 int AutoCloseValue(int id) {
@@ -48,12 +64,15 @@ void ViewCommands::OnCommand(int id) {
     AppRecord& record = m_app.State();
     switch (id) {
         case cmd::Undo:
+            BringIntoView(*m_view);
             m_view->OnEditUndo();
             return;
         case cmd::Redo:
+            BringIntoView(*m_view);
             m_view->OnEditRedo();
             return;
         case cmd::StartGameOver:
+            BringIntoView(*m_view);
             m_view->OnStartOver();
             return;
         case cmd::AutoPlayAnimation:
@@ -66,7 +85,10 @@ void ViewCommands::OnCommand(int id) {
             m_app.ShowHelp(CCorvaneApp::HelpPage::HowToPlay, m_view);
             return;
         case cmd::Hint:
+            BringIntoView(*m_view);
             OnHint(*m_view, *m_solver, m_app);
+            if (m_app.MainFrame())
+                m_app.MainFrame()->TieSentenceToVerdict();
             return;
         case cmd::FourColourDeck: {
             persistence::ExtraSettings& extras = m_app.Extras();
