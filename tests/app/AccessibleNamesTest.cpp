@@ -3,10 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
 
 #include "AppFixture.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "platform/HelpViewer.h"
 
 namespace {
 
@@ -50,6 +54,33 @@ TEST_F(AccessibleNamesTest, TheMainWindowsPartsHaveNamesWithoutShortcutsOrMnemon
         Run(id);
         EXPECT_EQ(bad.join('\n').toStdString(), "") << "the dialog of command " << id;
     }
+    // The list of every window, which the Window menu offers beyond nine games.
+    for (int n = 0; n < 9; ++n)
+        Run(cmd::NewGame);
+    QStringList bad{QStringLiteral("no dialog")};
+    OnNextDialog([&bad](QWidget& dialog) {
+        bad = BadNames(dialog);
+        dialog.close();
+    });
+    for (QAction* top : app->MainFrame()->menuBar()->actions()) {
+        if (top->text() != "&Window")
+            continue;
+        emit top->menu()->aboutToShow();
+        for (QAction* item : top->menu()->actions()) {
+            if (item->text() == "&More Windows...")
+                item->trigger();
+        }
+    }
+    EXPECT_EQ(bad.join('\n').toStdString(), "") << "More Windows";
+}
+
+TEST_F(AccessibleNamesTest, TheHelpWindowHasNamesWithoutShortcutsOrMnemonics) {
+    helpFolders = {QStringLiteral(CORVANE_BUILT_HELP_FOLDER)};
+    ASSERT_TRUE(Start());
+    Run(cmd::HelpContents);
+    QWidget* help = app->Help().Window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(BadNames(*help).join('\n').toStdString(), "");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogDatabase.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -285,9 +286,17 @@ TEST_F(StatisticsTest, AfterTheLogIsDeletedTheGamesStillOpenAreLoggedAsTheyEnd) 
     ASSERT_TRUE(Start());
     app->OpenDeal(5);
     app->OpenDeal(6);
+    // Two moves before the deletion and one after: the game's row counts all three.
+    const auto move = [this] {
+        CCorvaneDoc& doc = ActiveGame()->Document();
+        doc.PlayMove(PlayerMoves(doc).at(0));
+    };
+    move();
+    move();
     Settle();
     answers = {platform::MessageResult::Ok};
     ClickInStatistics(QStringLiteral("&Delete log..."));
+    move();
     Run(cmd::AbortGame);  // game 6
     Settle();
     Finish();  // game 5 is saved
@@ -295,6 +304,8 @@ TEST_F(StatisticsTest, AfterTheLogIsDeletedTheGamesStillOpenAreLoggedAsTheyEnd) 
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].gameNumber, 6);
     EXPECT_EQ(rows[0].outcome, GameOutcome::LostByAbort);
+    EXPECT_EQ(rows[0].moves, 3);
+    EXPECT_TRUE(rows[0].dealtAt.has_value());
     EXPECT_EQ(rows[1].gameNumber, 5);
     EXPECT_EQ(rows[1].outcome, GameOutcome::Open);
 
