@@ -4,25 +4,27 @@
 
 #include <QDateTime>
 
-namespace {
-
 int64_t FloorTo(int64_t value, int64_t step) {
     const int64_t q = value / step;
     return (value % step != 0 && value < 0 ? q - 1 : q) * step;
 }
 
+namespace {
+
 int64_t CeilTo(int64_t value, int64_t step) {
     return -FloorTo(-value, step);
 }
 
-// Thousands as "50k" on a scale of steps of thousands reaching 10,000: a long label at the end
-// of an axis is cut short.
-QString WholeNumber(int64_t value, bool thousands) {
-    return thousands && value != 0 ? QStringLiteral("%1k").arg(value / 1000)
-                                   : QString::number(value);
-}
-
 }  // namespace
+
+QString RoundLabel(int64_t value, int64_t step, int64_t largest) {
+    for (const auto& [unit, suffix] : {std::pair<int64_t, char>{1000000, 'M'}, {1000, 'k'}}) {
+        if (step % unit == 0 && largest >= 10 * unit)
+            return QString::number(value / unit) +
+                   (value != 0 ? QString(QLatin1Char(suffix)) : QString());
+    }
+    return QString::number(value);
+}
 
 int64_t RoundStep(int64_t lo, int64_t hi, int maxSteps) {
     for (int64_t power = 1;; power *= 10) {
@@ -41,9 +43,9 @@ ChartScale WholeNumberScale(int64_t lo, int64_t hi, int maxTicks) {
     ChartScale scale;
     scale.min = static_cast<double>(FloorTo(lo, step));
     scale.max = static_cast<double>(CeilTo(hi, step));
-    const bool thousands = step % 1000 == 0 && std::max(-scale.min, scale.max) >= 10000;
+    const auto largest = static_cast<int64_t>(std::max(-scale.min, scale.max));
     for (int64_t value = FloorTo(lo, step); value <= CeilTo(hi, step); value += step)
-        scale.ticks.push_back({static_cast<double>(value), WholeNumber(value, thousands)});
+        scale.ticks.push_back({static_cast<double>(value), RoundLabel(value, step, largest)});
     return scale;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -64,23 +63,25 @@ QDate ThisMonday() {
 // The won games' moves in at most MOVES_BINS bins of a round width starting at a multiple of
 // it, so that the bars' edges fall on round numbers.
 std::vector<persistence::MovesBin> RoundBins(const std::vector<persistence::GameLogRow>& rows) {
-    // One bin for each number of moves, merged below.
-    const std::vector<persistence::MovesBin> single =
-        persistence::MovesOfWonGames(rows, std::numeric_limits<int>::max());
-    if (single.empty())
+    // One bin: the fewest moves and the most.
+    const std::vector<persistence::MovesBin> all = persistence::MovesOfWonGames(rows, 1);
+    if (all.empty())
         return {};
-    const int64_t low = single.front().from;
-    const int64_t high = int64_t{single.back().to} + 1;
+    const int64_t low = all.front().from;
+    const int64_t high = int64_t{all.front().to} + 1;
     // Bars of one move each only for a few of them, whose labels fit under them.
     const int64_t width =
         high - low > 4 ? std::max<int64_t>(2, RoundStep(low, high, MOVES_BINS)) : 1;
-    const int64_t first = low / width * width;
-    std::vector<persistence::MovesBin> bins;
-    for (const persistence::MovesBin& one : single) {
-        const auto from = static_cast<int32_t>(first + (one.from - first) / width * width);
-        if (bins.empty() || bins.back().from != from)
-            bins.push_back({from, static_cast<int32_t>(from + width - 1), 0});
-        bins.back().count += one.count;
+    const int64_t first = FloorTo(low, width);
+    std::vector<persistence::MovesBin> bins(
+        static_cast<size_t>((high - first + width - 1) / width));
+    for (size_t i = 0; i < bins.size(); ++i) {
+        bins[i].from = static_cast<int32_t>(first + static_cast<int64_t>(i) * width);
+        bins[i].to = static_cast<int32_t>(bins[i].from + width - 1);
+    }
+    for (const persistence::GameLogRow& row : rows) {
+        if (row.outcome == persistence::GameOutcome::Won)
+            ++bins[static_cast<size_t>((row.moves - first) / width)].count;
     }
     return bins;
 }
@@ -143,15 +144,15 @@ QWidget* MakeStreakChart(const std::vector<persistence::GameLogRow>& rows) {
 
 QWidget* MakeMovesChart(const std::vector<persistence::GameLogRow>& rows) {
     const std::vector<persistence::MovesBin> bins = RoundBins(rows);
-    const bool single = !bins.empty() && bins.front().from == bins.front().to;
+    const bool oneMoveWide = !bins.empty() && bins.front().from == bins.front().to;
     auto* chart = new QChart;
     // Bars on a scale of moves: one move wide, a bar stands on its number; wider, a bar
     // stands between the first number of its bin and the first of the next, a little in.
     auto* outline = new QLineSeries;
     int most = 0;
     for (const persistence::MovesBin& bin : bins) {
-        const double from = single ? bin.from - 0.5 : bin.from;
-        const double to = single ? bin.to + 0.5 : bin.to + 1.0;
+        const double from = oneMoveWide ? bin.from - 0.5 : bin.from;
+        const double to = oneMoveWide ? bin.to + 0.5 : bin.to + 1.0;
         const double inset = (to - from) * 0.04;
         outline->append(from + inset, 0);
         outline->append(from + inset, bin.count);
@@ -163,18 +164,28 @@ QWidget* MakeMovesChart(const std::vector<persistence::GameLogRow>& rows) {
     series->setName(QStringLiteral("Won games"));
     chart->addSeries(series);
     ChartScale moves;
-    if (single) {
+    if (oneMoveWide) {
         // A move either side, so that a lone bar does not fill the chart.
         moves = {bins.front().from - 1.5, bins.back().from + 1.5, {}};
         for (const persistence::MovesBin& bin : bins)
             moves.ticks.push_back({static_cast<double>(bin.from), QString::number(bin.from)});
     } else if (!bins.empty()) {
         moves = {static_cast<double>(bins.front().from), bins.back().to + 1.0, {}};
-        // Beyond three bars every other edge is named, as the names would run together.
-        const size_t every = bins.size() > 3 ? 2 : 1;
+        // Edges are named a few bars apart, fewer of them when their names are long, so that
+        // the names do not run together.
+        const int64_t width = int64_t{bins.front().to} - bins.front().from + 1;
+        const auto largest = static_cast<int64_t>(std::max(-moves.min, moves.max));
+        const auto edgeAt = [&](size_t edge) {
+            return edge < bins.size() ? int64_t{bins[edge].from} : bins.back().to + int64_t{1};
+        };
+        qsizetype longest = 0;
+        for (size_t edge = 0; edge <= bins.size(); ++edge)
+            longest = std::max(longest, RoundLabel(edgeAt(edge), width, largest).size());
+        const size_t gaps = longest > 3 ? 2 : 3;
+        const size_t every = (bins.size() + gaps - 1) / gaps;
         for (size_t edge = 0; edge <= bins.size(); edge += every) {
-            const int32_t from = edge < bins.size() ? bins[edge].from : bins.back().to + 1;
-            moves.ticks.push_back({static_cast<double>(from), QString::number(from)});
+            moves.ticks.push_back(
+                {static_cast<double>(edgeAt(edge)), RoundLabel(edgeAt(edge), width, largest)});
         }
     }
     QCategoryAxis* x = Axis(moves, QStringLiteral("moves"));

@@ -132,6 +132,15 @@ const ChartCase CASES[] = {
      {"40"}},
     {"one day", OneDay, {"21 Dec"}, {}, {"25", "75", "125"}},
     {"100,000 games", LongHistory, {}, {}, {}},
+    // A log another program wrote: no bar for every number between the fewest and most moves.
+    {"moves far apart",
+     [] {
+         return std::vector<GameLogRow>{Game(At(2026, 12, 25, 9), GameOutcome::Won, -5),
+                                        Game(At(2026, 12, 25, 10), GameOutcome::Won, 2000000000)};
+     },
+     {},
+     {},
+     {}},
 };
 
 // The label shows the value it stands at: a whole number, a share or a date.
@@ -140,9 +149,12 @@ void ExpectLabelMatchesValue(const QString& label, double at, const QString& whe
     const bool time = at > 1e11;
     bool whole = false;
     QString digits = QString(label).remove(QLatin1Char('%'));
-    const qlonglong thousands = digits.endsWith(QLatin1Char('k')) ? 1000 : 1;
-    digits.remove(QLatin1Char('k'));
-    const qlonglong number = digits.toLongLong(&whole) * thousands;
+    const qlonglong unit = digits.endsWith(QLatin1Char('k'))   ? 1000
+                           : digits.endsWith(QLatin1Char('M')) ? 1000000
+                                                               : 1;
+    if (unit > 1)
+        digits.chop(1);
+    const qlonglong number = digits.toLongLong(&whole) * unit;
     if (whole && !time) {
         EXPECT_DOUBLE_EQ(static_cast<double>(number), at) << where.toStdString();
         return;
