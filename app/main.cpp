@@ -6,12 +6,15 @@
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
 #include "app/ExitAfterFirstPaint.h"
+#include "platform/AppId.h"
 #include "platform/SessionEnd.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Names the data folders (share/corvane); the profile and the captions name themselves.
     QApplication::setApplicationName(QStringLiteral("corvane"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(platform::APP_ID));
 
     std::unique_ptr<CCorvaneApp> app;
     // A log-off or a termination signal ends the run as File, Exit does; made before the

@@ -11,9 +11,10 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 from durability import DURABILITY_SCENARIOS  # noqa: E402
 from harness import Fail, Session, Skip  # noqa: E402
+from installed import INSTALLED_SCENARIOS  # noqa: E402
 from scenarios import SCALES, SCENARIOS  # noqa: E402
 
-SCENARIOS = {**SCENARIOS, **DURABILITY_SCENARIOS}
+SCENARIOS = {**SCENARIOS, **DURABILITY_SCENARIOS, **INSTALLED_SCENARIOS}
 SKIPPED = 77  # the return code the test registration reads as "skipped"
 
 
