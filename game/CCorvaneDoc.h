@@ -75,13 +75,16 @@ class CCorvaneDoc : public platform::CDocument {
     //   2. it is recorded: a new step joins the history (the host hears HistoryChanged and,
     //      for a player's move, the PlayerMove moment), an undone or redone one moves the
     //      index;
-    //   3. every view is told once, with the step as hint, while its cards still lie at
-    //      the source: each view glides them from there, or repaints once the step is done;
+    //   3. every view is told once, in the order the views were attached, with the step as
+    //      hint, while its cards still lie at the source: each view glides them from there,
+    //      or repaints once the step is done;
     //   4. it is carried out (MakeMove), the win test with it.
-    // Undo and redo tell the host HistoryChanged once more when their unit is done.
+    // An Undo tells the host its moment before its first step; Undo, Redo and Start Over
+    // tell it HistoryChanged once, when they are done.
 
     // The player's move, whatever made it (a drag, a key, a double-click); the caller has
-    // checked it with IsValidMove. Auto-play is the caller's next call.
+    // checked it with IsValidMove. Auto-play is the caller's next call. A step marked
+    // automatic is recorded as one (a history replayed step by step).
     void PlayMove(const UndoStep& step);
     // One Undo: takes back the automatic steps at the end of the applied history and the
     // player's move before them, each as the reverse of the recorded step.
@@ -132,8 +135,6 @@ class CCorvaneDoc : public platform::CDocument {
     void ApplyStep(const UndoStep& step);
     // Hop 2 of a new step: it joins the history, dropping whatever had been undone.
     void Record(const UndoStep& step);
-    // Hops 2 to 4 of a new step: records, tells the views, carries out.
-    void PlayNewStep(const UndoStep& step);
     // Hops 3 and 4 of a step already recorded.
     void TellAndCarryOut(const UndoStep& step);
     void ResetTable();

@@ -26,7 +26,8 @@ class ViewHost {
     // A view is shown at this device pixel ratio: the image set takes its pictures for it.
     virtual void UseDevicePixelRatio(double ratio) = 0;
 
-    // The main window's status pane.
+    // The main window's status pane. A view writes it only through CCorvaneView::SetStatus,
+    // so that the screen reader hears every sentence shown there.
     virtual void SetStatusText(const std::string& text) = 0;
     // Starts a game sound without waiting for it. The view asks only when SOUND is on.
     virtual void PlayGameSound(SoundId sound) = 0;

@@ -10,8 +10,9 @@
 //   CCorvaneDoc doc(host);
 //
 // DestroyGame only records the call (and runs onDestroy): the test keeps owning its
-// document. The moments of a game's life are kept in `moments`; onMoment and onHistoryChanged
-// let a test watch those calls too.
+// document. onMoment and onHistoryChanged let a test watch the moments of a game's life and
+// the changes of its history (nothing is kept of them otherwise, so a benchmark's host
+// stays the same size).
 //
 // RecordingView is a view that writes each update it gets into the same kind of list:
 // "update <name> <step>" with the hint step as "from fromIndex to toIndex auto",
@@ -56,7 +57,6 @@ class FakeGameHost : public GameHost {
     std::vector<platform::WindowPlacement> childPlacements;
     std::vector<SavedGame> savedGames;
     std::vector<const CCorvaneDoc*> destroyed;
-    std::vector<GameMoment> moments;
     int confirmCount = 0;
     std::function<void()> onDestroy;  // a window's close would delete the game here
     std::function<void(const CCorvaneDoc&, GameMoment)> onMoment;  // the log of games
@@ -107,7 +107,6 @@ class FakeGameHost : public GameHost {
             onDestroy();
     }
     void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override {
-        moments.push_back(moment);
         if (onMoment)
             onMoment(doc, moment);
     }
