@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/CardCode.h"
+#include "game/GameMoment.h"
 #include "game/PileId.h"
 #include "game/UndoStep.h"
 #include "platform/core/Document.h"
@@ -42,7 +43,6 @@ class CCorvaneDoc : public platform::CDocument {
     CardCode TopCard(PileId pile) const;            // 0 for an empty pile
     int32_t GameNumber() const { return m_gameNumber; }
     bool IsWon() const { return m_won; }
-    bool IsAborted() const { return m_aborted; }
 
     // --- rules and moves --------------------------------------------------------------
     // True when the move is allowed. A refusal with a reason writes its sentence into
@@ -97,14 +97,11 @@ class CCorvaneDoc : public platform::CDocument {
     // Moves every card that may go home, pass after pass, when auto-play is on.
     void AutoPlay();
 
-    // --- lifecycle --------------------------------------------------------------------
-    // Abort This Game: asks unless won, stores the child placement, closes the game.
-    void OnAbortGame();
-    // The player closes the game window: true when the close may go ahead.
-    bool CanCloseFrame();
-    // Whenever the game closes: counts a loss, saves the game, or does nothing; then
-    // destroys it through the host. The document is gone afterwards.
-    void OnCloseDocument();
+    // --- the end of a game ------------------------------------------------------------
+    // The player gives the game up (Abort This Game, or closing its window: the moment
+    // says which): one loss. A won game was counted when it was won: nothing happens. The
+    // question before and the window's end are the application's.
+    void GiveUp(GameMoment moment);
 
     // --- restoring a saved game (the reader fills a freshly constructed document) ------
     // Replaces a home's or column's cards (count = cards.size(), at most MAX_PILE_COUNT
@@ -153,6 +150,4 @@ class CCorvaneDoc : public platform::CDocument {
     std::vector<UndoStep> m_undoList;  // holds exactly m_undoCount steps
     bool m_won = false;
     int32_t m_gameNumber = 0;
-    bool m_aborted = false;
-    bool m_closedByWindow = false;  // the loss came from closing the window, not the command
 };

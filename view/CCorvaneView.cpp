@@ -32,11 +32,9 @@ CardMetrics CCorvaneView::Metrics() const {
 }
 
 void CCorvaneView::OnInitialUpdate() {
-    const platform::WindowPlacement placement = m_host.ReadChildPlacement();
-    QWidget* frame = parentWidget();
-    if (frame == nullptr)
+    // A view outside a game window has no game to set up yet.
+    if (parentWidget() == nullptr)
         return;
-    m_host.ApplyFramePlacement(*frame, placement);
     // The opening auto-play is not glided: the window shows the table it leaves.
     m_glides = false;
     m_doc.AutoPlay();

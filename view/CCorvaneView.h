@@ -48,8 +48,8 @@ class CCorvaneView : public QWidget, public platform::CView, public AccessibleTa
 
     CCorvaneDoc& GetDocument() const override { return m_doc; }
 
-    // Once the game is in place: places the parent frame, runs the opening auto-play
-    // without gliding and paints the table. Without a parent frame it does nothing.
+    // Once the game is in place: runs the opening auto-play without gliding and paints the
+    // table. Without a parent frame it does nothing.
     virtual void OnInitialUpdate();
     // Every step of play is told here before it is carried out, whichever view made it:
     // an UndoStep is glided from its source (the view's own drop lands where it was let
@@ -128,7 +128,6 @@ class CCorvaneView : public QWidget, public platform::CView, public AccessibleTa
     // to its place.
     void LandDrop(const UndoStep& step);
     void DropFailed(bool found, const std::string& message);
-    void RunWonGameAction();
     void SetDragging(bool dragging);
     void EndHint();
 

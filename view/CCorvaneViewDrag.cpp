@@ -13,9 +13,6 @@ namespace {
 constexpr const char* NO_DESTINATION = "No destination for cards was found.";
 constexpr const char* WINNER = "We have a winner!";
 
-constexpr int AUTO_CLOSE = 1;
-constexpr int CLOSE_AND_BEGIN_NEW = 2;
-
 }  // namespace
 
 void CCorvaneView::mousePressEvent(QMouseEvent* event) {
@@ -115,7 +112,7 @@ void CCorvaneView::DropSucceeded() {
     m_doc.AutoPlay();
     if (m_doc.IsWon()) {
         SetStatus(WINNER);
-        RunWonGameAction();
+        m_host.GameWon(m_doc);
     } else {
         SetStatus(READY);
     }
@@ -132,21 +129,4 @@ void CCorvaneView::DropFailed(bool found, const std::string& message) {
     MoveImage(QPoint(m_dragImage.originX, m_dragImage.originY));
     FreeDragImage(m_dragImage);
     RedrawAfterFractionalGlide();
-}
-
-void CCorvaneView::RunWonGameAction() {
-    const int action = m_host.Record().m_autoCloseAction;
-    if (action != AUTO_CLOSE && action != CLOSE_AND_BEGIN_NEW)
-        return;
-    // Closing destroys this view, which is still inside its mouse handler: close once
-    // the release has been handled. The call is dropped if the view goes first.
-    QMetaObject::invokeMethod(
-        this,
-        [this, action] {
-            ViewHost& host = m_host;
-            m_doc.OnAbortGame();  // a won game closes without a question
-            if (action == CLOSE_AND_BEGIN_NEW)
-                host.BeginNewGame();
-        },
-        Qt::QueuedConnection);
 }

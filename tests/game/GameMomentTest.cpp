@@ -1,5 +1,5 @@
 // The moments a game tells its host of, for the log of games: each happens once, at the
-// place the counters change, and automatic steps, redo and saving at exit tell nothing.
+// place the counters change, and automatic steps and redo tell nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -59,42 +59,34 @@ TEST(GameMomentTest, TheNewDocumentIsDealtTheRestoreIsNot) {
     EXPECT_EQ(seen.moments, std::vector<GameMoment>{GameMoment::Dealt});
 }
 
-TEST(GameMomentTest, HowAGameEndsWithoutAWin) {
+TEST(GameMomentTest, AGameGivenUpIsOneLossOfItsMomentAndAWonGameIsNone) {
     struct Case {
         const char* name;
-        void (*end)(CCorvaneDoc&);
+        bool won;
+        GameMoment moment;
         std::vector<GameMoment> moments;
     };
     const Case cases[] = {
-        {"abort command", [](CCorvaneDoc& doc) { doc.OnAbortGame(); }, {GameMoment::LostByAbort}},
-        {"window closed",
-         [](CCorvaneDoc& doc) {
-             if (doc.CanCloseFrame())
-                 doc.OnCloseDocument();
-         },
-         {GameMoment::LostByClosing}},
-        {"saved at exit", [](CCorvaneDoc& doc) { doc.OnCloseDocument(); }, {}},
+        {"aborted", false, GameMoment::LostByAbort, {GameMoment::LostByAbort}},
+        {"window closed", false, GameMoment::LostByClosing, {GameMoment::LostByClosing}},
+        {"won, then closed", true, GameMoment::LostByAbort, {GameMoment::Won}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MomentLog seen;
         FakeGameHost& host = seen.host;
+        host.record.m_sound = 0;
         CCorvaneDoc doc(host);
-        doc.Deal(3);
-        c.end(doc);
+        table_notation::RestoreTable(doc, ONE_KING_TO_GO);
+        if (c.won) {
+            UndoStep last(12, 0, 3, 12);
+            last.m_auto = 1;
+            doc.PlayMove(last);
+        }
+        doc.GiveUp(c.moment);
         EXPECT_EQ(seen.moments, c.moments);
+        EXPECT_EQ(host.record.m_gamesLost, c.won ? 0 : 1);
     }
-}
-
-TEST(GameMomentTest, AnAnswerOfCancelEndsNothing) {
-    MomentLog seen;
-    FakeGameHost& host = seen.host;
-    host.confirmAnswer = false;
-    CCorvaneDoc doc(host);
-    doc.Deal(3);
-    doc.OnAbortGame();
-    EXPECT_FALSE(doc.CanCloseFrame());
-    EXPECT_TRUE(seen.moments.empty());
 }
 
 }  // namespace
