@@ -55,7 +55,7 @@ class CCorvaneView : public QWidget, public platform::CView, public AccessibleTa
     // an UndoStep is glided from its source (the view's own drop lands where it was let
     // go), anything else this view cannot glide is drawn once the step is done. No hint
     // repaints everything at once.
-    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
+    void OnUpdate(const platform::UpdateHint* hint) override;
     // Paints the whole table onto target through an off-screen buffer.
     virtual void OnDraw(platform::Surface& target);
 

@@ -45,7 +45,7 @@ void SolverService::SetEnabled(bool enabled) {
     m_worker->Cancel();
 }
 
-void SolverService::OnUpdate(platform::CView* /*sender*/, const platform::UpdateHint* /*hint*/) {
+void SolverService::OnUpdate(const platform::UpdateHint* /*hint*/) {
     // Steps are told before they are carried out, and a drop or an undo sends several:
     // the table is read once the whole change is done.
     ScheduleRefresh();

@@ -44,7 +44,7 @@ class SolverService : public QObject, public platform::CView {
     // for. What is left undecided stays with the worker.
     void DecideNow();
 
-    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
+    void OnUpdate(const platform::UpdateHint* hint) override;
 
   signals:
     // The current verdict or its text may have changed.
