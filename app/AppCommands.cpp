@@ -9,11 +9,13 @@
 #include "app/CStatisticsDlg.h"
 #include "app/CommandTable.h"
 #include "app/MdiConventions.h"
+#include "app/ShowMe.h"
 #include "persistence/GameLogRecorder.h"
 #include "persistence/ScoreHistory.h"
 #include "platform/MessageBox.h"
+#include "verdict/SolverService.h"
+#include "view/CCorvaneView.h"
 #include "view/CardChoices.h"
-#include "view/Hint.h"
 
 namespace {
 
@@ -51,8 +53,13 @@ CCorvaneView* CCorvaneApp::ShownActiveView() {
 }
 
 void CCorvaneApp::ShowHint() {
-    OnHint(*ShownActiveView(), *ActiveSolver(), *this);
-    m_frame->TieSentenceToVerdict();
+    // A hint found later arrives through the game's SolverService::HintFound.
+    if (!ShownActiveView()->IsDragging())
+        ActiveSolver()->AskHint(m_record.m_autoPlay != 0);
+}
+
+void CCorvaneApp::ShowMe() {
+    ShowMe::Start(*ShownActiveView(), *ActiveSolver(), m_record, m_env.showMeStep);
 }
 
 void CCorvaneApp::Exit() {

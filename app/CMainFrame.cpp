@@ -17,7 +17,7 @@
 #include "app/MdiConventions.h"
 #include "app/WindowListMenu.h"
 #include "game/CCorvaneDoc.h"
-#include "view/SolverService.h"
+#include "verdict/SolverService.h"
 
 namespace {
 
@@ -102,10 +102,9 @@ void CMainFrame::SetStatusText(const QString& text) {
         m_statusPane->setText(text);
 }
 
-void CMainFrame::TieSentenceToVerdict() {
-    CChildFrame* active = ActiveGameWindow();
-    if (active && active->Solver())
-        m_gameSentence.Said(active, StatusText(), active->Solver()->Text());
+void CMainFrame::TieSentenceToVerdict(CChildFrame& game) {
+    if (game.Solver())
+        m_gameSentence.Said(&game, StatusText(), game.Solver()->Text());
 }
 
 QString CMainFrame::StatusText() const {
@@ -153,6 +152,13 @@ void CMainFrame::UpdateVerdictPane() {
     if (shown)
         m_verdictPane->setText(solver->Text());
     m_verdictPane->setVisible(shown);
+}
+
+void CMainFrame::ShowVerdictThinking() {
+    if (!m_verdictPane || !m_host.ShowsVerdict())
+        return;
+    m_verdictPane->setText(QStringLiteral("Thinking\u2026"));
+    m_verdictPane->show();
 }
 
 void CMainFrame::UpdateTitle() {

@@ -41,9 +41,9 @@ class CMainFrame : public QMainWindow {
 
     void SetStatusText(const QString& text);
     QString StatusText() const;
-    // The status bar's sentence is about the active game's verdict as it stands: "Ready"
-    // comes back once another game is active or that verdict has changed.
-    void TieSentenceToVerdict();
+    // The status bar's sentence is about the game's verdict as it stands: "Ready" comes back
+    // once another game is active or that verdict has changed.
+    void TieSentenceToVerdict(CChildFrame& game);
     // Whether the menus for a game are on the menu bar.
     bool ShowsGameMenu() const;
 
@@ -57,6 +57,8 @@ class CMainFrame : public QMainWindow {
     // Shows the active game's verdict in the pane at the right of the status bar, or hides
     // the pane when no game is active or the player has turned it off.
     void UpdateVerdictPane();
+    // The pane while New Game waits for a winnable deal: "Thinking…" (when it is shown).
+    void ShowVerdictThinking();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
