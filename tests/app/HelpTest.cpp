@@ -99,6 +99,11 @@ TEST_F(HelpTest, EveryFeatureHasASectionReachableFromTheContents) {
         {"fourcolour", "The four-colour deck", {"Four-Colour Deck", "blue", "green"}},
         {"keyboard", "Playing with the keyboard", {"Enter", "Escape"}},
         {"statistics", "Statistics", {"Open the deal", "Export to CSV", "Delete log", "charts"}},
+        {"undowinnable",
+         "Undo to Last Winnable Position (Ctrl+L)",
+         {"Edit", "Lost at move N", "Redo"}},
+        {"showme", "Show Me (Ctrl+M)", {"Edit", "winning line", "Any key"}},
+        {"warn", "Warn Before Losing Moves", {"Options", "drop it again"}},
     };
     for (const auto& topic : topics) {
         const QString anchor = QLatin1String(topic.anchor);
