@@ -1,11 +1,13 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLocale>
 
 #include "app/AppEnvironment.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
 #include "app/ExitAfterFirstPaint.h"
+#include "app/Translations.h"
 #include "platform/AppId.h"
 #include "platform/SessionEnd.h"
 
@@ -15,6 +17,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("corvane"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::APP_ID));
+    // Before any window: the menus take their texts in the language installed when made.
+    AppTranslations translations;
+    translations.Install(QLocale::system().uiLanguages());
 
     std::unique_ptr<CCorvaneApp> app;
     // A log-off or a termination signal ends the run as File, Exit does; made before the

@@ -16,6 +16,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/Translations.h"
 #include "game/CCorvaneDoc.h"
 
 namespace {
@@ -168,14 +169,20 @@ void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& where,
     }
 }
 
+// In English and in every language shipped.
 TEST_F(MainFrameTest, EveryMenuGivesEachItemALetterOfItsOwn) {
-    StartWithoutAutoPlay();
-    for (bool withGame : {false, true}) {
-        if (withGame)
-            Run(cmd::NewGame);
-        std::set<const QAction*> seen;
-        ExpectOwnMnemonics(app->MainFrame()->menuBar()->actions(), QStringLiteral("menu bar"),
-                           seen);
+    AppTranslations translations;
+    for (const QString& language : QStringList{QStringLiteral("en")} + ShippedLanguages()) {
+        translations.Install({language});
+        StartWithoutAutoPlay();
+        for (bool withGame : {false, true}) {
+            if (withGame)
+                Run(cmd::NewGame);
+            std::set<const QAction*> seen;
+            ExpectOwnMnemonics(app->MainFrame()->menuBar()->actions(),
+                               language + QStringLiteral(" menu bar"), seen);
+        }
+        Finish();
     }
 }
 
