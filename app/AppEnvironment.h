@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,8 +11,8 @@
 
 #include "platform/ProfileFileSystem.h"
 #include "platform/SoundPlayer.h"
+#include "verdict/SolverWorker.h"
 #include "view/CardImageSet.h"
-#include "view/SolverWorker.h"
 
 // What the application takes from the world outside: the screen, the clock, the sound
 // device, the built-in pictures and sounds, the profile file and the help folders. The
@@ -35,6 +36,8 @@ struct AppEnvironment {
     QString gameLogPath;
     // How a table is decided; the exact solver when empty.
     SolveFunction solve;
+    // Show Me's time for each player's move it makes.
+    std::chrono::milliseconds showMeStep{600};
 
     static AppEnvironment System();
 };

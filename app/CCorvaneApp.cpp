@@ -20,6 +20,8 @@
 #include "platform/MessageBox.h"
 #include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
+#include "verdict/SolverService.h"
+#include "verdict/WinnableDeal.h"
 #include "view/CCorvaneView.h"
 
 namespace {

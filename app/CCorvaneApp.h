@@ -75,6 +75,7 @@ class CCorvaneApp : public GameHost,
     void MarkProvenWinnable(const CCorvaneDoc& doc);
     // How tables are decided: the environment's function, or the exact solver.
     SolveFunction Solve() const;
+    std::chrono::milliseconds ShowMeStep() const { return m_env.showMeStep; }
 
     // --- CommandContext ---------------------------------------------------------------
     CCorvaneView* ActiveView() const override;
@@ -84,6 +85,7 @@ class CCorvaneApp : public GameHost,
     void NewGameByNumber() override;
     void AbortActiveGame() override;
     void ShowHint() override;
+    void ShowMe() override;
     void Exit() override;
     void ShowScoreHistory() override;
     void ClearScoreHistory() override;
@@ -132,6 +134,7 @@ class CCorvaneApp : public GameHost,
     // Runs the won-game action (AUTOCLOSEACTION) once the view's event is over.
     void GameWon(CCorvaneDoc& doc) override;
     void DragStateChanged() override;
+    std::string RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) override;
 
   private:
     static constexpr int SOUND_COUNT = 6;
@@ -160,6 +163,7 @@ class CCorvaneApp : public GameHost,
     platform::ProfileStore m_profile;
     bool m_firstStart = false;    // the profile held no window placement at start-up
     bool m_searchesHeld = false;  // until the first paint after reopening the saved games
+    bool m_seekingDeal = false;   // New Game waits for a winnable deal
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;

@@ -64,6 +64,9 @@ class CCorvaneView : public QWidget, public platform::CView, public AccessibleTa
     void OnEditRedo();
     void OnStartOver();
     bool IsDragging() const { return m_dragging; }
+    // A move made for the player (Show Me), as a key's drop makes it: gliding from its
+    // source, with its sound, auto-play and the win after it.
+    void PlayShownMove(const UndoStep& step) { DropFromSource(step); }
 
     // Glides the cards of a step from its source to its destination, while they are still
     // at the source. False when there is nothing to pick up there.

@@ -103,6 +103,7 @@ bool AppFixture::Start() {
     env.profileFiles = profileFiles;
     env.gameLogPath = gameLogPath;
     env.solve = solve;
+    env.showMeStep = showMeStep;
     app = std::make_unique<CCorvaneApp>(std::move(env));
     return app->InitInstance();
 }

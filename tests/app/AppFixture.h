@@ -70,6 +70,7 @@ class AppFixture : public ::testing::Test {
     platform::ProfileFileSystem* profileFiles = nullptr;  // null: the real file system
     QString gameLogPath;                                  // none unless a test sets one
     SolveFunction solve;                                  // the exact solver when empty
+    std::chrono::milliseconds showMeStep{600};            // Show Me's time per move
 
     QTemporaryDir dir;
     std::unique_ptr<CCorvaneApp> app;
