@@ -291,5 +291,76 @@
         <source>Show the log of every game with its statistics and charts</source>
         <translation>Das Protokoll aller Spiele mit Statistik und Diagrammen anzeigen</translation>
     </message>
+    <message>
+        <source>Undo to &amp;Last Winnable Position</source>
+        <translation>Bis zur letzten &amp;gewinnbaren Stellung zurück</translation>
+    </message>
+    <message>
+        <source>Undo the moves back to just before the one that lost the game</source>
+        <translation>Die Züge bis kurz vor dem zurücknehmen, der das Spiel verloren hat</translation>
+    </message>
+    <message>
+        <source>Show &amp;Me</source>
+        <translation>&amp;Vorführen</translation>
+    </message>
+    <message>
+        <source>Play the rest of a winning line, a move at a time; any key stops it</source>
+        <translation>Den Rest eines gewinnenden Wegs Zug für Zug spielen; jede Taste hält an</translation>
+    </message>
+    <message>
+        <source>Warn &amp;Before Losing Moves</source>
+        <translation>Vor verlierenden &amp;Zügen warnen</translation>
+    </message>
+    <message>
+        <source>Refuse once a move that would lose a game that can still be won</source>
+        <translation>Einen Zug, der ein noch gewinnbares Spiel verlieren würde, einmal abweisen</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>No destination for cards was found.</source>
+        <translation>Für die Karten wurde kein Ziel gefunden.</translation>
+    </message>
+    <message>
+        <source>A card is already there.</source>
+        <translation>Dort liegt schon eine Karte.</translation>
+    </message>
+    <message>
+        <source>Can only move a King into an empty play area.</source>
+        <translation>Nur ein König kann auf einen leeren Spielplatz gezogen werden.</translation>
+    </message>
+    <message>
+        <source>Can only put a King into an empty area.</source>
+        <translation>Auf einen leeren Platz passt nur ein König.</translation>
+    </message>
+    <message>
+        <source>Can only put an ace there.</source>
+        <translation>Dorthin passt nur ein Ass.</translation>
+    </message>
+    <message>
+        <source>Can only put one card there at a time.</source>
+        <translation>Dorthin passt nur eine Karte auf einmal.</translation>
+    </message>
+    <message>
+        <source>Cards being moved are not in correct order.</source>
+        <translation>Die bewegten Karten liegen nicht in der richtigen Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Cards being moved are not in the same suit.</source>
+        <translation>Die bewegten Karten haben nicht dieselbe Farbe.</translation>
+    </message>
+    <message>
+        <source>Only one card will fit there.</source>
+        <translation>Dorthin passt nur eine Karte.</translation>
+    </message>
+    <message>
+        <source>The destination card is not in the same suit.</source>
+        <translation>Die Zielkarte hat nicht dieselbe Farbe.</translation>
+    </message>
 </context>
 </TS>

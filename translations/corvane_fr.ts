@@ -291,5 +291,76 @@
         <source>Show the log of every game with its statistics and charts</source>
         <translation>Afficher le journal de toutes les parties avec leurs statistiques et graphiques</translation>
     </message>
+    <message>
+        <source>Undo to &amp;Last Winnable Position</source>
+        <translation>Revenir à la dernière position &amp;gagnable</translation>
+    </message>
+    <message>
+        <source>Undo the moves back to just before the one that lost the game</source>
+        <translation>Annuler les coups jusqu&apos;à juste avant celui qui a fait perdre la partie</translation>
+    </message>
+    <message>
+        <source>Show &amp;Me</source>
+        <translation>&amp;Montrer</translation>
+    </message>
+    <message>
+        <source>Play the rest of a winning line, a move at a time; any key stops it</source>
+        <translation>Jouer la suite d&apos;une ligne gagnante, un coup à la fois ; toute touche l&apos;arrête</translation>
+    </message>
+    <message>
+        <source>Warn &amp;Before Losing Moves</source>
+        <translation>Av&amp;ertir avant les coups perdants</translation>
+    </message>
+    <message>
+        <source>Refuse once a move that would lose a game that can still be won</source>
+        <translation>Refuser une fois un coup qui ferait perdre une partie encore gagnable</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>No destination for cards was found.</source>
+        <translation>Aucune destination n&apos;a été trouvée pour les cartes.</translation>
+    </message>
+    <message>
+        <source>A card is already there.</source>
+        <translation>Il y a déjà une carte à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Can only move a King into an empty play area.</source>
+        <translation>Seul un roi peut aller sur une zone de jeu vide.</translation>
+    </message>
+    <message>
+        <source>Can only put a King into an empty area.</source>
+        <translation>Seul un roi peut aller sur une place vide.</translation>
+    </message>
+    <message>
+        <source>Can only put an ace there.</source>
+        <translation>Seul un as peut aller à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Can only put one card there at a time.</source>
+        <translation>Une seule carte à la fois peut aller à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Cards being moved are not in correct order.</source>
+        <translation>Les cartes déplacées ne sont pas dans le bon ordre.</translation>
+    </message>
+    <message>
+        <source>Cards being moved are not in the same suit.</source>
+        <translation>Les cartes déplacées ne sont pas de la même couleur.</translation>
+    </message>
+    <message>
+        <source>Only one card will fit there.</source>
+        <translation>Une seule carte tient à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The destination card is not in the same suit.</source>
+        <translation>La carte de destination n&apos;est pas de la même couleur.</translation>
+    </message>
 </context>
 </TS>

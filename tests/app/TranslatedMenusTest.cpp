@@ -160,4 +160,30 @@ TEST_F(TranslatedMenusTest, GermanAndFrenchMenusAreTranslated) {
     }
 }
 
+// The status line: the rules' refusals and the idle text in the language, any other text
+// (a game's own words) as it comes.
+TEST_F(TranslatedMenusTest, TheStatusLineShowsTheRulesSentencesInTheLanguage) {
+    const std::string refusal = "Cards being moved are not in the same suit.";
+    const struct {
+        QString uiLanguage;
+        std::string ready;
+        std::string refusal;
+    } cases[] = {
+        {"en-US", "Ready", refusal},
+        {"de-DE", "Bereit", "Die bewegten Karten haben nicht dieselbe Farbe."},
+        {"fr-FR", "Prêt", "Les cartes déplacées ne sont pas de la même couleur."},
+    };
+    for (const auto& c : cases) {
+        translations.Install({c.uiLanguage});
+        ASSERT_TRUE(Start());
+        CMainFrame& frame = *app->MainFrame();
+        EXPECT_EQ(frame.StatusText().toStdString(), c.ready);
+        app->SetStatusText(refusal);
+        EXPECT_EQ(frame.StatusText().toStdString(), c.refusal);
+        app->SetStatusText("Game #12345");
+        EXPECT_EQ(frame.StatusText().toStdString(), "Game #12345");
+        Finish();
+    }
+}
+
 }  // namespace
