@@ -257,6 +257,8 @@ const std::vector<CommandRow>& Rows() {
 
 }  // namespace
 
+const char* const ACTIVATE_WINDOW_PROMPT = QT_TRANSLATE_NOOP("Menu", "Activate this window");
+
 std::span<const MenuPlace> MenuPlaces() {
     return MENUS;
 }

@@ -65,4 +65,4 @@ QString PromptText(const CommandRow& row);
 void AddCommands(platform::CommandRouter& router, CommandContext& context);
 
 constexpr const char* READY_TEXT = "Ready";
-constexpr const char* ACTIVATE_WINDOW_PROMPT = "Activate this window";
+extern const char* const ACTIVATE_WINDOW_PROMPT;  // translated under "Menu"

@@ -315,6 +315,14 @@
         <source>Refuse once a move that would lose a game that can still be won</source>
         <translation>Einen Zug, der ein noch gewinnbares Spiel verlieren würde, einmal abweisen</translation>
     </message>
+    <message>
+        <source>&amp;More Windows...</source>
+        <translation>&amp;Weitere Fenster...</translation>
+    </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Dieses Fenster aktivieren</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

@@ -315,6 +315,14 @@
         <source>Refuse once a move that would lose a game that can still be won</source>
         <translation>Refuser une fois un coup qui ferait perdre une partie encore gagnable</translation>
     </message>
+    <message>
+        <source>&amp;More Windows...</source>
+        <translation>&amp;Autres fenêtres...</translation>
+    </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Activer cette fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

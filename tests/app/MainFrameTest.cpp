@@ -181,8 +181,11 @@ TEST_F(MainFrameTest, EveryMenuGivesEachItemALetterOfItsOwn) {
         translations.Install({language});
         StartWithoutAutoPlay();
         for (bool withGame : {false, true}) {
-            if (withGame)
+            // Ten games: the Window menu lists nine by number and "More Windows...".
+            for (int i = 0; withGame && i < 10; ++i)
                 Run(cmd::NewGame);
+            for (QAction* top : app->MainFrame()->menuBar()->actions())
+                emit top->menu()->aboutToShow();
             std::set<const QAction*> seen;
             ExpectOwnMnemonics(app->MainFrame()->menuBar()->actions(),
                                language + QStringLiteral(" menu bar"), seen);
