@@ -34,6 +34,8 @@ struct AppEnvironment {
     QStringList helpFolders;
     // The log of games; empty for none.
     QString gameLogPath;
+    // The journal of the open games; empty for none.
+    QString journalPath;
     // How a table is decided; the exact solver when empty.
     SolveFunction solve;
     // Show Me's time for each player's move it makes.

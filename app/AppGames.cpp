@@ -8,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
 #include "app/CommandTable.h"
+#include "app/JournalKeeper.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLogRecorder.h"
 #include "persistence/Placement.h"
@@ -34,7 +35,10 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
                      [this, &game] { MarkProvenWinnable(game); });
     QObject::connect(solver.get(), &SolverService::HintFound, frame,
-                     [frame](const Hint& hint) { PresentHint(*frame->View(), hint); });
+                     [this, frame](const Hint& hint) {
+                         PresentHint(*frame->View(), hint);
+                         m_frame->TieSentenceToVerdict(*frame);
+                     });
     solver->SetEnabled(SearchesWanted());
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);
@@ -198,6 +202,9 @@ platform::WindowPlacement CCorvaneApp::ReadChildPlacement() {
 
 void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
                                      const platform::WindowPlacement& placement) {
+    // The exit has begun: the journal keeps every game until the profile holds them all.
+    if (m_journal)
+        m_journal->Freeze();
     if (persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement) &&
         m_gameLogRecorder)
         m_gameLogRecorder->OnSaved(doc, m_record.m_savedGameCount);
@@ -206,6 +213,8 @@ void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
 void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
     if (m_gameLogRecorder)
         m_gameLogRecorder->OnDestroyed(doc);
+    if (m_journal)
+        m_journal->Changed();
     if (CChildFrame* frame = FrameOf(doc)) {
         frame->Destroy();
         // The window is gone at once; its memory (and the document's) when control returns.

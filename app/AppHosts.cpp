@@ -3,6 +3,7 @@
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
+#include "app/JournalKeeper.h"
 #include "app/StatusSentences.h"
 #include "persistence/GameLogRecorder.h"
 #include "verdict/SolverService.h"
@@ -23,6 +24,8 @@ void CCorvaneApp::PlayGameSound(SoundId sound, bool async) {
 void CCorvaneApp::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
     if (m_gameLogRecorder)
         m_gameLogRecorder->OnGameMoment(doc, moment);
+    if (m_journal)
+        m_journal->Changed();
 }
 
 std::string CCorvaneApp::RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) {

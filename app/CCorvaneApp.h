@@ -22,6 +22,7 @@
 
 class CChildFrame;
 class CMainFrame;
+class JournalKeeper;
 class QWidget;
 
 namespace persistence {
@@ -80,6 +81,7 @@ class CCorvaneApp : public GameHost,
     // --- CommandContext ---------------------------------------------------------------
     CCorvaneView* ActiveView() const override;
     SolverService* ActiveSolver() const override;
+    CCorvaneView* ShownActiveView() override;
     bool AnyGameOpen() const override;
     void NewGame() override;
     void NewGameByNumber() override;
@@ -137,6 +139,8 @@ class CCorvaneApp : public GameHost,
     std::string RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) override;
 
   private:
+    // Start-up's reopening of the saved or journalled games (CCorvaneAppReopen.cpp).
+    void ReopenGames();
     static constexpr int SOUND_COUNT = 6;
 
     bool LoadSounds();
@@ -176,4 +180,5 @@ class CCorvaneApp : public GameHost,
     // The games still open close in the destructor's body, so their last moments reach it.
     std::unique_ptr<persistence::GameLog> m_gameLog;
     std::unique_ptr<persistence::GameLogRecorder> m_gameLogRecorder;
+    std::unique_ptr<JournalKeeper> m_journal;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include <QString>
@@ -28,12 +30,20 @@ class GameLogRecorder {
     void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment);
     // The game was filled from saved-game slot n at start-up.
     void OnRestored(const CCorvaneDoc& doc, int32_t slot);
+    // The game was brought back from the journal of a run that did not end cleanly, where it
+    // had the key: it keeps its row. Without a key, it is restored as from a slot.
+    void OnRecovered(const CCorvaneDoc& doc, const std::string& key);
+    // The game's key in the log; empty for a game not followed.
+    std::string KeyOf(const CCorvaneDoc& doc) const;
     // The game was written into saved-game slot n at exit.
     void OnSaved(const CCorvaneDoc& doc, int32_t slot);
     // The game's document is going away; nothing more is written for it.
     void OnDestroyed(const CCorvaneDoc& doc);
     // The solver found a way to win this game from where it stands; the first time counts.
     void MarkProvenWinnable(const CCorvaneDoc& doc);
+    // Every row of the log was deleted: each game still open gets its row again, with what
+    // it has counted so far, so that it is logged on to its end.
+    void OnLogDeleted();
 
     // What the log is told a saved game looks like: its number, table and history.
     static int64_t Fingerprint(const CCorvaneDoc& doc);
@@ -43,6 +53,11 @@ class GameLogRecorder {
         QString key;
         int64_t lastMoment = 0;
         bool provenWinnable = false;
+        std::optional<int64_t> dealtAt;  // none for a game restored from a saved slot
+        int32_t moves = 0;
+        int32_t undos = 0;
+        int64_t secondsPlayed = 0;
+        int32_t gameNumber = 0;
     };
     // Null for a game not followed.
     Game* Find(const CCorvaneDoc& doc);

@@ -195,7 +195,7 @@ TEST_F(SolverPaneTest, ThePaneShowsTheActiveGamesVerdictAndTheFirstProofIsAnnoun
 }
 
 TEST_F(SolverPaneTest, ReopenedGamesThinkUntilTheWindowHasPaintedThenAreSearched) {
-    StartWithoutAutoPlay("GAMES_IN_PROGRESS=2\n");
+    StartWithoutAutoPlay("GAMES_IN_PROGRESS=2\n" + OneDeckGame(1) + OneDeckGame(2));
     EXPECT_EQ(Pane().text().toStdString(), THINKING.toStdString());
     ASSERT_TRUE(hand.WaitFor(2));
     hand.Answer(0, solver::Verdict::Winnable);
