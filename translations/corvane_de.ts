@@ -323,6 +323,22 @@
         <source>Activate this window</source>
         <translation>Dieses Fenster aktivieren</translation>
     </message>
+    <message>
+        <source>F&amp;it Cards to Window</source>
+        <translation>Karten an &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Size the cards of each game window to fill it</source>
+        <translation>Die Karten jedes Spielfensters so groß zeichnen, dass sie es ausfüllen</translation>
+    </message>
+    <message>
+        <source>Card &amp;Theme...</source>
+        <translation>Karten&amp;design...</translation>
+    </message>
+    <message>
+        <source>Draw the cards in one of the card themes installed on the desktop</source>
+        <translation>Die Karten in einem der auf dem Desktop installierten Kartendesigns zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

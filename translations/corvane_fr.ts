@@ -323,6 +323,22 @@
         <source>Activate this window</source>
         <translation>Activer cette fenêtre</translation>
     </message>
+    <message>
+        <source>F&amp;it Cards to Window</source>
+        <translation>A&amp;juster les cartes à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Size the cards of each game window to fill it</source>
+        <translation>Adapter la taille des cartes de chaque fenêtre de jeu pour la remplir</translation>
+    </message>
+    <message>
+        <source>Card &amp;Theme...</source>
+        <translation>Thè&amp;me des cartes...</translation>
+    </message>
+    <message>
+        <source>Draw the cards in one of the card themes installed on the desktop</source>
+        <translation>Dessiner les cartes dans l'un des thèmes de cartes installés sur le bureau</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
