@@ -7,6 +7,7 @@
 #include "app/StatusSentences.h"
 #include "persistence/GameLogRecorder.h"
 #include "verdict/SolverService.h"
+#include "view/CCorvaneView.h"
 
 uint32_t CCorvaneApp::CurrentTime() const {
     return m_env.clock ? m_env.clock() : 0;
@@ -36,4 +37,12 @@ std::string CCorvaneApp::RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep
 void CCorvaneApp::SetStatusText(const std::string& text) {
     if (m_frame)
         m_frame->SetStatusText(ShownStatus(text));
+}
+
+void CCorvaneApp::SaySentence(const std::string& text) {
+    // The active game's status road, so that a screen reader hears it too.
+    if (CCorvaneView* view = ActiveView())
+        view->SetStatus(text);
+    else
+        SetStatusText(text);
 }

@@ -147,6 +147,8 @@ class CCorvaneApp : public GameHost,
     std::string RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) override;
 
   private:
+    // A sentence of the application's own, shown and heard as the games' sentences are.
+    void SaySentence(const std::string& text);
     // Start-up's reopening of the saved or journalled games (CCorvaneAppReopen.cpp).
     void ReopenGames();
     static constexpr int SOUND_COUNT = 6;
@@ -182,7 +184,7 @@ class CCorvaneApp : public GameHost,
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;
-    CardDecks m_decks{m_extras, [this](const std::string& text) { SetStatusText(text); },
+    CardDecks m_decks{m_extras, [this](const std::string& text) { SaySentence(text); },
                       [this] { FollowCardLook(); }};
     platform::Surface m_paintSpare;  // shared by every game view
     QIcon m_gameIcon;                // shared by every game window, read as the first one is made

@@ -60,7 +60,7 @@ void CCorvaneApp::ReopenGames() {
     if (active)
         m_frame->MdiArea().setActiveSubWindow(active);
     if (recovering && m_record.m_openGameCount > 0)
-        SetStatusText("Corvane was not closed properly; your games were brought back.");
+        SaySentence("Corvane was not closed properly; your games were brought back.");
     if (m_journal)
         m_journal->Start(*m_frame, m_record, m_gameLogRecorder.get());
 }

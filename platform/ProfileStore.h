@@ -19,7 +19,7 @@ class ProfileTransaction;
 // The program's one persistent store: a classic INI file of "[SECTION]" headers and
 // "KEY=value" lines.
 //
-// Reading follows what a Windows program that wrote the same keys would have left: CRLF or
+// Reading takes what other writers of INI files leave, and what a person types: CRLF or
 // LF line ends, UTF-8 with or without a byte-order mark or UTF-16 with one, section and key
 // names in any letter case, blanks around '=' and around the value, a value in matching single
 // or double quotes (the quotes are dropped), lines starting with ';' as comments, a comment

@@ -12,8 +12,7 @@ CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
       m_doc(doc),
       m_host(host),
       m_announcer(*this, doc),
-      m_deck([this] { Invalidate(); },
-             [this](const std::string& text) { m_host.SetStatusText(text); }) {
+      m_deck([this] { Invalidate(); }, [this](const std::string& text) { SetStatus(text); }) {
     // The surface covers every pixel, so there is no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

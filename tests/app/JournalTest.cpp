@@ -1,5 +1,6 @@
 // The journal of open games in the running program: a run that does not end cleanly is
 // brought back at the next start, once.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include "app/GameEnding.h"
 #include "game/CCorvaneDoc.h"
 #include "support/RandomPlay.h"
+#include "view/CCorvaneView.h"
 
 namespace {
 
@@ -115,6 +117,16 @@ TEST_F(JournalTest, ARunThatDidNotEndComesBackOnceWithItsGamesAndCounters) {
     EXPECT_EQ(app->State().m_curStreak, 1);
     EXPECT_EQ(app->State().m_openGameCount, 2);
     EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), BROUGHT_BACK);
+    // Heard as well as shown: the sentence takes the games' own status road.
+    ASSERT_NE(app->ActiveView(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(app->ActiveView());
+            return table != nullptr &&
+                   table->text(QAccessible::Description).toStdString().find(BROUGHT_BACK) !=
+                       std::string::npos;
+        },
+        2000));
     EXPECT_TRUE(messages.empty());
     Finish();
     EXPECT_EQ(ProfileValue("GENERAL", "GAMES_WON"), "6");
