@@ -52,11 +52,25 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
         QMdiSubWindow::closeEvent(event);
         return;
     }
-    if (!m_doc->CanCloseFrame()) {
+    // An ended game has come back through Destroy already.
+    if (!m_closeRequest || !m_closeRequest()) {
         event->ignore();
         return;
     }
-    // Counts the loss or saves the game, then comes back through Destroy.
-    m_doc->OnCloseDocument();
     QMdiSubWindow::closeEvent(event);
+}
+
+std::vector<CChildFrame*> GameWindowsIn(const QMdiArea& area, QMdiArea::WindowOrder order) {
+    std::vector<CChildFrame*> frames;
+    for (QMdiSubWindow* window : area.subWindowList(order)) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame && !frame->IsDestroyed())
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+CChildFrame* ActiveGameWindowIn(const QMdiArea& area) {
+    auto* frame = qobject_cast<CChildFrame*>(area.currentSubWindow());
+    return frame && !frame->IsDestroyed() && frame->isVisible() ? frame : nullptr;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QIcon>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "platform/core/WindowPlacement.h"
@@ -11,9 +14,10 @@ class CCorvaneDoc;
 class CCorvaneView;
 class SolverService;
 
-// The child window of one game. Owns the game's document, its one view and its solver
-// service, and destroys both before the document. The player's close asks the document first; the
-// document's own close (Abort, won game, exit) destroys the window without asking.
+// The window of one game. Owns the game's document, its one view and its solver service,
+// and destroys both before the document. The player's close goes through the close request
+// (which may ask the player); the application's own close of a game (Abort, a won game,
+// the exit) destroys the window without asking.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
   public:
@@ -33,7 +37,11 @@ class CChildFrame : public QMdiSubWindow {
     void SetPlacement(const platform::WindowPlacement& placement) { m_placement = placement; }
     const platform::WindowPlacement& Placement() const { return m_placement; }
 
-    // The document has closed: the window goes, without asking. Takes effect at once; the
+    // What the player's close of this window asks: true when the game has ended and the
+    // window may go.
+    void SetCloseRequest(std::function<bool()> request) { m_closeRequest = std::move(request); }
+
+    // The game has ended: the window goes, without asking. Takes effect at once; the
     // memory goes when control returns to the event loop.
     void Destroy();
     bool IsDestroyed() const { return m_destroyed; }
@@ -49,5 +57,12 @@ class CChildFrame : public QMdiSubWindow {
     CCorvaneView* m_view = nullptr;
     std::unique_ptr<SolverService> m_solver;
     platform::WindowPlacement m_placement;
+    std::function<bool()> m_closeRequest;
     bool m_destroyed = false;
 };
+
+// The game windows of an area that are still open, in the given order.
+std::vector<CChildFrame*> GameWindowsIn(const QMdiArea& area,
+                                        QMdiArea::WindowOrder order = QMdiArea::CreationOrder);
+// The area's active game window, or null when none is shown.
+CChildFrame* ActiveGameWindowIn(const QMdiArea& area);

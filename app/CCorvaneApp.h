@@ -5,15 +5,15 @@
 
 #include <QByteArray>
 #include <QIcon>
-#include <QPointer>
 
 #include "app/AppEnvironment.h"
-#include "app/ViewCommands.h"
+#include "app/CommandContext.h"
+#include "app/GameEnding.h"
+#include "app/MainFrameHost.h"
 #include "game/AppRecord.h"
 #include "game/GameHost.h"
 #include "persistence/ExtraSettings.h"
 #include "persistence/SavedGames.h"
-#include "platform/CommandRouter.h"
 #include "platform/HelpViewer.h"
 #include "platform/ProfileStore.h"
 #include "platform/Surface.h"
@@ -30,13 +30,19 @@ class GameLogRecorder;
 }  // namespace persistence
 
 // The one application object: owns the settings and counters, the six sounds, the card image
-// set, the profile and the main window, and handles the application's commands (New Game,
-// New Game by Number, Show Score History, Auto Play, Sound, About, Exit, and the solver's two
-// options, Show Verdict and Deal Winnable Games Only). Games reach it as
-// their GameHost, views as their ViewHost.
+// set, the profile and the main window with its commands. Games reach it as their GameHost,
+// views as their ViewHost, the commands as their CommandContext, the main window as its
+// MainFrameHost, the end of a game as its GameWindowShell.
 //
 // Construction reads the settings; destruction closes what is left and writes them back.
-class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTarget {
+// Its work is split by concern: start-up and exit (CCorvaneApp.cpp), the game windows and
+// their end (AppGames.cpp), the commands (AppCommands.cpp), and what games and views ask
+// beyond their windows (AppHosts.cpp).
+class CCorvaneApp : public GameHost,
+                    public ViewHost,
+                    public CommandContext,
+                    public MainFrameHost,
+                    public GameWindowShell {
   public:
     explicit CCorvaneApp(AppEnvironment env);
     ~CCorvaneApp() override;
@@ -49,23 +55,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     // After the event loop: stops the sound and empties the sound table.
     void ExitInstance();
 
-    // --- the application's commands --------------------------------------------------
-    void OnNewGame();
-    void OnNewGameByNumber();
-    void OnShowScoreHistory();
-    void OnShowStatistics();
-    void OnAbout();
     // New Game by Number without its dialog, as the Statistics window's "Open the deal".
     void OpenDeal(int32_t gameNumber);
-
-    enum class HelpPage { Contents, HowToPlay };
-    // Help Contents and How To Play: the help file at its contents or at topic 100, or,
-    // when it is missing, "Missing Help File!" and then the How To Play dialog.
-    void ShowHelp(HelpPage page, QWidget* owner);
-
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void UpdateCommand(int id, platform::CommandState& state) override;
 
     // --- state ------------------------------------------------------------------------
     AppRecord& State() { return m_record; }
@@ -85,6 +76,32 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     // How tables are decided: the environment's function, or the exact solver.
     SolveFunction Solve() const;
 
+    // --- CommandContext ---------------------------------------------------------------
+    CCorvaneView* ActiveView() const override;
+    SolverService* ActiveSolver() const override;
+    bool AnyGameOpen() const override;
+    void NewGame() override;
+    void NewGameByNumber() override;
+    void AbortActiveGame() override;
+    void ShowHint() override;
+    void Exit() override;
+    void ShowScoreHistory() override;
+    void ClearScoreHistory() override;
+    void ShowStatistics() override;
+    void ShowAbout() override;
+    void ShowHelp(HelpPage page) override;
+    void ArrangeGameWindows(Arrangement arrangement) override;
+    const persistence::ExtraSettings& Extras() const override { return m_extras; }
+    void ToggleSetting(int32_t AppRecord::*flag) override;
+    void ToggleExtra(int32_t persistence::ExtraSettings::*flag) override;
+    void ChooseWonGameAction(WonGameAction action) override;
+    void ChooseDeckSize(int size) override;
+    void ChooseCardBack(int back) override;
+
+    // --- MainFrameHost ----------------------------------------------------------------
+    bool ShowsVerdict() const override { return m_extras.m_showVerdict != 0; }
+    void OnMainWindowClose() override;
+
     // --- GameHost ---------------------------------------------------------------------
     int32_t RequestedGameNumber() const override { return m_record.m_requestedGameNumber; }
     bool SoundOn() const override { return m_record.m_sound != 0; }
@@ -94,14 +111,16 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void RecordWin() override { m_record.RecordWin(); }
     void RecordLoss() override { m_record.RecordLoss(); }
     void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override;
+    // Undo and Redo follow every change of a game's history.
+    void HistoryChanged(const CCorvaneDoc& doc) override;
+
+    // --- GameWindowShell --------------------------------------------------------------
     bool ConfirmAbort() override;
     bool GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) override;
     void WriteChildPlacement(const platform::WindowPlacement& placement) override;
     void SaveUnfinishedGame(const CCorvaneDoc& doc,
                             const platform::WindowPlacement& placement) override;
     void DestroyGame(CCorvaneDoc& doc) override;
-    // Menus, toolbar and keys follow every change of a game's history.
-    void HistoryChanged(const CCorvaneDoc& doc) override;
 
     // --- ViewHost ---------------------------------------------------------------------
     const AppRecord& Record() const override { return m_record; }
@@ -110,9 +129,8 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void SetStatusText(const std::string& text) override;
     void PlayGameSound(SoundId sound) override { PlayGameSound(sound, true); }
     platform::Surface& PaintSpare() override { return m_paintSpare; }
-    platform::WindowPlacement ReadChildPlacement() override;
-    void ApplyFramePlacement(QWidget& frame, const platform::WindowPlacement& placement) override;
-    void BeginNewGame() override { OnNewGame(); }
+    // Runs the won-game action (AUTOCLOSEACTION) once the view's event is over.
+    void GameWon(CCorvaneDoc& doc) override;
     void DragStateChanged() override;
 
   private:
@@ -128,7 +146,11 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     void ApplyShowVerdict();
     // Whether the games' solvers search: with Show Verdict on, unless start-up holds them.
     bool SearchesWanted() const;
-    std::vector<platform::CommandTarget*> RoutingChain();
+    // The placement stored for new game windows (the CHILD_ keys of the profile), sized
+    // for the whole table at a first start.
+    platform::WindowPlacement ReadChildPlacement();
+    // After a setting changed: the commands that show it follow.
+    void SettingsChanged();
     // A first start: game windows large enough for the whole table at the deck's size,
     // and the main window large enough for one of them.
     QSize FirstGameWindowSize() const;
@@ -146,8 +168,6 @@ class CCorvaneApp : public GameHost, public ViewHost, public platform::CommandTa
     std::array<QByteArray, SOUND_COUNT> m_sounds;
     persistence::SavedGamesGuard m_savedGames;
     std::unique_ptr<CMainFrame> m_frame;
-    ViewCommands m_viewCommands{*this};
-    DocumentCommands m_documentCommands;
     platform::HelpViewer m_help;
     // The games still open close in the destructor's body, so their last moments reach it.
     std::unique_ptr<persistence::GameLog> m_gameLog;

@@ -1,37 +1,31 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <vector>
 
 #include <QMainWindow>
 
-#include "app/MenuTable.h"
 #include "platform/CommandRouter.h"
-#include "platform/core/WindowPlacement.h"
 
 class CChildFrame;
-class CCorvaneApp;
+class MainFrameHost;
+class MainMenus;
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
-class QMenu;
 class QToolBar;
 
-// The main window: the MDI area with the game windows, menu 2 or menu 3, the toolbar and
-// the one-pane status bar. Owns the command router (one action per command) and handles
-// the commands of the main window: Clear Score History, the help commands while no game is
-// active, and the window arrangements. Everything else it routes through the application.
-class CMainFrame : public QMainWindow, public platform::CommandTarget {
+// The main window: the MDI area with the game windows, the menus for no game or for a
+// game, the toolbar and the status bar with its prompt pane and verdict pane. Owns the
+// command router, whose actions its menus, toolbar and keys hold.
+class CMainFrame : public QMainWindow {
     Q_OBJECT
   public:
-    // Reads the stored placement.
-    explicit CMainFrame(CCorvaneApp& app);
+    explicit CMainFrame(MainFrameHost& host);
     ~CMainFrame() override;
 
-    // Builds the MDI area, the actions, the toolbar and the status bar; false on failure.
+    // Builds the MDI area, the menus, the toolbar and the status bar over the commands
+    // already in the router; false on failure.
     bool OnCreate();
-
-    const platform::WindowPlacement& StoredPlacement() const { return m_placement; }
 
     platform::CommandRouter& Router() { return m_router; }
     QMdiArea& MdiArea() const { return *m_mdiArea; }
@@ -45,11 +39,11 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
 
     void SetStatusText(const QString& text);
     QString StatusText() const;
-    // The menus now on the menu bar: false for menu 2, true for menu 3.
-    bool ShowsGameMenu() const { return m_showsGameMenu; }
+    // Whether the menus for a game are on the menu bar.
+    bool ShowsGameMenu() const;
 
-    // Switches the menus, the title, the verdict pane and every command state to the
-    // active game window.
+    // Switches the menus, the title, the verdict pane and the commands that follow the
+    // active game to the active game window.
     void OnActiveGameChanged();
     // While many game windows open at once (the games reopened at start-up), the switch is
     // made once, at the end, not for each window; the same while every game closes at exit.
@@ -59,49 +53,26 @@ class CMainFrame : public QMainWindow, public platform::CommandTarget {
     // the pane when no game is active or the player has turned it off.
     void UpdateVerdictPane();
 
-    // CommandTarget: Clear Score History, help, Cascade, Tile, Arrange Icons.
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void UpdateCommand(int id, platform::CommandState& state) override;
-
   protected:
-    // OnClose: stores the placement, then closes every game without asking.
     void closeEvent(QCloseEvent* event) override;
     // Menu prompts go into the one pane; an empty one empties it.
     bool event(QEvent* event) override;
+    // Keeps the toolbar's buttons without tool tips and prompts.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Keeps the title the program set: a maximised game window adds its own to it.
     void changeEvent(QEvent* event) override;
 
   private:
-    void CreateActions();
-    bool CreateToolBar();
-    bool CreateStatusBar();
-    std::vector<QMenu*> BuildMenus(const std::vector<MenuDef>& menus);
-    void FillMenu(QMenu& menu, const std::vector<MenuItem>& items);
-    void ShowMenus(bool gameMenu);
-    void RebuildWindowList(QMenu& menu);
-    // Activates a game window chosen from the Window list, if it is still open.
-    void ActivateListed(CChildFrame* frame);
-    void ChooseFromAllWindows();
-    void Cascade();
-    void Tile();
-    void ArrangeIcons();
+    void CreateStatusBar();
     void UpdateTitle();
 
-    CCorvaneApp& m_app;
-    platform::WindowPlacement m_placement;
+    MainFrameHost& m_host;
     platform::CommandRouter m_router;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_statusPane = nullptr;
     QLabel* m_verdictPane = nullptr;
-    std::vector<QMenu*> m_noGameMenus;
-    std::vector<QMenu*> m_gameMenus;
-    QMenu* m_windowMenu = nullptr;
-    std::vector<QAction*> m_windowListActions;
-    bool m_showsGameMenu = false;
-    bool m_menusShown = false;
+    std::unique_ptr<MainMenus> m_menus;
     bool m_gameWindowBatch = false;
     QString m_title;
 };

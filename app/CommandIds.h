@@ -1,7 +1,6 @@
 #pragma once
 
-// Command numbers: the standard ones the framework gives its standard commands, and the
-// program's own from 32768 up.
+// Command numbers, one for each row of the command table (app/CommandTable.cpp).
 namespace cmd {
 
 constexpr int ClearScoreHistory = 32768;
@@ -33,7 +32,6 @@ constexpr int WinnableOnly = 33003;
 
 constexpr int NewGame = 57600;
 constexpr int AbortGame = 57602;
-constexpr int EditCopy = 57634;
 constexpr int Undo = 57643;
 constexpr int Redo = 57644;
 constexpr int ArrangeIcons = 57649;
@@ -41,7 +39,5 @@ constexpr int Cascade = 57650;
 constexpr int Tile = 57651;
 constexpr int About = 57664;
 constexpr int Exit = 57665;
-constexpr int NextPane = 57680;
-constexpr int PreviousPane = 57681;
 
 }  // namespace cmd

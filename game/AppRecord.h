@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/WonGameAction.h"
+
 // The program-wide state every game shares: settings, score counters and game counts.
 // Each setting is named after its profile key (AUTOPLAY -> m_autoPlay). The values here
 // are those of a profile that holds nothing.
@@ -16,10 +18,11 @@ struct AppRecord {
     int32_t m_winStreak = 0;            // WIN_STREAK
     int32_t m_lossStreak = 0;           // LOSS_STREAK, positive
     int32_t m_cardBack = 0;             // CARD_BACK: 0 time of day, 1..7 a back
-    int32_t m_autoCloseAction = 1;      // AUTOCLOSEACTION: 1 close, 2 close and new, 3 keep
-    int32_t m_autoPlayAnim = 1;         // AUTOPLAYANIM
-    int32_t m_autoPlay = 1;             // AUTOPLAY
-    int32_t m_sound = 1;                // SOUND
+    // AUTOCLOSEACTION: a WonGameAction, kept as its number, which the profile may hold wrong.
+    int32_t m_autoCloseAction = static_cast<int32_t>(WonGameAction::Close);
+    int32_t m_autoPlayAnim = 1;  // AUTOPLAYANIM
+    int32_t m_autoPlay = 1;      // AUTOPLAY
+    int32_t m_sound = 1;         // SOUND
 
     // Counts one game into the current and longest streaks; returns the current
     // streak's length as a positive number.

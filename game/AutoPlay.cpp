@@ -12,7 +12,7 @@ void CCorvaneDoc::AutoPlay() {
             return false;
         if (m_host.SoundOn())
             m_host.PlayGameSound(SoundId::AutoPlayMove, true);
-        PlayNewStep(step);
+        PlayMove(step);
         return true;
     };
     bool moved = true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/CardCode.h"
+#include "game/GameMoment.h"
 #include "game/PileId.h"
 #include "game/UndoStep.h"
 #include "platform/core/Document.h"
@@ -42,7 +43,6 @@ class CCorvaneDoc : public platform::CDocument {
     CardCode TopCard(PileId pile) const;            // 0 for an empty pile
     int32_t GameNumber() const { return m_gameNumber; }
     bool IsWon() const { return m_won; }
-    bool IsAborted() const { return m_aborted; }
 
     // --- rules and moves --------------------------------------------------------------
     // True when the move is allowed. A refusal with a reason writes its sentence into
@@ -75,13 +75,16 @@ class CCorvaneDoc : public platform::CDocument {
     //   2. it is recorded: a new step joins the history (the host hears HistoryChanged and,
     //      for a player's move, the PlayerMove moment), an undone or redone one moves the
     //      index;
-    //   3. every view is told once, with the step as hint, while its cards still lie at
-    //      the source: each view glides them from there, or repaints once the step is done;
+    //   3. every view is told once, in the order the views were attached, with the step as
+    //      hint, while its cards still lie at the source: each view glides them from there,
+    //      or repaints once the step is done;
     //   4. it is carried out (MakeMove), the win test with it.
-    // Undo and redo tell the host HistoryChanged once more when their unit is done.
+    // An Undo tells the host its moment before its first step; Undo, Redo and Start Over
+    // tell it HistoryChanged once, when they are done.
 
     // The player's move, whatever made it (a drag, a key, a double-click); the caller has
-    // checked it with IsValidMove. Auto-play is the caller's next call.
+    // checked it with IsValidMove. Auto-play is the caller's next call. A step marked
+    // automatic is recorded as one (a history replayed step by step).
     void PlayMove(const UndoStep& step);
     // One Undo: takes back the automatic steps at the end of the applied history and the
     // player's move before them, each as the reverse of the recorded step.
@@ -94,14 +97,11 @@ class CCorvaneDoc : public platform::CDocument {
     // Moves every card that may go home, pass after pass, when auto-play is on.
     void AutoPlay();
 
-    // --- lifecycle --------------------------------------------------------------------
-    // Abort This Game: asks unless won, stores the child placement, closes the game.
-    void OnAbortGame();
-    // The player closes the game window: true when the close may go ahead.
-    bool CanCloseFrame();
-    // Whenever the game closes: counts a loss, saves the game, or does nothing; then
-    // destroys it through the host. The document is gone afterwards.
-    void OnCloseDocument();
+    // --- the end of a game ------------------------------------------------------------
+    // The player gives the game up (Abort This Game, or closing its window: the moment
+    // says which): one loss. A won game was counted when it was won: nothing happens. The
+    // question before and the window's end are the application's.
+    void GiveUp(GameMoment moment);
 
     // --- restoring a saved game (the reader fills a freshly constructed document) ------
     // Replaces a home's or column's cards (count = cards.size(), at most MAX_PILE_COUNT
@@ -132,8 +132,6 @@ class CCorvaneDoc : public platform::CDocument {
     void ApplyStep(const UndoStep& step);
     // Hop 2 of a new step: it joins the history, dropping whatever had been undone.
     void Record(const UndoStep& step);
-    // Hops 2 to 4 of a new step: records, tells the views, carries out.
-    void PlayNewStep(const UndoStep& step);
     // Hops 3 and 4 of a step already recorded.
     void TellAndCarryOut(const UndoStep& step);
     void ResetTable();
@@ -152,6 +150,4 @@ class CCorvaneDoc : public platform::CDocument {
     std::vector<UndoStep> m_undoList;  // holds exactly m_undoCount steps
     bool m_won = false;
     int32_t m_gameNumber = 0;
-    bool m_aborted = false;
-    bool m_closedByWindow = false;  // the loss came from closing the window, not the command
 };

@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
+#include "game/GameMoment.h"
 #include "game/SoundId.h"
-#include "platform/core/WindowPlacement.h"
 
 class CCorvaneDoc;
 
-// The moments of a game's life a log of games keeps.
-enum class GameMoment { Dealt, PlayerMove, Undo, Won, LostByAbort, LostByClosing };
-
-// Everything a game needs from the application and its windows. The application
-// implements it; tests implement it with a few fields.
+// What a game needs from the application: its settings, its sounds, the score record and
+// a word at each moment of the game's life. The game knows nothing of windows. The
+// application implements it; tests implement it with a few fields.
 class GameHost {
   public:
     virtual ~GameHost() = default;
@@ -30,20 +28,6 @@ class GameHost {
     // Told after the counters of each moment of a game's life; a host without a log of
     // games ignores it.
     virtual void OnGameMoment(const CCorvaneDoc& /*doc*/, GameMoment /*moment*/) {}
-
-    // The document lifecycle's reach into the windows and the profile.
-    // "Abort this game?" with OK and Cancel; true for OK.
-    virtual bool ConfirmAbort() = 0;
-    // The placement of the frame window around the game's view; false when the game has
-    // no view (the record is then left as given).
-    virtual bool GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) = 0;
-    virtual void WriteChildPlacement(const platform::WindowPlacement& placement) = 0;
-    // Takes the next saved-game slot and writes the game there.
-    virtual void SaveUnfinishedGame(const CCorvaneDoc& doc,
-                                    const platform::WindowPlacement& placement) = 0;
-    // The framework's close step: destroys the game's window and view, deletes the
-    // document and counts the open games down. The document must not be used afterwards.
-    virtual void DestroyGame(CCorvaneDoc& doc) = 0;
 
     // The history has changed, its steps or its index, whatever changed it: what shows
     // whether Undo and Redo can run follows from here.

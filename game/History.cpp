@@ -19,13 +19,9 @@ void CCorvaneDoc::TellAndCarryOut(const UndoStep& step) {
     MakeMove(step);
 }
 
-void CCorvaneDoc::PlayNewStep(const UndoStep& step) {
+void CCorvaneDoc::PlayMove(const UndoStep& step) {
     Record(step);
     TellAndCarryOut(step);
-}
-
-void CCorvaneDoc::PlayMove(const UndoStep& step) {
-    PlayNewStep(step);
 }
 
 void CCorvaneDoc::UndoUnit() {
@@ -49,8 +45,6 @@ void CCorvaneDoc::RedoUnit() {
     while (m_undoIndex < m_undoCount) {
         if (m_host.SoundOn())
             m_host.PlayGameSound(SoundId::RedoMove, true);
-        // A copy: a view told of the step could not change the history, but the step
-        // outlives nothing it points into.
         const UndoStep step = m_undoList[static_cast<size_t>(m_undoIndex)];
         ++m_undoIndex;
         TellAndCarryOut(step);

@@ -4,7 +4,7 @@
 
 // A host for games played without a window, sound or profile (the solver's deals, the
 // benchmarks' profiles): it deals the number it is given, plays auto-play when asked, and
-// records, asks and keeps nothing.
+// records and keeps nothing.
 class QuietHost : public GameHost {
   public:
     int32_t m_requestedGameNumber = 0;
@@ -17,11 +17,4 @@ class QuietHost : public GameHost {
     void PlayGameSound(SoundId, bool) override {}
     void RecordWin() override {}
     void RecordLoss() override {}
-    bool ConfirmAbort() override { return false; }
-    bool GetFramePlacement(const CCorvaneDoc&, platform::WindowPlacement&) override {
-        return false;
-    }
-    void WriteChildPlacement(const platform::WindowPlacement&) override {}
-    void SaveUnfinishedGame(const CCorvaneDoc&, const platform::WindowPlacement&) override {}
-    void DestroyGame(CCorvaneDoc&) override {}
 };

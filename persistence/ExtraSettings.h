@@ -8,8 +8,8 @@ class ProfileStore;
 
 namespace persistence {
 
-// The settings of the features that go beyond the classic game; they live in a section of
-// their own, "EXTRAS", so the classic sections keep exactly the keys they always had.
+// The settings of the features beyond the basic game; they live in a section of their own,
+// "EXTRAS", so the other sections keep exactly the keys they always had.
 constexpr const char* EXTRAS_SECTION = "EXTRAS";
 
 struct ExtraSettings {
@@ -25,7 +25,7 @@ ExtraSettings ReadExtraSettings(const platform::ProfileStore& store);
 
 // Writes "EXTRAS" in one transaction, as the exit does beside the other settings. A player
 // who never changed one of these settings gets no "EXTRAS" section: the file stays as the
-// classic game writes it. Once the section exists, every key is written. False when the file
+// basic game writes it. Once the section exists, every key is written. False when the file
 // could not be written.
 bool WriteExtraSettings(platform::ProfileStore& store, const ExtraSettings& extras);
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/MessageBox.h"
-
 namespace persistence {
 
 int32_t ScorePercentage(int64_t count, int64_t played) {
@@ -29,17 +27,12 @@ ScoreHistoryTexts FormatScoreHistory(const AppRecord& app) {
             std::to_string(app.m_winStreak), std::to_string(app.m_lossStreak)};
 }
 
-bool ClearScoreHistory(AppRecord& app) {
-    if (platform::ShowMessageBox("Clear the High Score history?",
-                                 platform::MessageButtons::OkCancel,
-                                 platform::MessageIcon::Question) != platform::MessageResult::Ok)
-        return false;
+void ClearScoreHistory(AppRecord& app) {
     app.m_gamesWon = 0;
     app.m_gamesLost = 0;
     app.m_curStreak = 0;
     app.m_winStreak = 0;
     app.m_lossStreak = 0;
-    return true;
 }
 
 }  // namespace persistence

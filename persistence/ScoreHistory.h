@@ -21,8 +21,8 @@ struct ScoreHistoryTexts {
 };
 ScoreHistoryTexts FormatScoreHistory(const AppRecord& app);
 
-// Clear Score History: asks "Clear the High Score history?" (OK and Cancel, question icon);
-// on OK sets the five counters to 0 and returns true. The profile hears of it at exit.
-bool ClearScoreHistory(AppRecord& app);
+// Clear Score History, once the player has agreed: sets the five counters to 0. The profile
+// hears of it at exit.
+void ClearScoreHistory(AppRecord& app);
 
 }  // namespace persistence

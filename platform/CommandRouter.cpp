@@ -9,102 +9,68 @@ CommandRouter::CommandRouter(QObject* parent) : QObject(parent) {}
 
 CommandRouter::~CommandRouter() = default;
 
-void CommandRouter::SetTargetChain(TargetChain chain) {
-    m_chain = std::move(chain);
-}
-
-QAction* CommandRouter::AddCommand(int id, const QString& prompt, bool checkable) {
+QAction* CommandRouter::AddCommand(int id, CommandSpec spec) {
     if (QAction* existing = Action(id))
         return existing;
-    auto* action = new QAction(this);
-    action->setStatusTip(prompt);
-    action->setCheckable(checkable);
+    auto* action = new QAction(spec.m_text, this);
+    action->setStatusTip(spec.m_prompt);
+    action->setCheckable(spec.m_checkable);
+    action->setShortcuts(spec.m_keys);
     action->setEnabled(false);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
-    m_actions.emplace(id, action);
+    m_commands.emplace(id, Command{action, std::move(spec)});
     return action;
 }
 
 QAction* CommandRouter::Action(int id) const {
-    const auto found = m_actions.find(id);
-    return found == m_actions.end() ? nullptr : found->second;
+    const auto found = m_commands.find(id);
+    return found == m_commands.end() ? nullptr : found->second.m_action;
 }
 
 int CommandRouter::CommandId(const QAction* action) const {
-    for (const auto& [id, candidate] : m_actions) {
-        if (candidate == action)
+    for (const auto& [id, command] : m_commands) {
+        if (command.m_action == action)
             return id;
     }
     return 0;
 }
 
-void CommandRouter::SetShortcuts(int id, const QList<QKeySequence>& keys) {
-    if (QAction* action = Action(id))
-        action->setShortcuts(keys);
-}
-
 void CommandRouter::AttachShortcuts(QWidget& window) const {
-    for (const auto& [id, action] : m_actions)
-        window.addAction(action);
-}
-
-CommandTarget* CommandRouter::FindHandler(int id) const {
-    if (!m_chain)
-        return nullptr;
-    for (CommandTarget* target : m_chain()) {
-        if (target && target->HandlesCommand(id))
-            return target;
-    }
-    return nullptr;
+    for (const auto& [id, command] : m_commands)
+        window.addAction(command.m_action);
 }
 
 bool CommandRouter::Execute(int id) {
-    CommandTarget* handler = FindHandler(id);
-    if (!handler) {
-        UpdateAll();
+    const auto found = m_commands.find(id);
+    if (found == m_commands.end())
         return false;
+    const Command& command = found->second;
+    const bool enabled = !command.m_spec.m_state || command.m_spec.m_state().m_enabled;
+    if (enabled && command.m_spec.m_run)
+        command.m_spec.m_run();
+    // The router outlives whatever the command closed; the command itself is still here.
+    Push(command);
+    return enabled && command.m_spec.m_run;
+}
+
+void CommandRouter::SourceChanged(unsigned sources) {
+    for (const auto& [id, command] : m_commands) {
+        if (command.m_spec.m_sources & sources)
+            Push(command);
     }
-    CommandState state;
-    handler->UpdateCommand(id, state);
-    if (!state.enabled) {
-        UpdateAll();
-        return false;
-    }
-    // The handler may close the very window it belongs to: nothing of it is used after.
-    handler->OnCommand(id);
-    UpdateAll();
-    emit CommandExecuted(id);
-    return true;
 }
 
-CommandState CommandRouter::QueryState(int id) const {
-    CommandState state;
-    if (CommandTarget* handler = FindHandler(id))
-        handler->UpdateCommand(id, state);
-    else
-        state.enabled = false;
-    return state;
+void CommandRouter::RefreshAll() {
+    for (const auto& [id, command] : m_commands)
+        Push(command);
 }
 
-void CommandRouter::UpdateCommand(int id) {
-    QAction* action = Action(id);
-    if (!action)
-        return;
-    const CommandState state = QueryState(id);
-    action->setEnabled(state.enabled);
-    if (action->isCheckable())
-        action->setChecked(state.checked);
-}
-
-void CommandRouter::UpdateAll() {
-    // An update rule that opens a window could bring us back here; one pass is enough.
-    if (m_updating)
-        return;
-    m_updating = true;
-    for (const auto& [id, action] : m_actions)
-        UpdateCommand(id);
-    m_updating = false;
+void CommandRouter::Push(const Command& command) const {
+    const CommandState state = command.m_spec.m_state ? command.m_spec.m_state() : CommandState{};
+    command.m_action->setEnabled(state.m_enabled);
+    if (command.m_action->isCheckable())
+        command.m_action->setChecked(state.m_checked);
 }
 
 }  // namespace platform

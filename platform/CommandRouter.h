@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <vector>
 
 #include <QKeySequence>
 #include <QList>
@@ -14,73 +13,61 @@ class QWidget;
 
 namespace platform {
 
-// What an update handler sets for one command: the state of its menu item, toolbar button
-// and shortcut. A command that no target handles is disabled.
+// The state of one command's menu item, toolbar button and keys.
 struct CommandState {
-    bool enabled = true;
-    bool checked = false;
+    bool m_enabled = true;
+    bool m_checked = false;
 };
 
-// Anything on the routing path: the active view, its document, the child window, the main
-// window, the application. A target answers only for the commands it handles.
-class CommandTarget {
-  public:
-    virtual ~CommandTarget() = default;
-    virtual bool HandlesCommand(int id) const = 0;
-    // Runs the command; called only for a command HandlesCommand accepts.
-    virtual void OnCommand(int id) = 0;
-    // Enable or check rule; state arrives enabled and unchecked.
-    virtual void UpdateCommand(int id, CommandState& state) { (void)id, (void)state; }
+// One command as the router keeps it: what its action shows, what runs it, what decides
+// its state and which sources that state follows.
+struct CommandSpec {
+    QString m_text;    // "&" before the mnemonic; the menus show the first key beside it
+    QString m_prompt;  // the status tip; an empty one empties the status pane
+    QList<QKeySequence> m_keys;
+    bool m_checkable = false;
+    std::function<void()> m_run;
+    std::function<CommandState()> m_state;
+    // The owner's bits for the changes the state follows; see SourceChanged.
+    unsigned m_sources = 0;
 };
 
-// One QAction per command number, and the one place that decides who runs a command and
-// whether it is enabled or checked.
-//
-// Every triggered action is offered to the targets in routing order (the first that
-// handles it runs it); afterwards every state is refreshed, so menus, toolbar buttons and
-// shortcuts follow. The owner refreshes too when a menu is about to show and when the
-// active game window changes.
+// One QAction per command number. The menus, the toolbar and the keys all hold that one
+// action, so they show one state, and that state is pushed: the owner says which source
+// changed, and only the commands that follow it are asked again.
 class CommandRouter : public QObject {
     Q_OBJECT
   public:
-    // The targets in routing order, asked anew at every routing.
-    using TargetChain = std::function<std::vector<CommandTarget*>()>;
-
     explicit CommandRouter(QObject* parent = nullptr);
     ~CommandRouter() override;
 
-    void SetTargetChain(TargetChain chain);
-
-    // Creates the command's action (once; a second call returns the same action). The
-    // prompt is the status tip shown while its menu item is highlighted; an empty prompt
-    // empties the status pane.
-    QAction* AddCommand(int id, const QString& prompt = QString(), bool checkable = false);
+    // Makes the command's action, disabled until its state is first pushed. A number is
+    // added once: a second call returns the first action and keeps the first spec.
+    QAction* AddCommand(int id, CommandSpec spec);
     // The command's action; null for a number never added.
     QAction* Action(int id) const;
     // The command number of an action made here, or 0.
     int CommandId(const QAction* action) const;
-    void SetShortcuts(int id, const QList<QKeySequence>& keys);
-    // Adds every action to the widget, so their shortcuts work anywhere inside it.
+    // Adds every action to the widget, so their keys work anywhere inside it.
     void AttachShortcuts(QWidget& window) const;
 
-    // Routes a command as if its action had been triggered: runs it when a target handles
-    // it and its update rule enables it, then refreshes every state. True when it ran.
+    // Runs a command as if its action had been triggered, when its state enables it; its
+    // own state is pushed afterwards, since its action may have toggled itself. True when
+    // it ran.
     bool Execute(int id);
-    // Asks the targets for the state of one command, or of every command.
-    CommandState QueryState(int id) const;
-    void UpdateCommand(int id);
-    void UpdateAll();
-
-  signals:
-    // After a command has run and the states have been refreshed.
-    void CommandExecuted(int id);
+    // Pushes the state of every command whose sources meet these.
+    void SourceChanged(unsigned sources);
+    // Pushes every state, those that follow no source included: once, when all are added.
+    void RefreshAll();
 
   private:
-    CommandTarget* FindHandler(int id) const;
+    struct Command {
+        QAction* m_action;
+        CommandSpec m_spec;
+    };
+    void Push(const Command& command) const;
 
-    TargetChain m_chain;
-    std::map<int, QAction*> m_actions;
-    bool m_updating = false;
+    std::map<int, Command> m_commands;
 };
 
 }  // namespace platform

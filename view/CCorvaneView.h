@@ -11,6 +11,7 @@
 #include "game/UndoStep.h"
 #include "platform/Surface.h"
 #include "platform/core/Document.h"
+#include "view/AccessibleTable.h"
 #include "view/DragImage.h"
 #include "view/HintHighlight.h"
 #include "view/KeyboardCursor.h"
@@ -32,18 +33,23 @@ class ViewHost;
 // history) and the application through its ViewHost (settings, images, status text, sounds,
 // placement, New Game). Attaches itself to the document on construction and detaches on
 // destruction, so it must go before its document does. While a hint is shown, it also keeps what
-// the hint's highlight covers.
-class CCorvaneView : public QWidget, public platform::CView {
+// the hint's highlight covers. A screen reader reads it through AccessibleTable.
+//
+// Its work is spread by job: CCorvaneView.cpp (set-up, updates, history, status),
+// CCorvaneViewSurface.cpp (kept surfaces, drawing, painting), CCorvaneViewDrag.cpp (the
+// mouse's drag and every drop), CCorvaneViewKeys.cpp (keys, double-click) and
+// CCorvaneViewGlide.cpp (glides, landing, hint).
+class CCorvaneView : public QWidget, public platform::CView, public AccessibleTable {
     Q_OBJECT
 
   public:
     CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent = nullptr);
     ~CCorvaneView() override;
 
-    CCorvaneDoc& GetDocument() const { return m_doc; }
+    CCorvaneDoc& GetDocument() const override { return m_doc; }
 
-    // Once the game is in place: places the parent frame, runs the opening auto-play
-    // without gliding and paints the table. Without a parent frame it does nothing.
+    // Once the game is in place: runs the opening auto-play without gliding and paints the
+    // table. Without a parent frame it does nothing.
     virtual void OnInitialUpdate();
     // Every step of play is told here before it is carried out, whichever view made it:
     // an UndoStep is glided from its source (the view's own drop lands where it was let
@@ -75,9 +81,9 @@ class CCorvaneView : public QWidget, public platform::CView {
     // The keyboard frames are painted over it, not into it.
     const platform::Surface& WindowSurface();
 
-    CardMetrics Metrics() const;
-    const KeyboardCursor& Cursor() const { return m_cursor; }
-    const TableAnnouncer& Announcer() const { return m_announcer; }
+    CardMetrics Metrics() const override;
+    const KeyboardCursor& Cursor() const override { return m_cursor; }
+    const TableAnnouncer& Announcer() const override { return m_announcer; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +96,9 @@ class CCorvaneView : public QWidget, public platform::CView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // What the status bar shows when nothing is to be said; it is not announced.
+    static constexpr const char* READY = "Ready";
+
     void Invalidate();
     // The surface is drawn anew before it is next read or painted.
     void MarkStale();
@@ -119,7 +128,6 @@ class CCorvaneView : public QWidget, public platform::CView {
     // to its place.
     void LandDrop(const UndoStep& step);
     void DropFailed(bool found, const std::string& message);
-    void RunWonGameAction();
     void SetDragging(bool dragging);
     void EndHint();
 

@@ -1,7 +1,5 @@
 #include "view/CardImageSet.h"
 
-#include "platform/MessageBox.h"
-
 #include <algorithm>
 
 namespace {
@@ -9,7 +7,7 @@ namespace {
 constexpr int SMALL_BASE = 500;
 constexpr int LARGE_BASE = 1000;
 constexpr int EMPTY_WORKSPACE_OFFSET = 60;
-// The four-colour deck's Diamonds and Clubs follow the classic faces' numbers 100 on.
+// The four-colour deck's Diamonds and Clubs follow the two-colour faces' numbers 100 on.
 constexpr int FOUR_COLOUR_OFFSET = 100;
 
 // The images are numbered Spades, Diamonds, Hearts, Clubs; card codes count Hearts,
@@ -50,16 +48,16 @@ CardImageSet::~CardImageSet() {
 }
 
 bool CardImageSet::LoadDeck(int size) {
-    if (size == deckSize)
+    if (size == m_deckSize)
         return true;
     ReleaseImages();
 
-    for (auto& face : faceImages)
+    for (auto& face : m_faceImages)
         face = m_source.NewImage();
-    backImage = m_source.NewImage();
-    emptyWorkspaceImage = m_source.NewImage();
-    bool ready = backImage && emptyWorkspaceImage;
-    for (const auto& face : faceImages)
+    m_backImage = m_source.NewImage();
+    m_emptyWorkspaceImage = m_source.NewImage();
+    bool ready = m_backImage && m_emptyWorkspaceImage;
+    for (const auto& face : m_faceImages)
         ready = ready && face;
     if (!ready) {
         ReleaseImages();
@@ -67,24 +65,25 @@ bool CardImageSet::LoadDeck(int size) {
     }
 
     const int base = BaseFor(size);
-    bool loaded = LoadInto(m_source, *backImage,
-                           base + EMPTY_WORKSPACE_OFFSET + ResolveCardBack(backSetting), m_ratio) &&
-                  LoadInto(m_source, *emptyWorkspaceImage, base + EMPTY_WORKSPACE_OFFSET, m_ratio);
-    for (int i = 0; loaded && i < static_cast<int>(faceImages.size()); ++i)
-        loaded = LoadInto(m_source, *faceImages[i], FaceNumber(size, i, m_fourColour), m_ratio);
+    bool loaded =
+        LoadInto(m_source, *m_backImage,
+                 base + EMPTY_WORKSPACE_OFFSET + ResolveCardBack(m_backSetting), m_ratio) &&
+        LoadInto(m_source, *m_emptyWorkspaceImage, base + EMPTY_WORKSPACE_OFFSET, m_ratio);
+    for (int i = 0; loaded && i < static_cast<int>(m_faceImages.size()); ++i)
+        loaded = LoadInto(m_source, *m_faceImages[i], FaceNumber(size, i, m_fourColour), m_ratio);
     if (!loaded) {
         ReleaseImages();
         return false;
     }
 
-    cardWidth = faceImages[0]->Width();
-    cardHeight = faceImages[0]->Height();
-    deckSize = size;
+    m_cardWidth = m_faceImages[0]->Width();
+    m_cardHeight = m_faceImages[0]->Height();
+    m_deckSize = size;
     return true;
 }
 
 bool CardImageSet::SetFourColour(bool fourColour) {
-    if (fourColour == m_fourColour || deckSize < 0) {
+    if (fourColour == m_fourColour || m_deckSize < 0) {
         m_fourColour = fourColour;
         return true;
     }
@@ -95,12 +94,12 @@ bool CardImageSet::SetFourColour(bool fourColour) {
             continue;
         changed[i] = m_source.NewImage();
         if (!changed[i] ||
-            !LoadInto(m_source, *changed[i], FaceNumber(deckSize, i, fourColour), m_ratio))
+            !LoadInto(m_source, *changed[i], FaceNumber(m_deckSize, i, fourColour), m_ratio))
             return false;
     }
     for (int i = 0; i < static_cast<int>(changed.size()); ++i) {
         if (changed[i])
-            faceImages[i] = std::move(changed[i]);
+            m_faceImages[i] = std::move(changed[i]);
     }
     m_fourColour = fourColour;
     return true;
@@ -108,27 +107,28 @@ bool CardImageSet::SetFourColour(bool fourColour) {
 
 bool CardImageSet::SetCardBack(int back) {
     // While no deck is loaded the large backs are used.
-    const int base = BaseFor(deckSize) + EMPTY_WORKSPACE_OFFSET;
+    const int base = BaseFor(m_deckSize) + EMPTY_WORKSPACE_OFFSET;
     std::unique_ptr<platform::Surface> image = m_source.NewImage();
     if (!image) {
-        platform::ShowMessageBox("Sorry, not enough memory");
+        if (m_onOutOfMemory)
+            m_onOutOfMemory();
         return false;
     }
     if (!LoadInto(m_source, *image, base + ResolveCardBack(back), m_ratio))
         return false;
-    backImage = std::move(image);
-    backSetting = back;
+    m_backImage = std::move(image);
+    m_backSetting = back;
     return true;
 }
 
 void CardImageSet::ReleaseImages() {
-    for (auto& face : faceImages)
+    for (auto& face : m_faceImages)
         face.reset();
-    backImage.reset();
-    emptyWorkspaceImage.reset();
-    deckSize = -1;
-    cardWidth = 0;
-    cardHeight = 0;
+    m_backImage.reset();
+    m_emptyWorkspaceImage.reset();
+    m_deckSize = -1;
+    m_cardWidth = 0;
+    m_cardHeight = 0;
 }
 
 bool CardImageSet::SetDevicePixelRatio(double screenRatio) {
@@ -142,7 +142,7 @@ bool CardImageSet::SetDevicePixelRatio(double screenRatio) {
     if (ratio == m_ratio)
         return true;
     const double old = m_ratio;
-    const int size = deckSize;
+    const int size = m_deckSize;
     m_ratio = ratio;
     if (size < 0)
         return true;
@@ -155,7 +155,7 @@ bool CardImageSet::SetDevicePixelRatio(double screenRatio) {
 }
 
 bool CardImageSet::DrawCard(platform::Surface& surface, CardCode code, int x, int y) const {
-    return DrawCoveredCard(surface, code, x, y, cardHeight);
+    return DrawCoveredCard(surface, code, x, y, m_cardHeight);
 }
 
 bool CardImageSet::DrawCoveredCard(platform::Surface& surface, CardCode code, int x, int y,
@@ -167,9 +167,9 @@ bool CardImageSet::DrawCoveredCard(platform::Surface& surface, CardCode code, in
     // The three pixels at each corner (the corner and its neighbours along the edges) keep
     // what lay beneath: the picture is copied row band by row band around them. A covered
     // card's bottom corners lie under the card drawn next; its top ones stay.
-    const bool whole = visibleRows >= cardHeight - 2;
-    const int rows = whole ? cardHeight : visibleRows;
-    const int w = cardWidth;
+    const bool whole = visibleRows >= m_cardHeight - 2;
+    const int rows = whole ? m_cardHeight : visibleRows;
+    const int w = m_cardWidth;
     struct Band {
         int top;
         int height;
@@ -208,10 +208,10 @@ int CardImageSet::ResolveCardBack(int back) const {
 
 const platform::Surface* CardImageSet::ImageForCode(CardCode code) const {
     if (code == BACK_IMAGE_CODE)
-        return backImage.get();
+        return m_backImage.get();
     if (code == EMPTY_WORKSPACE_CODE)
-        return emptyWorkspaceImage.get();
+        return m_emptyWorkspaceImage.get();
     if (!IsDeckCard(code))
         return nullptr;
-    return faceImages[(SuitOf(code) - 1) * 13 + (RankOf(code) - 1)].get();
+    return m_faceImages[(SuitOf(code) - 1) * 13 + (RankOf(code) - 1)].get();
 }

@@ -40,8 +40,13 @@ class CardImageSet {
     // with the faces as they were, when the pictures cannot be had.
     bool SetFourColour(bool fourColour);
     bool IsFourColour() const { return m_fourColour; }
+    // False when the back cannot be had; when memory ran out, the out-of-memory handler
+    // has been told first.
     virtual bool SetCardBack(int back);
-    virtual int GetCardBack() const { return backSetting; }
+    void SetOutOfMemoryHandler(std::function<void()> handler) {
+        m_onOutOfMemory = std::move(handler);
+    }
+    virtual int GetCardBack() const { return m_backSetting; }
     virtual void ReleaseImages();
     // Takes the pictures of the smallest ratio at or above the screen's (the largest
     // beyond it), reloading a loaded deck; a deck that cannot be had at the new ratio stays
@@ -59,21 +64,22 @@ class CardImageSet {
 
     const platform::Surface* ImageForCode(CardCode code) const;
 
-    int DeckSize() const { return deckSize; }
-    int CardWidth() const { return cardWidth; }    // W; 0 while nothing is loaded
-    int CardHeight() const { return cardHeight; }  // H
+    int DeckSize() const { return m_deckSize; }
+    int CardWidth() const { return m_cardWidth; }    // W; 0 while nothing is loaded
+    int CardHeight() const { return m_cardHeight; }  // H
 
   private:
     CardImageSource& m_source;
     std::function<int()> m_localHour;
+    std::function<void()> m_onOutOfMemory;
 
-    int deckSize = -1;
+    int m_deckSize = -1;
     bool m_fourColour = false;
-    int backSetting = 0;
+    int m_backSetting = 0;
     double m_ratio = 1.0;
-    std::array<std::unique_ptr<platform::Surface>, 52> faceImages;
-    std::unique_ptr<platform::Surface> backImage;
-    std::unique_ptr<platform::Surface> emptyWorkspaceImage;
-    int cardWidth = 0;
-    int cardHeight = 0;
+    std::array<std::unique_ptr<platform::Surface>, 52> m_faceImages;
+    std::unique_ptr<platform::Surface> m_backImage;
+    std::unique_ptr<platform::Surface> m_emptyWorkspaceImage;
+    int m_cardWidth = 0;
+    int m_cardHeight = 0;
 };

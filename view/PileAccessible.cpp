@@ -4,32 +4,32 @@
 #include <QWindow>
 
 #include "game/CCorvaneDoc.h"
-#include "view/CCorvaneView.h"
+#include "view/AccessibleTable.h"
 #include "view/CardsRect.h"
+#include "view/KeyboardCursor.h"
 #include "view/PileNames.h"
+#include "view/TableAnnouncer.h"
 
 namespace {
 
 QAccessibleInterface* TableFactory(const QString& /*className*/, QObject* object) {
-    if (auto* view = qobject_cast<CCorvaneView*>(object))
-        return new TableAccessible(view);
-    return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    const auto* table = dynamic_cast<const AccessibleTable*>(object);
+    if (widget == nullptr || table == nullptr)
+        return nullptr;
+    return new TableAccessible(widget, *table);
 }
 
 }  // namespace
 
-TableAccessible::TableAccessible(CCorvaneView* view)
-    : QAccessibleWidget(view, QAccessible::List, QStringLiteral("Game table")) {}
+TableAccessible::TableAccessible(QWidget* view, const AccessibleTable& table)
+    : QAccessibleWidget(view, QAccessible::List, QStringLiteral("Game table")), m_table(table) {}
 
 TableAccessible::~TableAccessible() {
     for (QAccessible::Id id : m_children) {
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
     }
-}
-
-CCorvaneView* TableAccessible::View() const {
-    return static_cast<CCorvaneView*>(widget());
 }
 
 int TableAccessible::childCount() const {
@@ -41,7 +41,7 @@ QAccessibleInterface* TableAccessible::child(int index) const {
         return nullptr;
     QAccessible::Id& id = m_children[index];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(new PileAccessible(View(), index));
+        id = QAccessible::registerAccessibleInterface(new PileAccessible(widget(), m_table, index));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -54,7 +54,7 @@ int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TableAccessible::focusChild() const {
-    const KeyboardCursor& cursor = View()->Cursor();
+    const KeyboardCursor& cursor = m_table.Cursor();
     if (!cursor.IsShown())
         return nullptr;
     return child(cursor.Pile());
@@ -71,7 +71,7 @@ QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
 
 QString TableAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Description)
-        return QString::fromStdString(View()->Announcer().LastAnnouncement());
+        return QString::fromStdString(m_table.Announcer().LastAnnouncement());
     return QAccessibleWidget::text(t);
 }
 
@@ -90,13 +90,13 @@ QAccessibleInterface* PileAccessible::parent() const {
 QString PileAccessible::text(QAccessible::Text t) const {
     if (!m_view || t != QAccessible::Name)
         return {};
-    return QString::fromStdString(PileDescription(m_view->GetDocument(), m_pile));
+    return QString::fromStdString(PileDescription(m_table.GetDocument(), m_pile));
 }
 
 QRect PileAccessible::rect() const {
     if (!m_view)
         return {};
-    const QRect local = CardsRect(m_view->Metrics(), m_view->GetDocument(), m_pile, 0);
+    const QRect local = CardsRect(m_table.Metrics(), m_table.GetDocument(), m_pile, 0);
     return QRect(m_view->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -105,7 +105,7 @@ QAccessible::State PileAccessible::state() const {
     if (!m_view)
         return state;
     state.focusable = true;
-    const KeyboardCursor& cursor = m_view->Cursor();
+    const KeyboardCursor& cursor = m_table.Cursor();
     state.focused = m_view->hasFocus() && cursor.IsShown() && cursor.Pile() == m_pile;
     state.selected = cursor.HasPick() && cursor.PickPile() == m_pile;
     state.selectable = true;

@@ -8,14 +8,15 @@
 
 #include "game/PileId.h"
 
-class CCorvaneView;
+class AccessibleTable;
+class QWidget;
 
 // The game view as a screen reader sees it: a list with one item per pile (children 0..17
 // are the piles 0..17), each named by PileDescription; the keyboard cursor's pile is the
 // focused child; the description is the last announcement of the view's TableAnnouncer.
 class TableAccessible : public QAccessibleWidget {
   public:
-    explicit TableAccessible(CCorvaneView* view);
+    TableAccessible(QWidget* view, const AccessibleTable& table);
     ~TableAccessible() override;
 
     int childCount() const override;
@@ -25,16 +26,17 @@ class TableAccessible : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override;
     QString text(QAccessible::Text t) const override;
 
-    CCorvaneView* View() const;
-
   private:
+    const AccessibleTable& m_table;
     mutable std::array<QAccessible::Id, PILE_COUNT> m_children{};
 };
 
 // One pile of a game view.
 class PileAccessible : public QAccessibleInterface {
   public:
-    PileAccessible(CCorvaneView* view, PileId pile) : m_view(view), m_pile(pile) {}
+    // The table is the view's: it is read only while the view lives.
+    PileAccessible(QWidget* view, const AccessibleTable& table, PileId pile)
+        : m_view(view), m_table(table), m_pile(pile) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -53,9 +55,11 @@ class PileAccessible : public QAccessibleInterface {
     PileId Pile() const { return m_pile; }
 
   private:
-    QPointer<CCorvaneView> m_view;
+    QPointer<QWidget> m_view;
+    const AccessibleTable& m_table;
     PileId m_pile;
 };
 
-// Makes Qt build a TableAccessible for every game view; once is enough.
+// Makes Qt build a TableAccessible for every widget that is an AccessibleTable (each game
+// view); once is enough.
 void InstallTableAccessibility();

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     };
     for (int g = 0; g < games; ++g) {
         app->State().m_requestedGameNumber = static_cast<int32_t>(random() % 32767 + 1);
-        app->OnNewGame();
+        app->NewGame();
         CChildFrame& game = *frame.ActiveGameWindow();
         CCorvaneDoc& doc = game.Document();
         measure(game, Clock::now());
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
             doc.AutoPlay();
             measure(game, Clock::now());
         }
-        doc.OnAbortGame();
+        app->AbortActiveGame();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const auto over = [&times](double ms) {

@@ -2,6 +2,7 @@
 // played games as the live pane meets them.
 //
 //   solver_bench deals [FROM TO]   (default 1 10000)
+//   solver_bench par [FROM TO]     (default 1 10000; par-csv also lists each deal)
 //   solver_bench live [GAMES]      (default 100)
 #include <sys/resource.h>
 #include <time.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "game/CCorvaneDoc.h"
+#include "game/solver/Par.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
 #include "support/RandomPlay.h"
@@ -89,6 +91,64 @@ int Deals(int32_t from, int32_t to) {
     return 0;
 }
 
+// Par of every deal of a range on one thread: each deal's whole time, winnability search
+// included, its par line to standard output when asked.
+int Pars(int32_t from, int32_t to, bool csv) {
+    struct Timed {
+        int32_t game;
+        solver::ParResult result;
+        double ms;
+    };
+    std::vector<Timed> deals;
+    if (csv)
+        std::printf("game,par,ms,nodes\n");
+    for (int32_t game = from; game <= to; ++game) {
+        const solver::Table table = solver::DealtTable(game);
+        const double start = ThreadCpuMs();
+        solver::ParResult result = solver::Par(table, solver::ParLimits());
+        const double ms = ThreadCpuMs() - start;
+        result.moves.clear();
+        if (csv) {
+            const std::string par =
+                result.kind == solver::ParKind::Proven    ? std::to_string(result.par)
+                : result.kind == solver::ParKind::AtMost  ? "<=" + std::to_string(result.par)
+                : result.kind == solver::ParKind::Unknown ? "?"
+                                                          : "";
+            std::printf("%d,%s,%.3f,%llu\n", game, par.c_str(), ms,
+                        static_cast<unsigned long long>(result.nodes));
+            std::fflush(stdout);
+        }
+        deals.push_back({game, result, ms});
+    }
+    int counts[4] = {};
+    double total = 0;
+    std::vector<double> times;
+    std::vector<double> pars;
+    for (const Timed& deal : deals) {
+        ++counts[static_cast<int>(deal.result.kind)];
+        total += deal.ms;
+        times.push_back(deal.ms);
+        if (deal.result.kind == solver::ParKind::Proven)
+            pars.push_back(deal.result.par);
+    }
+    std::fprintf(stderr, "deals %d..%d: %d proven, %d at most, %d not winnable, %d unknown\n", from,
+                 to, counts[0], counts[1], counts[2], counts[3]);
+    std::fprintf(stderr,
+                 "CPU total %.1f s, median %.2f ms, p99 %.1f ms, max %.0f ms; peak RSS %.0f MB\n",
+                 total / 1e3, Quantile(times, 0.5), Quantile(times, 0.99), Quantile(times, 1.0),
+                 PeakRssMb());
+    if (!pars.empty())
+        std::fprintf(stderr, "par median %.0f, p90 %.0f, p99 %.0f, max %.0f\n", Quantile(pars, 0.5),
+                     Quantile(pars, 0.9), Quantile(pars, 0.99), Quantile(pars, 1.0));
+    std::sort(deals.begin(), deals.end(),
+              [](const Timed& a, const Timed& b) { return a.ms > b.ms; });
+    std::fprintf(stderr, "slowest deals:\n");
+    for (size_t i = 0; i < std::min<size_t>(10, deals.size()); ++i)
+        std::fprintf(stderr, "  %d par %d %.0f ms %llu nodes\n", deals[i].game, deals[i].result.par,
+                     deals[i].ms, static_cast<unsigned long long>(deals[i].result.nodes));
+    return 0;
+}
+
 int Live(int games) {
     std::mt19937 random(20261222);
     FakeGameHost host;
@@ -134,8 +194,13 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "deals")
         return Deals(argc > 2 ? std::atoi(argv[2]) : 1, argc > 3 ? std::atoi(argv[3]) : 10000);
+    if (mode == "par" || mode == "par-csv")
+        return Pars(argc > 2 ? std::atoi(argv[2]) : 1, argc > 3 ? std::atoi(argv[3]) : 10000,
+                    mode == "par-csv");
     if (mode == "live")
         return Live(argc > 2 ? std::atoi(argv[2]) : 100);
-    std::fputs("usage: solver_bench deals [FROM TO] | live [GAMES]\n", stderr);
+    std::fputs(
+        "usage: solver_bench deals [FROM TO] | par [FROM TO] | par-csv [FROM TO] | live [GAMES]\n",
+        stderr);
     return 2;
 }

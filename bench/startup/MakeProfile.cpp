@@ -14,8 +14,8 @@
 
 #include "game/CCorvaneDoc.h"
 #include "game/PileId.h"
-#include "game/QuietHost.h"
 #include "game/UndoStep.h"
+#include "support/FakeGameHost.h"
 #include "support/RandomPlay.h"
 
 namespace {
@@ -77,7 +77,8 @@ int main(int argc, char* argv[]) {
     out << "CHILD_VIEW_STATE=1\nCHILD_WIN_TOP=10\nCHILD_WIN_LEFT=10\nCHILD_WIN_BOTTOM=470\n"
         << "CHILD_WIN_RIGHT=630\n\n";
 
-    QuietHost host;
+    FakeGameHost host;
+    host.record.m_sound = 0;
     std::mt19937 random(20240601);
     int32_t gameNumber = 1;
     for (int slot = 1; slot <= games; ++slot) {

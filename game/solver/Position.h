@@ -95,6 +95,11 @@ class Position {
     // workspaces, and with no empty column the swaps; nothing off a home, nothing to another
     // workspace.
     void SearchMoves(std::vector<Move>& out) const;
+    // Every legal move that can start a shortest winning line from a position auto-play has
+    // finished with (see Par.h): a run onto the card above its lowest one, a King or King run
+    // over other cards into the first empty column, a workspace card onto its successor or as a
+    // King into the first empty column, a column's top card into the first empty workspace.
+    void PlayerMoves(std::vector<Move>& out) const;
     // Carries a legal move or one of the search's own out as MakeMove does (a home never
     // gives to a home).
     void Apply(const Move& move);
@@ -112,6 +117,9 @@ class Position {
     // each to the first home 0-3 that takes it, pass after pass. Returns the first move made
     // (from < 0 when none).
     Move AutoPlay();
+    // Every card auto-play would move home, in an order of its own: the same cards, perhaps
+    // another empty home for an Ace (the key does not tell homes apart).
+    void HomeAll();
     // Auto-play, every workspace card whose next higher card of its suit lies on top of a
     // column put onto it, and Kings in workspaces put into empty columns (the lowest King
     // first), until none applies: the search's normal position.

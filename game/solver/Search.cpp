@@ -1,27 +1,14 @@
 // Best-first search with a transposition table over canonical keys.
 #include "game/solver/Search.h"
 
+#include "game/solver/KeyHash.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace solver {
 
 namespace {
-
-uint64_t HashOf(const uint8_t* bytes, int length) {
-    uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(length);
-    int i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 32;
-    }
-    uint64_t tail = 0;
-    std::memcpy(&tail, bytes + i, static_cast<size_t>(length - i));
-    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
-    return hash ^ (hash >> 29);
-}
 
 // How far a position looks from won: the cards still out, the cards lying above a lower card
 // of their own suit (each must move again before that card goes home), and the cards above

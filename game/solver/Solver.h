@@ -49,8 +49,8 @@ struct Result {
     uint64_t peakBytes = 0;  // the most the search's tables held
 };
 
-// The table of game number gameNumber as New Game by Number deals it, after the opening
-// auto-play.
+// The table of game number gameNumber as the game deals it (0 too, a number the program itself
+// draws), after the opening auto-play.
 Table DealtTable(int32_t gameNumber);
 
 // Decides the table. A table that is not one whole deck (each card once, homes built from the

@@ -16,10 +16,10 @@ Table TableOf(const CCorvaneDoc& doc) {
 }
 
 Table DealtTable(int32_t gameNumber) {
+    // Dealt directly: a requested number of 0 would ask for a random game.
     QuietHost host;
-    host.m_requestedGameNumber = gameNumber;
     CCorvaneDoc doc(host);
-    doc.OnNewDocument();
+    doc.Deal(gameNumber);
     doc.AutoPlay();
     return TableOf(doc);
 }

@@ -43,6 +43,7 @@ void AppFixture::SetUp() {
     platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& request) {
         EXPECT_EQ(request.caption, "Corvane");
         messages.push_back(request.text);
+        requests.push_back(request);
         if (answers.empty())
             return platform::MessageResult::Ok;
         const platform::MessageResult answer = answers.front();

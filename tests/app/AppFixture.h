@@ -76,7 +76,8 @@ class AppFixture : public ::testing::Test {
     platform::SilentSoundPlayer* sounds = nullptr;
     FakeImageSource* images = nullptr;
     std::vector<std::string> messages;
-    std::vector<platform::MessageResult> answers;  // given in order; OK when none is left
+    std::vector<platform::MessageBoxRequest> requests;  // the same boxes, buttons and icons
+    std::vector<platform::MessageResult> answers;       // given in order; OK when none is left
 
   private:
     std::unique_ptr<QObject> m_dialogWatches;

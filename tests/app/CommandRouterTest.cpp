@@ -8,87 +8,96 @@
 
 namespace {
 
-// Handles the listed commands; writes down what it ran.
-class Target : public platform::CommandTarget {
-  public:
-    Target(std::string name, std::set<int> ids, std::vector<std::string>& log)
-        : m_name(std::move(name)), m_ids(std::move(ids)), m_log(log) {}
-    bool HandlesCommand(int id) const override { return m_ids.count(id) > 0; }
-    void OnCommand(int id) override { m_log.push_back(m_name + " " + std::to_string(id)); }
-    void UpdateCommand(int id, platform::CommandState& state) override {
-        state.enabled = !disabled.count(id);
-        state.checked = checked.count(id) > 0;
-    }
-    std::set<int> disabled;
-    std::set<int> checked;
+constexpr unsigned FIRST = 1;
+constexpr unsigned SECOND = 2;
 
-  private:
-    std::string m_name;
-    std::set<int> m_ids;
-    std::vector<std::string>& m_log;
+// Commands whose state comes from a few fields; each writes down that it ran.
+struct Commands {
+    platform::CommandRouter router;
+    std::vector<int> ran;
+    std::map<int, platform::CommandState> states;
+
+    QAction* Add(int id, unsigned sources, bool checkable = false) {
+        platform::CommandSpec spec;
+        spec.m_checkable = checkable;
+        spec.m_run = [this, id] { ran.push_back(id); };
+        spec.m_state = [this, id] { return states[id]; };
+        spec.m_sources = sources;
+        return router.AddCommand(id, std::move(spec));
+    }
 };
 
-TEST(CommandRouterTest, FirstHandlerOnThePathRunsAndStatesFollow) {
-    std::vector<std::string> log;
-    Target view("view", {1, 2}, log);
-    Target app("app", {2, 3, 4}, log);
-    bool withView = true;
-    platform::CommandRouter router;
-    router.SetTargetChain([&]() -> std::vector<platform::CommandTarget*> {
-        if (withView)
-            return {&view, &app};
-        return {&app};
-    });
-    for (int id : {1, 2, 3, 4, 5})
-        router.AddCommand(id, QString(), id == 4);
-    router.UpdateAll();
+TEST(CommandRouterTest, AStateIsPushedWhenItsSourceChangesAndOnlyThen) {
+    Commands c;
+    QAction* first = c.Add(1, FIRST);
+    QAction* second = c.Add(2, SECOND);
+    QAction* both = c.Add(3, FIRST | SECOND);
+    QAction* fixed = c.Add(4, 0);
+    EXPECT_FALSE(first->isEnabled());  // nothing pushed yet
+    c.router.RefreshAll();
+    EXPECT_TRUE(fixed->isEnabled());
 
-    router.Action(2)->trigger();
-    router.Action(3)->trigger();
-    EXPECT_EQ(log, (std::vector<std::string>{"view 2", "app 3"}));
-    EXPECT_FALSE(router.Action(5)->isEnabled());  // nobody handles it
-    EXPECT_FALSE(router.Execute(5));
+    for (int id : {1, 2, 3, 4})
+        c.states[id].m_enabled = false;
+    struct Case {
+        unsigned changed;
+        std::vector<bool> enabled;  // of 1, 2, 3 and 4 afterwards
+    };
+    const Case cases[] = {
+        {FIRST, {false, true, false, true}},
+        {SECOND, {false, false, false, true}},
+    };
+    for (const Case& change : cases) {
+        c.router.SourceChanged(change.changed);
+        const std::vector<bool> enabled{first->isEnabled(), second->isEnabled(), both->isEnabled(),
+                                        fixed->isEnabled()};
+        EXPECT_EQ(enabled, change.enabled) << change.changed;
+    }
+}
 
-    app.checked = {4};
-    router.Action(4)->trigger();
-    EXPECT_TRUE(router.Action(4)->isChecked());
-    app.checked.clear();
-    router.Action(4)->trigger();  // the action's own toggle is overruled by the rule
-    EXPECT_FALSE(router.Action(4)->isChecked());
+TEST(CommandRouterTest, ACommandRunsOnlyWhenItsStateEnablesItAndKeepsItsCheckMark) {
+    Commands c;
+    QAction* toggle = c.Add(5, FIRST, true);
+    c.router.RefreshAll();
+    toggle->trigger();
+    EXPECT_EQ(c.ran, std::vector<int>{5});
+    // The action's own toggle is overruled by the state, which did not change.
+    EXPECT_FALSE(toggle->isChecked());
 
-    withView = false;
-    router.UpdateAll();
-    EXPECT_FALSE(router.Action(1)->isEnabled());
-    log.clear();
-    router.Action(2)->trigger();
-    EXPECT_EQ(log, std::vector<std::string>{"app 2"});
+    c.states[5].m_checked = true;
+    EXPECT_TRUE(c.router.Execute(5));
+    EXPECT_TRUE(toggle->isChecked());
 
-    app.disabled = {3};
-    EXPECT_FALSE(router.Execute(3));
-    EXPECT_FALSE(router.Action(3)->isEnabled());
+    // The state is asked afresh: a command disabled since its last push does not run.
+    c.states[5].m_enabled = false;
+    EXPECT_FALSE(c.router.Execute(5));
+    EXPECT_FALSE(toggle->isEnabled());
+    EXPECT_EQ(c.ran, (std::vector<int>{5, 5}));
+    EXPECT_FALSE(c.router.Execute(99));
 }
 
 TEST(CommandRouterTest, ShortcutOfADisabledCommandDoesNothing) {
-    std::vector<std::string> log;
-    Target app("app", {7}, log);
-    platform::CommandRouter router;
-    router.SetTargetChain([&]() -> std::vector<platform::CommandTarget*> { return {&app}; });
-    router.AddCommand(7);
-    router.SetShortcuts(7, {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    Commands c;
+    platform::CommandSpec spec;
+    spec.m_keys = {QKeySequence(Qt::CTRL | Qt::Key_K)};
+    spec.m_run = [&c] { c.ran.push_back(7); };
+    spec.m_state = [&c] { return c.states[7]; };
+    spec.m_sources = FIRST;
+    c.router.AddCommand(7, std::move(spec));
     QWidget window;
-    router.AttachShortcuts(window);
+    c.router.AttachShortcuts(window);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    app.disabled = {7};
-    router.UpdateAll();
+    c.states[7].m_enabled = false;
+    c.router.SourceChanged(FIRST);
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
-    EXPECT_TRUE(log.empty());
-    app.disabled.clear();
-    router.UpdateAll();
+    EXPECT_TRUE(c.ran.empty());
+    c.states[7].m_enabled = true;
+    c.router.SourceChanged(FIRST);
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
-    EXPECT_EQ(log, std::vector<std::string>{"app 7"});
+    EXPECT_EQ(c.ran, std::vector<int>{7});
 }
 
 }  // namespace

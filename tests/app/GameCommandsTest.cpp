@@ -1,13 +1,17 @@
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "AppFixture.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
 #include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "game/CCorvaneDoc.h"
 #include "view/CCorvaneView.h"
 #include "view/PilePosition.h"
@@ -197,6 +201,32 @@ TEST_F(GameCommandsTest, CloseAndBeginNewWithTenGamesOpenKeepsTen) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(GameCommandsTest, EachWonGameActionOnceTheDropIsOver) {
+    struct Case {
+        int action;
+        size_t games;      // open afterwards
+        bool wonGameKept;  // "Game #77" still among them
+    };
+    for (const Case& c : {Case{1, 0, false}, Case{2, 1, false}, Case{3, 1, true}}) {
+        SCOPED_TRACE(c.action);
+        WriteProfile("[GENERAL]\nDECK_SIZE=0\nAUTOCLOSEACTION=" + std::to_string(c.action) +
+                     "\nGAMES_IN_PROGRESS=1\n" + NearlyWonGame(1, false));
+        ASSERT_TRUE(Start());
+        Drag(*Games().front()->View(), 8, 0, 3, 12);
+        EXPECT_EQ(app->MainFrame()->StatusText(), "We have a winner!");
+        EXPECT_EQ(Games().size(), 1u);  // not while the release is being handled
+        Settle();
+        ASSERT_EQ(Games().size(), c.games);
+        if (!Games().empty()) {
+            EXPECT_EQ(Games().front()->windowTitle() == "Game #77", c.wonGameKept);
+        }
+        EXPECT_EQ(app->State().m_gamesWon, 1);
+        EXPECT_EQ(app->State().m_gamesLost, 0);
+        EXPECT_TRUE(messages.empty());
+        Finish();
+    }
+}
+
 TEST_F(GameCommandsTest, GameWonByRedoStaysOpenWithoutTheWinnerText) {
     WriteProfile("[GENERAL]\nDECK_SIZE=0\nAUTOCLOSEACTION=1\nGAMES_IN_PROGRESS=1\n" +
                  NearlyWonGame(1, true));
@@ -212,6 +242,135 @@ TEST_F(GameCommandsTest, GameWonByRedoStaysOpenWithoutTheWinnerText) {
     EXPECT_NE(app->MainFrame()->StatusText(), "We have a winner!");
     EXPECT_TRUE(Enabled(cmd::Undo));
     EXPECT_FALSE(Enabled(cmd::Redo));
+}
+
+// A command's state on its menu item, its toolbar button and its keys, each as shown.
+struct Shown {
+    bool menuEnabled = false;
+    bool menuChecked = false;
+    bool onToolbar = false;
+    bool toolbarEnabled = false;
+    bool toolbarChecked = false;
+};
+
+const QAction* FindInMenus(const QList<QAction*>& actions, const QAction* wanted) {
+    for (const QAction* action : actions) {
+        if (action == wanted)
+            return action;
+        if (action->menu())
+            if (const QAction* found = FindInMenus(action->menu()->actions(), wanted))
+                return found;
+    }
+    return nullptr;
+}
+
+class CommandSourceTest : public GameCommandsTest {
+  protected:
+    // Two games one move from the end, both kept when won, auto-play off. The first has that
+    // move recorded and taken back (Redo can run); the second, active, has no history.
+    void StartTwoGames() {
+        WriteProfile(
+            "[GENERAL]\nDECK_SIZE=0\nAUTOPLAY=0\nAUTOCLOSEACTION=3\n"
+            "GAMES_IN_PROGRESS=2\n" +
+            NearlyWonGame(1, true) + NearlyWonGame(2, false));
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(Games().size(), 2u);
+        ASSERT_EQ(ActiveGame(), Games()[1]);
+    }
+
+    Shown ShownState(int id) const {
+        CMainFrame& frame = *app->MainFrame();
+        const QAction* action = frame.Router().Action(id);
+        Shown shown;
+        if (const QAction* item = FindInMenus(frame.menuBar()->actions(), action)) {
+            shown.menuEnabled = item->isEnabled();
+            shown.menuChecked = item->isChecked();
+        }
+        if (auto* button = qobject_cast<QToolButton*>(
+                frame.ToolBar().widgetForAction(frame.Router().Action(id)))) {
+            shown.onToolbar = true;
+            shown.toolbarEnabled = button->isEnabled();
+            shown.toolbarChecked = button->isChecked();
+        }
+        return shown;
+    }
+};
+
+// Each change reaches the states that follow its source by itself: no command runs and
+// nothing asks for a refresh.
+TEST_F(CommandSourceTest, AStateFollowsItsSourceOnMenuToolbarAndKeys) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int id;
+        bool enabled;
+        bool checked;
+    };
+    const auto pressOnTheKing = [this] {
+        app->MainFrame()->MdiArea().setActiveSubWindow(Games()[0]);
+        CCorvaneView& view = *Games()[0]->View();
+        const CardMetrics metrics{app->Images().CardWidth(), app->Images().CardHeight()};
+        int x = 0, y = 0;
+        PilePosition(metrics, 8, 0, x, y);
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(x + 10, y + 10));
+        QTest::mouseMove(&view, QPoint(x + 40, y + 40));
+    };
+    const std::vector<Case> cases{
+        {"the step redone by the view",
+         [this] {
+             app->MainFrame()->MdiArea().setActiveSubWindow(Games()[0]);
+             Games()[0]->View()->OnEditRedo();
+         },
+         cmd::Undo, true, false},
+        {"the game with history activated",
+         [this] { app->MainFrame()->MdiArea().setActiveSubWindow(Games()[0]); }, cmd::Redo, true,
+         false},
+        {"the game without history activated again",
+         [this] {
+             app->MainFrame()->MdiArea().setActiveSubWindow(Games()[0]);
+             app->MainFrame()->MdiArea().setActiveSubWindow(Games()[1]);
+         },
+         cmd::Redo, false, false},
+        {"a drag begun", pressOnTheKing, cmd::Redo, false, false},
+        {"the game closed by its own window",
+         [this] {
+             Games()[1]->close();  // "Abort this game?" answered OK
+             Settle();
+         },
+         cmd::Redo, true, false},
+        {"sound turned off", [this] { app->ToggleSetting(&AppRecord::m_sound); }, cmd::Sound, true,
+         false},
+        {"another won-game action chosen",
+         [this] { app->ChooseWonGameAction(WonGameAction::Close); }, cmd::KeepUntilExit, true,
+         false},
+        {"the large deck chosen", [this] { app->ChooseDeckSize(1); }, cmd::SmallDeck, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartTwoGames();
+        c.change();
+        EXPECT_EQ(Enabled(c.id), c.enabled);
+        EXPECT_EQ(Checked(c.id), c.checked);
+        const Shown shown = ShownState(c.id);
+        EXPECT_EQ(shown.menuEnabled, c.enabled);
+        EXPECT_EQ(shown.menuChecked, c.checked);
+        if (shown.onToolbar) {
+            EXPECT_EQ(shown.toolbarEnabled, c.enabled);
+            EXPECT_EQ(shown.toolbarChecked, c.checked);
+        }
+        // A key runs its command exactly when the item shows it can.
+        const CommandRow& row = *FindCommand(c.id);
+        if ((c.id == cmd::Undo || c.id == cmd::Redo) && !row.m_keys.empty()) {
+            const CCorvaneDoc& doc = ActiveGame()->Document();
+            const int before = doc.UndoIndex();
+            ActivateMainWindow();
+            QTest::keySequence(app->MainFrame(), row.m_keys.front());
+            EXPECT_EQ(doc.UndoIndex() != before, c.enabled);
+        }
+        if (ActiveGame()->View()->IsDragging())
+            QTest::mouseRelease(ActiveGame()->View(), Qt::LeftButton);
+        Finish();
+    }
 }
 
 }  // namespace

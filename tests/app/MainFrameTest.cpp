@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
@@ -8,6 +9,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <map>
+#include <set>
+
 #include "AppFixture.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -15,6 +19,14 @@
 #include "game/CCorvaneDoc.h"
 
 namespace {
+
+// An item's text as its menu shows it: the key beside it is the part after a tab, or else
+// its action's shortcut.
+QString ShownText(const QAction& action) {
+    if (action.text().contains(QLatin1Char('\t')) || action.shortcut().isEmpty())
+        return action.text();
+    return action.text() + QLatin1Char('\t') + action.shortcut().toString(QKeySequence::NativeText);
+}
 
 // Every item of the menu bar as "menu|item|command", submenus as "menu|submenu>item|command",
 // separators as "menu|-".
@@ -29,7 +41,7 @@ void Dump(const QMenu& menu, const QString& prefix, const platform::CommandRoute
                  lines);
         } else {
             const QString sep = prefix.endsWith('>') ? QString() : QStringLiteral("|");
-            lines.push_back((prefix + sep + action->text() + QStringLiteral("|") +
+            lines.push_back((prefix + sep + ShownText(*action) + QStringLiteral("|") +
                              QString::number(router.CommandId(action)))
                                 .toStdString());
         }
@@ -128,6 +140,45 @@ TEST_F(MainFrameTest, MenusSwitchBetweenTheTwoTablesAndBack) {
     EXPECT_EQ(frame.windowTitle(), "Corvane Solitaire");
 }
 
+// The letter after '&' in a text, lower case; none when it has no mnemonic.
+QChar Mnemonic(const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+// Every menu of the bar, and the bar itself, with no two items answering the same letter,
+// nor any command in two places: a command added to the table must find a letter of its own.
+void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& where,
+                        std::set<const QAction*>& seen) {
+    std::map<QChar, QString> letters;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        if (!action->menu()) {
+            EXPECT_TRUE(seen.insert(action).second) << action->text().toStdString();
+        }
+        const QChar letter = Mnemonic(action->text());
+        if (!letter.isNull()) {
+            const auto [it, fresh] = letters.emplace(letter, action->text());
+            EXPECT_TRUE(fresh) << where.toStdString() << ": " << it->second.toStdString() << " and "
+                               << action->text().toStdString();
+        }
+        if (action->menu())
+            ExpectOwnMnemonics(action->menu()->actions(), action->text(), seen);
+    }
+}
+
+TEST_F(MainFrameTest, EveryMenuGivesEachItemALetterOfItsOwn) {
+    StartWithoutAutoPlay();
+    for (bool withGame : {false, true}) {
+        if (withGame)
+            Run(cmd::NewGame);
+        std::set<const QAction*> seen;
+        ExpectOwnMnemonics(app->MainFrame()->menuBar()->actions(), QStringLiteral("menu bar"),
+                           seen);
+    }
+}
+
 TEST_F(MainFrameTest, TitleNamesTheActiveGameOnceWhetherOrNotItIsMaximised) {
     StartWithoutAutoPlay();
     CMainFrame& frame = *app->MainFrame();
@@ -157,7 +208,7 @@ TEST_F(MainFrameTest, CommandStatesWithNoGame) {
         EXPECT_TRUE(Enabled(id)) << id;
     for (int id : {cmd::Undo, cmd::Redo, cmd::AbortGame, cmd::StartGameOver, cmd::AutoPlayAnimation,
                    cmd::SmallDeck, cmd::BackCorvane, cmd::KeepUntilExit, cmd::Cascade, cmd::Tile,
-                   cmd::ArrangeIcons, cmd::EditCopy, cmd::NextPane, cmd::PreviousPane})
+                   cmd::ArrangeIcons})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Checked(cmd::Sound));
     EXPECT_FALSE(Checked(cmd::AutoPlay));
@@ -202,7 +253,7 @@ TEST_F(MainFrameTest, CommandStatesWithOneGameAndNothingToUndo) {
                    cmd::HowToPlay,
                    cmd::About})
         EXPECT_TRUE(Enabled(id)) << id;
-    for (int id : {cmd::Undo, cmd::Redo, cmd::EditCopy, cmd::NextPane, cmd::PreviousPane})
+    for (int id : {cmd::Undo, cmd::Redo})
         EXPECT_FALSE(Enabled(id)) << id;
 
     // Defaults: auto-play off (as stored), animation and sound on, won games closed,
@@ -247,6 +298,98 @@ TEST_F(MainFrameTest, TogglesAndChoicesFollowTheirSettings) {
     EXPECT_FALSE(Checked(cmd::BackCorvane));
 }
 
+// The words the commands' own parts report, each shown by the application as the command
+// runs, with what the command then leaves as it was.
+TEST_F(MainFrameTest, ACommandsMessageComesAsItRunsAndItsStateStays) {
+    struct Case {
+        const char* name;
+        int screen;
+        bool outOfMemory;
+        platform::MessageResult answer;
+        int id;
+        platform::MessageBoxRequest box;
+        int checkedAfter;  // the choice still checked afterwards
+    };
+    using platform::MessageButtons;
+    using platform::MessageIcon;
+    const Case cases[] = {
+        {"large deck on a narrow screen",
+         640,
+         false,
+         platform::MessageResult::Ok,
+         cmd::LargeDeck,
+         {"Corvane", "Sorry, You must have a display size of 800x600 or larger to use this feature",
+          MessageButtons::Ok, MessageIcon::Warning},
+         cmd::SmallDeck},
+        {"a card back without memory",
+         1024,
+         true,
+         platform::MessageResult::Ok,
+         cmd::BackMarbles,
+         {"Corvane", "Sorry, not enough memory", MessageButtons::Ok, MessageIcon::Warning},
+         cmd::BackCorvane},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screenWidth = c.screen;
+        StartWithoutAutoPlay();
+        Run(cmd::NewGame);
+        images->outOfMemory = c.outOfMemory;
+        requests.clear();
+        // As a click does it: the item's own check mark flips before the command runs.
+        app->MainFrame()->Router().Action(c.id)->trigger();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].text, c.box.text);
+        EXPECT_EQ(requests[0].buttons, c.box.buttons);
+        EXPECT_EQ(requests[0].icon, c.box.icon);
+        EXPECT_FALSE(Checked(c.id));
+        EXPECT_TRUE(Checked(c.checkedAfter));
+        images->outOfMemory = false;
+        Finish();
+    }
+}
+
+TEST_F(MainFrameTest, ClearScoreHistoryAsksFirstAndCancelKeepsTheCounters) {
+    WriteProfile("[GENERAL]\nAUTOPLAY=0\nGAMES_WON=3\nGAMES_LOST=1\nWIN_STREAK=2\n");
+    ASSERT_TRUE(Start());
+    answers = {platform::MessageResult::Cancel};
+    Run(cmd::ClearScoreHistory);
+    EXPECT_EQ(app->State().m_gamesWon, 3);
+    Run(cmd::ClearScoreHistory);
+    EXPECT_EQ(app->State().m_gamesWon, 0);
+    EXPECT_EQ(app->State().m_gamesLost, 0);
+    EXPECT_EQ(app->State().m_winStreak, 0);
+    ASSERT_EQ(requests.size(), 2u);
+    for (const platform::MessageBoxRequest& box : requests) {
+        EXPECT_EQ(box.text, "Clear the High Score history?");
+        EXPECT_EQ(box.buttons, platform::MessageButtons::OkCancel);
+        EXPECT_EQ(box.icon, platform::MessageIcon::Question);
+    }
+}
+
+// A profile may hold any number for a switch; every one but 0 is on, and one toggle turns it
+// off, item, button and behaviour alike.
+TEST_F(MainFrameTest, AToggleTurnsOffWhateverNumberHeldItOn) {
+    WriteProfile(
+        "[GENERAL]\nAUTOPLAY=3\nAUTOPLAYANIM=-1\nSOUND=2\n[EXTRAS]\nSHOW_VERDICT=5\n"
+        "WINNABLE_ONLY=2\n");
+    ASSERT_TRUE(Start());
+    Run(cmd::NewGame);
+    for (int id :
+         {cmd::AutoPlay, cmd::AutoPlayAnimation, cmd::Sound, cmd::ShowVerdict, cmd::WinnableOnly}) {
+        EXPECT_TRUE(Checked(id)) << id;
+        Run(id);
+        EXPECT_FALSE(Checked(id)) << id;
+    }
+    EXPECT_EQ(app->State().m_autoPlay, 0);
+    EXPECT_EQ(app->State().m_autoPlayAnim, 0);
+    EXPECT_EQ(app->State().m_sound, 0);
+    EXPECT_EQ(app->Extras().m_showVerdict, 0);
+    EXPECT_EQ(app->Extras().m_winnableOnly, 0);
+    Run(cmd::Sound);
+    EXPECT_EQ(app->State().m_sound, 1);
+}
+
 TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
     StartWithoutAutoPlay();
     QToolBar& bar = app->MainFrame()->ToolBar();
@@ -264,6 +407,20 @@ TEST_F(MainFrameTest, ToolbarHasNineFixedEntriesThatFollowTheCommands) {
     EXPECT_FALSE(sound->isChecked());
     EXPECT_EQ(app->State().m_sound, 0);
     EXPECT_FALSE(bar.widgetForAction(app->MainFrame()->Router().Action(cmd::Undo))->isEnabled());
+    // A screen reader hears each button's name (here, with no game open), without its
+    // mnemonic and its key.
+    const std::map<int, QString> names{{cmd::NewGame, "New Game (Random Deck)"},
+                                       {cmd::Undo, "Undo Move"},
+                                       {cmd::Redo, "Redo Move"},
+                                       {cmd::Sound, "Sound"},
+                                       {cmd::AutoPlay, "Auto Play"},
+                                       {cmd::About, "About Corvane"}};
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                      bar.widgetForAction(app->MainFrame()->Router().Action(id)))
+                      ->text(QAccessible::Name),
+                  name)
+            << id;
 }
 
 TEST_F(MainFrameTest, ToolbarImagesShowTheButtonFaceWhereTheirBitmapIsLightGrey) {

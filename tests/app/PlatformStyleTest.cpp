@@ -10,7 +10,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
-#include "app/MenuTable.h"
+#include "app/CommandTable.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/PlatformStyle.h"
 
@@ -38,9 +38,9 @@ TEST_F(PlatformStyleTest, DisabledItemIsHighlightedWithItsPromptButNotChosen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
     QTest::keyClick(edit, Qt::Key_Down);
     EXPECT_EQ(edit->activeAction(), app->MainFrame()->Router().Action(cmd::Undo));
-    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), CommandPrompt(cmd::Undo));
+    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), FindCommand(cmd::Undo)->m_prompt);
     QTest::keyClick(edit, Qt::Key_Down);
-    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), CommandPrompt(cmd::Redo));
+    EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), FindCommand(cmd::Redo)->m_prompt);
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(ActiveGame()->Document().UndoIndex(), 0);
     edit->hide();

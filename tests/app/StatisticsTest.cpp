@@ -10,8 +10,8 @@
 #include "app/CChildFrame.h"
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "app/GameLogTableModel.h"
-#include "app/MenuTable.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogDatabase.h"
@@ -101,7 +101,7 @@ TEST_F(StatisticsTest, TheCommandIsThereWithAndWithoutAGame) {
     EXPECT_TRUE(Enabled(cmd::ShowStatistics));
     Run(cmd::NewGame);
     EXPECT_TRUE(Enabled(cmd::ShowStatistics));
-    EXPECT_STRNE(CommandPrompt(cmd::ShowStatistics), "");
+    EXPECT_STRNE(FindCommand(cmd::ShowStatistics)->m_prompt, "");
     Finish();
 }
 

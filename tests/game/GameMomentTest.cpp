@@ -1,5 +1,5 @@
 // The moments a game tells its host of, for the log of games: each happens once, at the
-// place the counters change, and automatic steps, redo and saving at exit tell nothing.
+// place the counters change, and automatic steps and redo tell nothing.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +10,17 @@
 
 namespace {
 
+// The test host with the moments it is told of, in order.
+struct MomentLog {
+    FakeGameHost host;
+    std::vector<GameMoment> moments;
+    MomentLog() {
+        host.onMoment = [this](const CCorvaneDoc&, GameMoment moment) {
+            moments.push_back(moment);
+        };
+    }
+};
+
 constexpr const char* ONE_KING_TO_GO =
     "0: AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH;"
     "1: AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD;"
@@ -17,7 +28,8 @@ constexpr const char* ONE_KING_TO_GO =
     "3: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS; 12: KS";
 
 TEST(GameMomentTest, PlayerMovesUndosAndTheWinOfOneGame) {
-    FakeGameHost host;
+    MomentLog seen;
+    FakeGameHost& host = seen.host;
     host.record.m_sound = 0;
     CCorvaneDoc doc(host);
     table_notation::RestoreTable(doc, ONE_KING_TO_GO);
@@ -30,12 +42,13 @@ TEST(GameMomentTest, PlayerMovesUndosAndTheWinOfOneGame) {
     UndoStep automatic(12, 0, 3, 12);
     automatic.m_auto = 1;
     doc.PlayMove(automatic);
-    EXPECT_EQ(host.moments, (std::vector<GameMoment>{GameMoment::PlayerMove, GameMoment::Undo,
+    EXPECT_EQ(seen.moments, (std::vector<GameMoment>{GameMoment::PlayerMove, GameMoment::Undo,
                                                      GameMoment::Undo, GameMoment::Won}));
 }
 
 TEST(GameMomentTest, TheNewDocumentIsDealtTheRestoreIsNot) {
-    FakeGameHost host;
+    MomentLog seen;
+    FakeGameHost& host = seen.host;
     host.record.m_sound = 0;
     host.record.m_requestedGameNumber = 7;
     CCorvaneDoc dealt(host);
@@ -43,43 +56,37 @@ TEST(GameMomentTest, TheNewDocumentIsDealtTheRestoreIsNot) {
     CCorvaneDoc restored(host);
     restored.RestoreGameNumber(7);
     restored.Deal(7);
-    EXPECT_EQ(host.moments, std::vector<GameMoment>{GameMoment::Dealt});
+    EXPECT_EQ(seen.moments, std::vector<GameMoment>{GameMoment::Dealt});
 }
 
-TEST(GameMomentTest, HowAGameEndsWithoutAWin) {
+TEST(GameMomentTest, AGameGivenUpIsOneLossOfItsMomentAndAWonGameIsNone) {
     struct Case {
         const char* name;
-        void (*end)(CCorvaneDoc&);
+        bool won;
+        GameMoment moment;
         std::vector<GameMoment> moments;
     };
     const Case cases[] = {
-        {"abort command", [](CCorvaneDoc& doc) { doc.OnAbortGame(); }, {GameMoment::LostByAbort}},
-        {"window closed",
-         [](CCorvaneDoc& doc) {
-             if (doc.CanCloseFrame())
-                 doc.OnCloseDocument();
-         },
-         {GameMoment::LostByClosing}},
-        {"saved at exit", [](CCorvaneDoc& doc) { doc.OnCloseDocument(); }, {}},
+        {"aborted", false, GameMoment::LostByAbort, {GameMoment::LostByAbort}},
+        {"window closed", false, GameMoment::LostByClosing, {GameMoment::LostByClosing}},
+        {"won, then closed", true, GameMoment::LostByAbort, {GameMoment::Won}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeGameHost host;
+        MomentLog seen;
+        FakeGameHost& host = seen.host;
+        host.record.m_sound = 0;
         CCorvaneDoc doc(host);
-        doc.Deal(3);
-        c.end(doc);
-        EXPECT_EQ(host.moments, c.moments);
+        table_notation::RestoreTable(doc, ONE_KING_TO_GO);
+        if (c.won) {
+            UndoStep last(12, 0, 3, 12);
+            last.m_auto = 1;
+            doc.PlayMove(last);
+        }
+        doc.GiveUp(c.moment);
+        EXPECT_EQ(seen.moments, c.moments);
+        EXPECT_EQ(host.record.m_gamesLost, c.won ? 0 : 1);
     }
-}
-
-TEST(GameMomentTest, AnAnswerOfCancelEndsNothing) {
-    FakeGameHost host;
-    host.confirmAnswer = false;
-    CCorvaneDoc doc(host);
-    doc.Deal(3);
-    doc.OnAbortGame();
-    EXPECT_FALSE(doc.CanCloseFrame());
-    EXPECT_TRUE(host.moments.empty());
 }
 
 }  // namespace

@@ -148,13 +148,13 @@ TEST_F(CardImageSetTest, FailedBackLoadKeepsTheOldBack) {
 
 TEST_F(CardImageSetTest, OutOfMemoryForTheBackSaysSoAndChangesNothing) {
     ASSERT_TRUE(images.LoadDeck(0));
+    int outOfMemory = 0;
+    images.SetOutOfMemoryHandler([&outOfMemory] { ++outOfMemory; });
     source.outOfMemory = true;
     source.loads.clear();
     EXPECT_FALSE(images.SetCardBack(7));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Sorry, not enough memory");
-    EXPECT_EQ(messages[0].caption, "Corvane");
-    EXPECT_EQ(messages[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(outOfMemory, 1);
+    EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(source.loads.empty());
     EXPECT_EQ(images.GetCardBack(), 0);
     EXPECT_EQ(NumberAt(BACK_IMAGE_CODE), 561);

@@ -103,12 +103,9 @@ TEST_F(GameLogTest, AFinishedGameIsOneRowWithItsOutcome) {
         GameOutcome outcome;
     };
     const Case cases[] = {
-        {"abort", [](CCorvaneDoc& doc) { doc.OnAbortGame(); }, GameOutcome::LostByAbort},
-        {"close",
-         [](CCorvaneDoc& doc) {
-             if (doc.CanCloseFrame())
-                 doc.OnCloseDocument();
-         },
+        {"abort", [](CCorvaneDoc& doc) { doc.GiveUp(GameMoment::LostByAbort); },
+         GameOutcome::LostByAbort},
+        {"close", [](CCorvaneDoc& doc) { doc.GiveUp(GameMoment::LostByClosing); },
          GameOutcome::LostByClosing},
         {"win",
          [](CCorvaneDoc& doc) {
@@ -199,7 +196,7 @@ TEST_F(SavedAndReopened, TheGameKeepsItsOneRow) {
         auto doc = Restore(second, 2);
         second.PlayerMove(*doc);
         second.now += 10;
-        doc->OnAbortGame();
+        doc->GiveUp(GameMoment::LostByAbort);
     }
     const std::vector<GameLogRow> rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
@@ -223,7 +220,7 @@ TEST_F(SavedAndReopened, ALogClosedAtExitWritesWhatCameBeforeAndNothingAfter) {
         exiting.log->Close();
         // Nothing the exit does after the close reaches the file, and nothing waits for it.
         auto late = exiting.Deal(6);
-        late->OnAbortGame();
+        late->GiveUp(GameMoment::LostByAbort);
         exiting.log->Close();
     }
     const std::vector<GameLogRow> rows = Rows();
@@ -352,7 +349,7 @@ TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
         for (int32_t n = 1; n <= 100; ++n) {
             auto doc = run.Deal(n);
             run.PlayerMove(*doc);
-            doc->OnAbortGame();
+            doc->GiveUp(GameMoment::LostByAbort);
         }
         run.log->WaitUntilWritten();
         Settle();
@@ -419,7 +416,7 @@ void ExpectOneFailure(const QString& path, const char* word) {
         for (int32_t n = 1; n <= 3; ++n) {
             auto doc = run.Deal(n);
             run.PlayerMove(*doc);
-            doc->OnAbortGame();
+            doc->GiveUp(GameMoment::LostByAbort);
             run.log->WaitUntilWritten();
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();

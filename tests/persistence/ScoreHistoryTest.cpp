@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBox.h"
 #include "support/ScoreCounters.h"
 
 namespace {
@@ -41,44 +40,17 @@ TEST(ScoreHistoryTest, EditedCountersShowAsReadWithoutOverflow) {
     EXPECT_EQ(persistence::ScorePercentage(INT32_MAX, 1), INT32_MAX);
 }
 
-class ClearScoreHistoryTest : public ::testing::Test {
-  protected:
-    std::vector<platform::MessageBoxRequest> m_asked;
-    platform::MessageResult m_answer = platform::MessageResult::Ok;
-
-    void SetUp() override {
-        platform::SetMessageBoxAnswerer([this](const platform::MessageBoxRequest& request) {
-            m_asked.push_back(request);
-            return m_answer;
-        });
-    }
-    void TearDown() override { platform::SetMessageBoxAnswerer({}); }
-};
-
-TEST_F(ClearScoreHistoryTest, CancelChangesNothingAndOkZeroesTheFiveCounters) {
+TEST(ClearScoreHistoryTest, ZeroesTheFiveCountersAndNothingElse) {
     AppRecord app = ScoreCounters(3, 1, 2, 1);
     app.m_curStreak = 1;
     app.m_openGameCount = 2;
-
-    m_answer = platform::MessageResult::Cancel;
-    EXPECT_FALSE(persistence::ClearScoreHistory(app));
-    EXPECT_EQ(app.m_gamesWon, 3);
-    EXPECT_EQ(app.m_curStreak, 1);
-
-    m_answer = platform::MessageResult::Ok;
-    EXPECT_TRUE(persistence::ClearScoreHistory(app));
+    persistence::ClearScoreHistory(app);
     EXPECT_EQ(app.m_gamesWon, 0);
     EXPECT_EQ(app.m_gamesLost, 0);
     EXPECT_EQ(app.m_curStreak, 0);
     EXPECT_EQ(app.m_winStreak, 0);
     EXPECT_EQ(app.m_lossStreak, 0);
     EXPECT_EQ(app.m_openGameCount, 2);
-
-    ASSERT_EQ(m_asked.size(), 2u);
-    EXPECT_EQ(m_asked[0].text, "Clear the High Score history?");
-    EXPECT_EQ(m_asked[0].caption, "Corvane");
-    EXPECT_EQ(m_asked[0].buttons, platform::MessageButtons::OkCancel);
-    EXPECT_EQ(m_asked[0].icon, platform::MessageIcon::Question);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "PlayLine.h"
 #include "game/CCorvaneDoc.h"
+#include "game/solver/Par.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
 
@@ -19,10 +23,12 @@ struct ToolRun {
     int status = -1;
 };
 
-// The tool with its arguments, its standard output and exit status; standard error dropped.
-ToolRun SolveTool(const std::string& arguments) {
+// The tool with its arguments, its exit status and its standard output (or its standard error);
+// the other dropped.
+ToolRun SolveTool(const std::string& arguments, bool errors = false) {
     ToolRun run;
-    const std::string command = std::string(CORVANE_SOLVE) + " " + arguments + " 2>/dev/null";
+    const std::string command = std::string(CORVANE_SOLVE) + " " + arguments +
+                                (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -44,6 +50,20 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     if (!text.empty() && text.back() == separator)
         parts.emplace_back();
     return parts;
+}
+
+// A solution column back as steps, each written again exactly as the tool wrote it.
+std::vector<UndoStep> ParseLine(const std::string& column) {
+    std::vector<UndoStep> played;
+    for (const std::string& text : Split(column, ';')) {
+        UndoStep step;
+        if (std::sscanf(text.c_str(), "%d %d %d %d %d", &step.m_fromPile, &step.m_fromIndex,
+                        &step.m_toPile, &step.m_toIndex, &step.m_auto) != 5 ||
+            StepText(step) != text)
+            return {};
+        played.push_back(step);
+    }
+    return played;
 }
 
 // Deals 1..500 on two threads: a header, one well-formed line per deal in order, each decided,
@@ -93,31 +113,143 @@ TEST(SolveToolTest, MovesColumnPlaysToAWin) {
         CCorvaneDoc doc(host);
         doc.OnNewDocument();
         doc.AutoPlay();
-        const std::vector<std::string> steps = Split(fields[5], ';');
-        EXPECT_EQ(std::to_string(steps.size()), fields[2]);
-        std::vector<UndoStep> played;
-        for (const std::string& text : steps) {
-            UndoStep step;
-            ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %d %d %d", &step.m_fromPile,
-                                  &step.m_fromIndex, &step.m_toPile, &step.m_toIndex, &step.m_auto),
-                      5);
-            ASSERT_EQ(StepText(step), text);
-            played.push_back(step);
-        }
+        const std::vector<UndoStep> played = ParseLine(fields[5]);
+        EXPECT_EQ(std::to_string(played.size()), fields[2]);
         ASSERT_EQ(PlayLine(doc, played), "");
         EXPECT_TRUE(doc.IsWon()) << lines[line];
     }
 }
 
-TEST(SolveToolTest, BadArgumentsGiveTheUsageAndStatusTwo) {
-    for (const char* arguments : {"", "1", "5 4", "0 3", "1 2 3", "1 x", "1 2 --threads",
-                                  "1 2 --threads 0", "1 2 --budget-nodes -5", "1 2 --budget-mb 1e3",
-                                  "1 2 --frobnicate", "-1 2", "1 4294967296"}) {
-        const ToolRun run = SolveTool(arguments);
+// Each refused command line: status 2, nothing on standard output, and on standard error its
+// own reason on one line, then the usage.
+TEST(SolveToolTest, BadArgumentsGiveTheirReasonThenTheUsageAndStatusTwo) {
+    const struct {
+        const char* arguments;
+        const char* reason;
+    } cases[] = {
+        {"", "FROM and TO are missing"},
+        {"1", "TO is missing"},
+        {"5 4", "FROM (5) is greater than TO (4)"},
+        {"4294967295 0", "FROM (4294967295) is greater than TO (0)"},
+        {"1 2 3", "one argument too many: '3' (FROM and TO are given)"},
+        {"1 x", "'x' is not a game number (0 to 4294967295)"},
+        {"-1 2", "'-1' is not a game number (0 to 4294967295)"},
+        {"1 4294967296", "'4294967296' is not a game number (0 to 4294967295)"},
+        {"1 2 --threads", "--threads needs a number"},
+        {"1 2 --threads 0", "--threads takes a whole number from 1 to 1024, not '0'"},
+        {"1 2 --threads 1025", "--threads takes a whole number from 1 to 1024, not '1025'"},
+        {"1 2 --budget-nodes -5",
+         "--budget-nodes takes a whole number from 1 to 17592186044415, not '-5'"},
+        {"1 2 --budget-mb 1e3",
+         "--budget-mb takes a whole number from 1 to 17592186044415, not '1e3'"},
+        {"1 2 --par-budget-nodes", "--par-budget-nodes needs a number"},
+        {"1 2 --frobnicate", "unknown option '--frobnicate'"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const ToolRun run = SolveTool(arguments, true);
         EXPECT_EQ(run.status, 2) << "'" << arguments << "'";
-        EXPECT_EQ(run.out, "") << "'" << arguments << "'";
+        const size_t lineEnd = run.out.find('\n');
+        ASSERT_NE(lineEnd, std::string::npos) << "'" << arguments << "'";
+        EXPECT_EQ(run.out.substr(0, lineEnd), std::string("corvane-solve: ") + reason);
+        EXPECT_EQ(run.out.rfind("usage: corvane-solve FROM TO", lineEnd + 1), lineEnd + 1)
+            << run.out;
+        EXPECT_EQ(SolveTool(arguments).out, "") << "'" << arguments << "'";
     }
     EXPECT_EQ(SolveTool("4294967295 4294967295").status, 0);
+}
+
+// Game 0, which the program deals itself: decided, and its line wins the game the program
+// deals as number 0.
+TEST(SolveToolTest, GameZeroIsDecided) {
+    const ToolRun run = SolveTool("0 0 --moves");
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> lines = Split(run.out, '\n');
+    ASSERT_GE(lines.size(), 3u);
+    const std::vector<std::string> fields = Split(lines[1], ',');
+    ASSERT_EQ(fields.size(), 6u) << lines[1];
+    EXPECT_EQ(fields[0], "0");
+    const solver::Result result = solver::Solve(solver::DealtTable(0), solver::Limits());
+    EXPECT_EQ(fields[1], solver::VerdictName(result.verdict));
+    ASSERT_EQ(fields[1], "winnable");
+    FakeGameHost host;
+    host.record.m_sound = 0;
+    CCorvaneDoc doc(host);
+    doc.Deal(0);
+    doc.AutoPlay();
+    EXPECT_EQ(PlayLine(doc, ParseLine(fields[5])), "");
+    EXPECT_TRUE(doc.IsWon());
+}
+
+// The whole range of game numbers on two threads: the first lines come in order while the rest
+// is far from decided, and the tool holds no more memory for them than for a short range.
+TEST(SolveToolTest, StreamsAHugeRangeInBoundedMemory) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(CORVANE_SOLVE, CORVANE_SOLVE, "1", "4294967295", "--threads", "2", nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* lines = fdopen(out[0], "r");
+    std::vector<std::string> read;
+    char buffer[512];
+    while (read.size() < 41 && std::fgets(buffer, sizeof buffer, lines) != nullptr)
+        read.emplace_back(buffer);
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    long rssKb = -1;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            rssKb = std::stol(line.substr(6));
+    }
+    kill(child, SIGKILL);
+    int exit = 0;
+    waitpid(child, &exit, 0);
+    std::fclose(lines);
+    ASSERT_EQ(read.size(), 41u);
+    EXPECT_EQ(read[0], "game,verdict,moves,nodes,ms\n");
+    for (int game = 1; game <= 40; ++game)
+        EXPECT_EQ(read[game].substr(0, read[game].find(',')), std::to_string(game));
+    EXPECT_GT(rssKb, 0);
+    EXPECT_LT(rssKb, 200 * 1024);
+}
+
+// The par column: the proven par of each deal as Par finds it, empty for an unwinnable deal,
+// and "<=N" with N no less than par when the par search's budget runs out.
+TEST(SolveToolTest, ParColumnGivesProvenParsOrAnUpperBound) {
+    const std::vector<std::string> proven = Split(SolveTool("10 16 --par").out, '\n');
+    const std::vector<std::string> bounded =
+        Split(SolveTool("10 16 --par --par-budget-nodes 3").out, '\n');
+    ASSERT_EQ(proven.size(), 10u);
+    ASSERT_EQ(bounded.size(), 10u);
+    EXPECT_EQ(proven[0], "game,verdict,moves,nodes,ms,par");
+    int atMost = 0;
+    for (int game = 10; game <= 16; ++game) {
+        const std::vector<std::string> fields = Split(proven[game - 9], ',');
+        const std::vector<std::string> unproven = Split(bounded[game - 9], ',');
+        ASSERT_EQ(fields.size(), 6u) << proven[game - 9];
+        ASSERT_EQ(unproven.size(), 6u) << bounded[game - 9];
+        const solver::ParResult par = solver::Par(solver::DealtTable(game), solver::ParLimits());
+        if (par.kind == solver::ParKind::NotWinnable) {
+            EXPECT_EQ(fields[1], "unwinnable");
+            EXPECT_EQ(fields[5], "");
+            EXPECT_EQ(unproven[5], "");
+            continue;
+        }
+        ASSERT_EQ(par.kind, solver::ParKind::Proven);
+        EXPECT_EQ(fields[5], std::to_string(par.par));
+        if (unproven[5] != fields[5]) {
+            ASSERT_EQ(unproven[5].rfind("<=", 0), 0u) << bounded[game - 9];
+            EXPECT_GE(std::stoi(unproven[5].substr(2)), par.par);
+            ++atMost;
+        }
+    }
+    EXPECT_GT(atMost, 0);
+    EXPECT_NE(proven[8].find("; par proven 5, at most 0"), std::string::npos) << proven[8];
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #pragma once
 
 // A GameHost for tests: settings come from a plain AppRecord, and every call the game makes
-// is written down, in order, in `events` ("sound 3 sync", "win", "loss", "confirm",
-// "placement", "child placement", "save", "destroy").
+// is written down, in order, in `events` ("sound 3 sync", "win", "loss").
 //
 //   FakeGameHost host;
 //   host.record.m_sound = 0;        // settings as in the application record
-//   host.confirmAnswer = false;     // "Abort this game?" answered Cancel
 //   CCorvaneDoc doc(host);
 //
-// DestroyGame only records the call (and runs onDestroy): the test keeps owning its
-// document. The moments of a game's life are kept in `moments`; onMoment and onHistoryChanged
-// let a test watch those calls too.
+// onMoment and onHistoryChanged let a test watch the moments of a game's life and the
+// changes of its history (nothing is kept of them otherwise, so a benchmark's host stays the
+// same size).
 //
 // RecordingView is a view that writes each update it gets into the same kind of list:
 // "update <name> <step>" with the hint step as "from fromIndex to toIndex auto",
@@ -29,7 +27,6 @@
 #include "game/GameHost.h"
 #include "game/UndoStep.h"
 #include "platform/core/Document.h"
-#include "platform/core/WindowPlacement.h"
 
 class FakeGameHost : public GameHost {
   public:
@@ -38,27 +35,12 @@ class FakeGameHost : public GameHost {
         bool async;
         bool operator==(const PlayedSound&) const = default;
     };
-    struct SavedGame {
-        int32_t gameNumber;
-        int32_t undoCount;
-        int32_t undoIndex;
-        platform::WindowPlacement placement;
-    };
 
     AppRecord record;                 // settings, counters and streaks; wins and losses land here
     uint32_t currentTime = 0;         // what CurrentTime() answers
-    bool confirmAnswer = true;        // ConfirmAbort(): true for OK
-    bool hasFrame = false;            // whether GetFramePlacement finds a window
-    platform::WindowPlacement frame;  // the placement it then reports
 
     std::vector<std::string> events;
     std::vector<PlayedSound> sounds;
-    std::vector<platform::WindowPlacement> childPlacements;
-    std::vector<SavedGame> savedGames;
-    std::vector<const CCorvaneDoc*> destroyed;
-    std::vector<GameMoment> moments;
-    int confirmCount = 0;
-    std::function<void()> onDestroy;  // a window's close would delete the game here
     std::function<void(const CCorvaneDoc&, GameMoment)> onMoment;  // the log of games
     std::function<void(const CCorvaneDoc&)> onHistoryChanged;
 
@@ -80,34 +62,7 @@ class FakeGameHost : public GameHost {
         record.RecordLoss();
         events.push_back("loss");
     }
-    bool ConfirmAbort() override {
-        ++confirmCount;
-        events.push_back("confirm");
-        return confirmAnswer;
-    }
-    bool GetFramePlacement(const CCorvaneDoc&, platform::WindowPlacement& out) override {
-        events.push_back("placement");
-        if (hasFrame)
-            out = frame;
-        return hasFrame;
-    }
-    void WriteChildPlacement(const platform::WindowPlacement& placement) override {
-        childPlacements.push_back(placement);
-        events.push_back("child placement");
-    }
-    void SaveUnfinishedGame(const CCorvaneDoc& doc,
-                            const platform::WindowPlacement& placement) override {
-        savedGames.push_back({doc.GameNumber(), doc.UndoCount(), doc.UndoIndex(), placement});
-        events.push_back("save");
-    }
-    void DestroyGame(CCorvaneDoc& doc) override {
-        destroyed.push_back(&doc);
-        events.push_back("destroy");
-        if (onDestroy)
-            onDestroy();
-    }
     void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) override {
-        moments.push_back(moment);
         if (onMoment)
             onMoment(doc, moment);
     }

@@ -39,12 +39,12 @@ inline std::vector<UndoStep> PlayerMoves(const CCorvaneDoc& doc) {
     return moves;
 }
 
-// Plays random player's moves, each followed by auto-play (when the host has it on), until
-// the history holds at least `steps` steps. False when the game is won or runs out of moves
-// first.
+// Plays random legal moves (LegalMoves, so now and then an empty workspace's move that
+// changes nothing), each followed by auto-play when the host has it on, until the history
+// holds at least `steps` steps. False when the game is won or runs out of moves first.
 inline bool PlayRandomly(CCorvaneDoc& doc, int steps, std::mt19937& random) {
     while (doc.UndoCount() < steps) {
-        const std::vector<UndoStep> moves = PlayerMoves(doc);
+        const std::vector<UndoStep> moves = LegalMoves(doc);
         if (moves.empty() || doc.IsWon())
             return false;
         doc.PlayMove(moves[random() % moves.size()]);

@@ -208,39 +208,19 @@ class WonGame : public DragDrop {
         f.SetHome(2, CLUBS, 13);
         f.SetHome(3, SPADES, 12);
         f.Set(5, "KS");
-        f.gameHost.onDestroy = [this] { f.frame.reset(); };
         f.Start();
-    }
-    void WinAndSettle() {
-        f.Drag(At(5, 0), At(3, 0));
-        EXPECT_EQ(f.viewHost.status, "We have a winner!");
-        EXPECT_TRUE(f.doc->IsWon());
-        // The game closes only once the release has been handled.
-        EXPECT_EQ(f.gameHost.destroyed.size(), 0u);
-        QCoreApplication::sendPostedEvents();
     }
 };
 
-TEST_F(WonGame, AutoCloseClosesTheGame) {
+// What becomes of the won game's window is the application's: the view says "We have a
+// winner!", reports the win once and goes on showing the table, even when won games close.
+TEST_F(WonGame, TheViewReportsTheWinAndLeavesTheWindowAlone) {
     f.record.m_autoCloseAction = 1;
-    WinAndSettle();
-    EXPECT_EQ(f.gameHost.destroyed.size(), 1u);
-    EXPECT_EQ(f.record.m_gamesLost, 0);
-    EXPECT_EQ(f.viewHost.newGames, 0);
-}
-
-TEST_F(WonGame, CloseAndBeginNewClosesThenAsksForANewGame) {
-    f.record.m_autoCloseAction = 2;
-    WinAndSettle();
-    EXPECT_EQ(f.gameHost.destroyed.size(), 1u);
-    EXPECT_EQ(f.viewHost.newGames, 1);
-}
-
-TEST_F(WonGame, KeepUntilExitLeavesItOpen) {
-    f.record.m_autoCloseAction = 3;
-    WinAndSettle();
-    EXPECT_EQ(f.gameHost.destroyed.size(), 0u);
-    EXPECT_EQ(f.viewHost.newGames, 0);
+    f.Drag(At(5, 0), At(3, 0));
+    EXPECT_EQ(f.viewHost.status, "We have a winner!");
+    EXPECT_TRUE(f.doc->IsWon());
+    EXPECT_EQ(f.viewHost.wonGames, 1);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
 }
 

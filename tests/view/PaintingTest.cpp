@@ -126,19 +126,15 @@ TEST(Painting, WithoutAFrameTheFirstSetUpDoesNothing) {
     f.doc->Deal(1);
     f.view->setParent(nullptr);
     f.view->OnInitialUpdate();
-    EXPECT_TRUE(f.viewHost.appliedPlacements.empty());
     EXPECT_EQ(f.doc->UndoCount(), 0);
     f.view->setParent(f.frame.get());
 }
 
-TEST(Painting, TheFirstSetUpPlacesTheFrameAndPlaysTheAcesHome) {
+TEST(Painting, TheFirstSetUpPlaysTheAcesHome) {
     ViewFixture f;
     f.record.m_autoPlay = 1;
-    f.viewHost.placement.showCmd = platform::WindowPlacement::SHOW_MAXIMIZED;
     f.doc->Deal(1);
     f.Start();
-    ASSERT_EQ(f.viewHost.appliedPlacements.size(), 1u);
-    EXPECT_EQ(f.viewHost.appliedPlacements[0], f.viewHost.placement);
     EXPECT_EQ(f.doc->UndoCount(), 2);  // the Aces of Hearts and Spades, not animated
     EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint());
 }

@@ -29,18 +29,12 @@ class TestViewHost : public ViewHost {
     void UseDevicePixelRatio(double ratio) override { m_images.SetDevicePixelRatio(ratio); }
     void SetStatusText(const std::string& text) override { status = text; }
     void PlayGameSound(SoundId sound) override { sounds.push_back(sound); }
-    platform::WindowPlacement ReadChildPlacement() override { return placement; }
-    void ApplyFramePlacement(QWidget&, const platform::WindowPlacement& applied) override {
-        appliedPlacements.push_back(applied);
-    }
-    void BeginNewGame() override { ++newGames; }
+    void GameWon(CCorvaneDoc&) override { ++wonGames; }
     platform::Surface& PaintSpare() override { return paintSpare; }
 
     std::string status;
     std::vector<SoundId> sounds;
-    platform::WindowPlacement placement;
-    std::vector<platform::WindowPlacement> appliedPlacements;
-    int newGames = 0;
+    int wonGames = 0;
     platform::Surface paintSpare;
 
   private:

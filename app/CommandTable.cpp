@@ -1,0 +1,237 @@
+#include "app/CommandTable.h"
+
+#include <QAction>
+
+#include "app/CommandContext.h"
+#include "app/CommandIds.h"
+#include "game/AppRecord.h"
+#include "game/CCorvaneDoc.h"
+#include "persistence/ExtraSettings.h"
+#include "view/CCorvaneView.h"
+
+namespace {
+
+using platform::CommandState;
+using Context = CommandContext;
+
+CommandState Always(const Context&) {
+    return {};
+}
+CommandState WithGame(const Context& c) {
+    return {c.ActiveView() != nullptr, false};
+}
+CommandState WithAnyGame(const Context& c) {
+    return {c.AnyGameOpen(), false};
+}
+// While the view drags, the table is in the middle of a move: no step back or forth.
+CommandState StepState(const Context& c, bool (CCorvaneDoc::*can)() const) {
+    const CCorvaneView* view = c.ActiveView();
+    return {view && (view->GetDocument().*can)() && !view->IsDragging(), false};
+}
+// Enabled, and whether its item bears a check mark.
+CommandState StateOf(bool enabled, bool checked) {
+    return {enabled, checked};
+}
+
+constexpr bool SEP = true;  // a separator stands before the item
+constexpr bool GAME_ONLY = true;
+constexpr bool CHECK = true;
+
+const MenuPlace MENUS[] = {
+    {Menu::File, "&File", std::nullopt},
+    {Menu::Edit, "&Edit", std::nullopt, GAME_ONLY},
+    {Menu::Options, "&Options", std::nullopt, GAME_ONLY},
+    {Menu::WonGames, "&Won Games", Menu::Options},
+    {Menu::CardBack, "Select &Card Back", Menu::Options, false, SEP},
+    {Menu::Window, "&Window", std::nullopt, GAME_ONLY},
+    {Menu::Help, "&Help", std::nullopt},
+};
+
+QKeySequence Key(QKeyCombination key) {
+    return QKeySequence(key);
+}
+
+// The choices among several values of one setting, each a row: enabled while a game is.
+CommandRow ChoiceRow(int id, Menu menu, bool separatorBefore, const char* text, const char* prompt,
+                     void (*run)(Context&), CommandState (*state)(const Context&)) {
+    return {id,     menu, separatorBefore, false, text,  nullptr,
+            prompt, {},   CHECK,           run,   state, ACTIVE_GAME | SETTINGS};
+}
+
+template <WonGameAction ACTION>
+CommandRow WonGameRow(int id, const char* text, const char* prompt) {
+    return ChoiceRow(
+        id, Menu::WonGames, false, text, prompt, [](Context& c) { c.ChooseWonGameAction(ACTION); },
+        [](const Context& c) {
+            return StateOf(c.ActiveView(),
+                           c.Record().m_autoCloseAction == static_cast<int32_t>(ACTION));
+        });
+}
+
+template <int SIZE>
+CommandRow DeckRow(int id, bool separatorBefore, const char* text, const char* prompt) {
+    return ChoiceRow(
+        id, Menu::Options, separatorBefore, text, prompt,
+        [](Context& c) { c.ChooseDeckSize(SIZE); },
+        [](const Context& c) { return StateOf(c.ActiveView(), c.Record().m_deckSize == SIZE); });
+}
+
+template <int BACK>
+CommandRow CardBackRow(int id, const char* text, const char* prompt) {
+    return ChoiceRow(
+        id, Menu::CardBack, false, text, prompt, [](Context& c) { c.ChooseCardBack(BACK); },
+        [](const Context& c) { return StateOf(c.ActiveView(), c.Record().m_cardBack == BACK); });
+}
+
+// clang-format off
+const std::vector<CommandRow>& Rows() {
+    static const std::vector<CommandRow> rows{
+        {cmd::NewGame, Menu::File, false, false, "&New Game", "&New Game (Random Deck)",
+         "Start a new game", {Key(Qt::CTRL | Qt::Key_N)}, false,
+         [](Context& c) { c.NewGame(); }, Always, FIXED},
+        {cmd::NewGameByNumber, Menu::File, false, false, "New Game (by Number)", nullptr,
+         "", {Key(Qt::CTRL | Qt::Key_G)}, false,
+         [](Context& c) { c.NewGameByNumber(); }, Always, FIXED},
+        {cmd::AbortGame, Menu::File, false, GAME_ONLY, "&Abort This Game...", nullptr,
+         "Abort this game", {Key(Qt::CTRL | Qt::Key_W)}, false,
+         [](Context& c) { c.AbortActiveGame(); }, WithGame, ACTIVE_GAME},
+        {cmd::StartGameOver, Menu::File, false, GAME_ONLY, "&Start Game Over", nullptr,
+         "Reset the current game back to the beginning", {}, false,
+         [](Context& c) { c.ActiveView()->OnStartOver(); }, WithGame, ACTIVE_GAME},
+        {cmd::ShowScoreHistory, Menu::File, SEP, false, "Show Score &History...", nullptr,
+         "Show the score history", {}, false,
+         [](Context& c) { c.ShowScoreHistory(); }, Always, FIXED},
+        {cmd::ClearScoreHistory, Menu::File, false, false, "&Clear Score History...", nullptr,
+         "Clear the score history", {}, false,
+         [](Context& c) { c.ClearScoreHistory(); }, Always, FIXED},
+        {cmd::Exit, Menu::File, SEP, false, "E&xit", nullptr,
+         "Quit the application; all games are automatically saved",
+         // Qt does not give this key on every platform, so the program binds it.
+         {Key(Qt::ALT | Qt::Key_F4)}, false,
+         [](Context& c) { c.Exit(); }, Always, FIXED},
+
+        {cmd::Undo, Menu::Edit, false, false, "&Undo Move", nullptr, "Undo move",
+         {Key(Qt::CTRL | Qt::Key_Z), Key(Qt::ALT | Qt::Key_Backspace)}, false,
+         [](Context& c) { c.ActiveView()->OnEditUndo(); },
+         [](const Context& c) { return StepState(c, &CCorvaneDoc::CanUndo); },
+         ACTIVE_GAME | HISTORY | DRAG},
+        {cmd::Redo, Menu::Edit, false, false, "&Redo Move", nullptr, "Redo move",
+         {Key(Qt::CTRL | Qt::Key_A)}, false,
+         [](Context& c) { c.ActiveView()->OnEditRedo(); },
+         [](const Context& c) { return StepState(c, &CCorvaneDoc::CanRedo); },
+         ACTIVE_GAME | HISTORY | DRAG},
+        {cmd::Hint, Menu::Edit, SEP, false, "&Hint", nullptr,
+         "Show the next move of a winning line", {Key(Qt::Key_H)}, false,
+         [](Context& c) { c.ShowHint(); },
+         [](const Context& c) {
+             return StateOf(c.ActiveSolver() && !c.ActiveView()->IsDragging(), false);
+         },
+         ACTIVE_GAME | DRAG},
+
+        {cmd::AutoPlay, Menu::Options, false, false, "&Auto Play", nullptr,
+         "Toggle automatic card movement on/off", {}, CHECK,
+         [](Context& c) { c.ToggleSetting(&AppRecord::m_autoPlay); },
+         [](const Context& c) { return StateOf(true, c.Record().m_autoPlay != 0); }, SETTINGS},
+        {cmd::AutoPlayAnimation, Menu::Options, false, false, "Auto &Play Animation", nullptr,
+         "Auto play movement animation toggle (turn off for slow systems)", {}, CHECK,
+         [](Context& c) { c.ToggleSetting(&AppRecord::m_autoPlayAnim); },
+         [](const Context& c) { return StateOf(c.ActiveView(), c.Record().m_autoPlayAnim != 0); },
+         ACTIVE_GAME | SETTINGS},
+        {cmd::Sound, Menu::Options, false, false, "&Sound", nullptr,
+         "Toggle game sound on/off", {}, CHECK,
+         [](Context& c) { c.ToggleSetting(&AppRecord::m_sound); },
+         [](const Context& c) { return StateOf(true, c.Record().m_sound != 0); }, SETTINGS},
+        WonGameRow<WonGameAction::KeepUntilExit>(cmd::KeepUntilExit, "&Keep Until Exit",
+            "Keeps won games around until program exit"),
+        WonGameRow<WonGameAction::Close>(cmd::AutoClose, "&Auto Close",
+            "Automatically close a game that has been won"),
+        WonGameRow<WonGameAction::CloseAndBeginNew>(cmd::CloseAndBeginNew, "&Close and Begin New",
+            "Automatically close a won game and begin a new game"),
+        DeckRow<0>(cmd::SmallDeck, SEP, "S&mall Deck", "Use small card images"),
+        DeckRow<1>(cmd::LargeDeck, false, "&Large Deck",
+            "Use large card images (for resolutions 800x600 and up)"),
+        CardBackRow<0>(cmd::BackCorvane, "&Corvane",
+            "Corvane card back (try at different times of day!)"),
+        CardBackRow<5>(cmd::BackTraditional1, "Traditional &1", "A traditional card back"),
+        CardBackRow<6>(cmd::BackTraditional2, "Traditional &2", "A traditional card back"),
+        CardBackRow<4>(cmd::BackMarbles, "&Marbles", "A card back of marbles"),
+        CardBackRow<7>(cmd::BackBubbles, "&Bubbles", "A card back with dark bubbles"),
+        {cmd::ShowVerdict, Menu::Options, SEP, false, "Show &Verdict", nullptr,
+         "Show in the status bar whether the game can still be won", {}, CHECK,
+         [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_showVerdict); },
+         [](const Context& c) { return StateOf(true, c.Extras().m_showVerdict != 0); }, SETTINGS},
+        {cmd::WinnableOnly, Menu::Options, false, false, "&Deal Winnable Games Only", nullptr,
+         "Deal only games the solver has proven winnable", {}, CHECK,
+         [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_winnableOnly); },
+         [](const Context& c) { return StateOf(true, c.Extras().m_winnableOnly != 0); },
+         SETTINGS},
+        {cmd::FourColourDeck, Menu::Options, false, false, "&Four-Colour Deck", nullptr,
+         "Draw Diamonds in blue and Clubs in green", {}, CHECK,
+         [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_fourColour); },
+         [](const Context& c) { return StateOf(c.ActiveView(), c.Extras().m_fourColour != 0); },
+         ACTIVE_GAME | SETTINGS},
+
+        {cmd::Cascade, Menu::Window, false, false, "&Cascade", nullptr,
+         "Arrange windows so they overlap", {}, false,
+         [](Context& c) { c.ArrangeGameWindows(Context::Arrangement::Cascade); }, WithAnyGame,
+         ACTIVE_GAME},
+        {cmd::Tile, Menu::Window, false, false, "&Tile", nullptr,
+         "Arrange windows as non-overlapping tiles", {}, false,
+         [](Context& c) { c.ArrangeGameWindows(Context::Arrangement::Tile); }, WithAnyGame,
+         ACTIVE_GAME},
+        {cmd::ArrangeIcons, Menu::Window, false, false, "&Arrange Icons", nullptr,
+         "Arrange icons at the bottom of the window", {}, false,
+         [](Context& c) { c.ArrangeGameWindows(Context::Arrangement::Icons); }, WithAnyGame,
+         ACTIVE_GAME},
+
+        {cmd::HelpContents, Menu::Help, false, false, "&Contents...", nullptr,
+         "Show Help file contents", {}, false,
+         [](Context& c) { c.ShowHelp(Context::HelpPage::Contents); }, Always, FIXED},
+        {cmd::HowToPlay, Menu::Help, false, false, "How To &Play...", nullptr,
+         "Instructions on how to play Corvane", {}, false,
+         [](Context& c) { c.ShowHelp(Context::HelpPage::HowToPlay); }, Always, FIXED},
+        {cmd::About, Menu::Help, SEP, false, "&About Corvane...", nullptr, "About Corvane", {},
+         false, [](Context& c) { c.ShowAbout(); }, Always, FIXED},
+        {cmd::ShowStatistics, Menu::Help, SEP, false, "&Statistics...", nullptr,
+         "Show the log of every game with its statistics and charts", {}, false,
+         [](Context& c) { c.ShowStatistics(); }, Always, FIXED},
+    };
+    return rows;
+}
+// clang-format on
+
+}  // namespace
+
+std::span<const MenuPlace> MenuPlaces() {
+    return MENUS;
+}
+
+std::span<const CommandRow> CommandTable() {
+    return Rows();
+}
+
+const CommandRow* FindCommand(int id) {
+    for (const CommandRow& row : Rows()) {
+        if (row.m_id == id)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString MenuText(const CommandRow& row, bool gameMenus) {
+    return QString::fromUtf8(!gameMenus && row.m_noGameText ? row.m_noGameText : row.m_text);
+}
+
+void AddCommands(platform::CommandRouter& router, CommandContext& context) {
+    for (const CommandRow& row : Rows()) {
+        platform::CommandSpec spec;
+        spec.m_text = MenuText(row, true);
+        spec.m_prompt = QString::fromUtf8(row.m_prompt);
+        spec.m_keys = QList<QKeySequence>(row.m_keys.begin(), row.m_keys.end());
+        spec.m_checkable = row.m_checkable;
+        spec.m_run = [&context, run = row.m_run] { run(context); };
+        spec.m_state = [&context, state = row.m_state] { return state(context); };
+        spec.m_sources = row.m_sources;
+        router.AddCommand(row.m_id, std::move(spec));
+    }
+}

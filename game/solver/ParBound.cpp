@@ -1,0 +1,221 @@
+// The bounds of ParBound.h, worked out on bit sets of cards.
+#include "game/solver/ParBound.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace solver {
+
+namespace {
+
+// What a blocked King run waits for.
+constexpr Card EMPTY_COLUMN = DECK + 1;
+
+uint64_t Bit(int card) {
+    return uint64_t{1} << card;
+}
+
+// The position's columns seen as stayers: where each card lies, its maximal run, and which
+// cards are blocked.
+struct Stayers {
+    explicit Stayers(const Position& position);
+
+    const Position& position;
+    std::array<int8_t, DECK + 1> columnOf;
+    std::array<int8_t, DECK + 1> indexOf;
+    std::array<int8_t, DECK + 1> runOf;  // maximal runs numbered up the columns
+    // By card: every card higher than some card of its own suit lying below it.
+    std::array<uint64_t, DECK + 1> above;
+    // Where each column's maximal run through each index starts.
+    std::array<std::array<uint8_t, Position::COLUMN_CAPACITY>, COLUMN_COUNT> runStart;
+    std::array<uint64_t, COLUMN_COUNT> columnCards{};
+    std::array<uint64_t, DECK> runCards{};  // by run
+    uint64_t cards = 0;
+    uint64_t blocked = 0;
+    uint64_t blockedRuns = 0;  // by run
+    uint64_t workspaceCards = 0;
+    // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
+    // below it: each takes a second move, its own or the successor's.
+    int splits = 0;
+    // By run: for the other blocked runs of two or more cards, the successor of the lowest
+    // card, which must be on top of a column or moved before the run moves in one move, or
+    // EMPTY_COLUMN for a King run, which needs one; 0 for any other run.
+    std::array<Card, DECK> waitsFor{};
+};
+
+Stayers::Stayers(const Position& p) : position(p) {
+    columnOf.fill(-1);
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        workspaceCards |= Bit(p.Workspace(w));
+    workspaceCards &= ~uint64_t{1};
+    int runs = 0;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const int length = p.ColumnCount(c);
+        uint64_t below = 0;
+        for (int i = 0; i < length; ++i) {
+            const Card card = p.ColumnCard(c, i);
+            cards |= Bit(card);
+            columnCards[c] |= Bit(card);
+            columnOf[card] = static_cast<int8_t>(c);
+            indexOf[card] = static_cast<int8_t>(i);
+            above[card] = below;
+            if ((below & Bit(card)) != 0)
+                blocked |= Bit(card);
+            // The cards of this suit above this one: up to 13 * suit + 13.
+            below |= Bit(13 * SuitIndex(card) + 14) - Bit(card + 1);
+            const bool onRun = i > 0 && p.ColumnCard(c, i - 1) == card + 1 && Rank(card) != KING;
+            runStart[c][i] = onRun ? runStart[c][i - 1] : static_cast<uint8_t>(i);
+            runs += onRun ? 0 : 1;
+            runOf[card] = static_cast<int8_t>(runs - 1);
+            runCards[runs - 1] |= Bit(card);
+            // In a run the cards above a blocked card are blocked: its top card tells.
+            const bool runEnds =
+                i + 1 == length || p.ColumnCard(c, i + 1) + 1 != card || Rank(card) == ACE;
+            if (runEnds && (blocked & Bit(card)) != 0) {
+                blockedRuns |= Bit(runs - 1);
+                // Its lowest card can go only onto its successor, never reachable here.
+                const Card lowest = p.ColumnCard(c, runStart[c][i]);
+                const Card successor = static_cast<Card>(lowest + 1);
+                if (runStart[c][i] != i && Rank(lowest) == KING)
+                    waitsFor[runs - 1] = EMPTY_COLUMN;
+                else if (runStart[c][i] != i) {
+                    if (columnOf[successor] == c || (workspaceCards & Bit(successor)) != 0)
+                        ++splits;
+                    else
+                        waitsFor[runs - 1] = successor;
+                }
+            }
+        }
+    }
+}
+
+// The relaxation as it goes: what each suit needs next, the free cards, the stayers left.
+struct Relaxed {
+    std::array<int, 4> next;  // the rank each suit needs home (14: done)
+    int out = DECK;
+    uint64_t free = 0;  // cards that go home when their suit reaches them
+    std::array<uint8_t, COLUMN_COUNT> height;
+};
+
+Relaxed Start(const Position& position) {
+    Relaxed relaxed;
+    relaxed.next = {1, 1, 1, 1};
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        const Card top = position.HomeTop(h);
+        if (top != 0) {
+            relaxed.next[SuitIndex(top)] = Rank(top) + 1;
+            relaxed.out -= Rank(top);
+        }
+    }
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        relaxed.free |= Bit(position.Workspace(w));
+    relaxed.free &= ~uint64_t{1};
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        relaxed.height[c] = static_cast<uint8_t>(position.ColumnCount(c));
+    return relaxed;
+}
+
+void TakeTopRun(const Stayers& stayers, Relaxed& relaxed, int c) {
+    const int start = stayers.runStart[c][relaxed.height[c] - 1];
+    for (int i = start; i < relaxed.height[c]; ++i)
+        relaxed.free |= Bit(stayers.position.ColumnCard(c, i));
+    relaxed.height[c] = static_cast<uint8_t>(start);
+}
+
+// The rounds of the relaxation: moves beyond those of the runs paid for, which move as soon as
+// they are on top.
+int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
+    const Position& position = stayers.position;
+    std::array<uint8_t, COLUMN_COUNT>& height = relaxed.height;
+    int rounds = 0;
+    for (;;) {
+        // Auto-play in the relaxation: free cards and stayers on top, each when next.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int suit = 0; suit < 4; ++suit) {
+                while (relaxed.next[suit] <= 13) {
+                    const Card card = static_cast<Card>(13 * suit + relaxed.next[suit]);
+                    if ((relaxed.free & Bit(card)) == 0) {
+                        const int c = stayers.columnOf[card];
+                        if (c < 0 || stayers.indexOf[card] != height[c] - 1)
+                            break;
+                        --height[c];
+                    }
+                    ++relaxed.next[suit];
+                    --relaxed.out;
+                    moved = true;
+                }
+            }
+        }
+        if (relaxed.out == 0)
+            return rounds;
+        // Runs paid for move when on top; else a round of every top run.
+        const auto topPaid = [&](int c) {
+            if (height[c] == 0)
+                return false;
+            const int run = stayers.runOf[position.ColumnCard(c, height[c] - 1)];
+            const Card successor = stayers.waitsFor[run];
+            const bool reachable =
+                successor == 0 ||
+                (successor == EMPTY_COLUMN
+                     ? std::find(height.begin(), height.end(), 0) != height.end()
+                     : (relaxed.free & Bit(successor)) != 0 ||
+                           stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1);
+            return (paid & Bit(run)) != 0 && reachable;
+        };
+        bool paidOnTop = false;
+        for (int c = 0; c < COLUMN_COUNT; ++c)
+            paidOnTop = paidOnTop || topPaid(c);
+        rounds += paidOnTop ? 0 : 1;
+        for (int c = 0; c < COLUMN_COUNT; ++c) {
+            if (height[c] != 0 && (!paidOnTop || topPaid(c)))
+                TakeTopRun(stayers, relaxed, c);
+        }
+    }
+}
+
+// Crossings between unblocked runs of two columns, matched greedily: the runs of the pairs.
+uint64_t Crossings(const Stayers& stayers) {
+    std::array<uint64_t, DECK> adjacent{};       // by run
+    std::array<uint64_t, DECK> adjacentCards{};  // by run: the cards of the runs adjacent to it
+    // The cards of blocked runs are exactly the blocked cards (see Stayers).
+    const uint64_t open = stayers.cards & ~stayers.blocked;
+    for (uint64_t left = open; left != 0; left &= left - 1) {
+        const int x = std::countr_zero(left);
+        const int runX = stayers.runOf[x];
+        // Each pair once (z above x in number), never within a column, never to a run
+        // already adjacent.
+        const uint64_t others =
+            open & ~stayers.columnCards[stayers.columnOf[x]] & -Bit(x + 1) & ~adjacentCards[runX];
+        for (uint64_t zs = stayers.above[x] & others; zs != 0;) {
+            const int z = std::countr_zero(zs);
+            const int runZ = stayers.runOf[z];
+            zs &= zs - 1;
+            if ((stayers.above[z] & Bit(x)) == 0)
+                continue;
+            adjacent[runX] |= Bit(runZ);
+            adjacent[runZ] |= Bit(runX);
+            adjacentCards[runX] |= stayers.runCards[runZ];
+            adjacentCards[runZ] |= stayers.runCards[runX];
+            zs &= ~stayers.runCards[runZ];
+        }
+    }
+    uint64_t matched = 0;
+    for (int run = 0; run < DECK; ++run) {
+        const uint64_t partners = adjacent[run] & ~matched;
+        if ((matched & Bit(run)) == 0 && partners != 0)
+            matched |= Bit(run) | Bit(std::countr_zero(partners));
+    }
+    return matched;
+}
+
+}  // namespace
+
+int ParBound(const Position& position) {
+    const Stayers stayers(position);
+    const uint64_t pairs = Crossings(stayers);
+    return std::popcount(stayers.blockedRuns) + stayers.splits + std::popcount(pairs) / 2 +
+           Rounds(stayers, stayers.blockedRuns | pairs, Start(position));
+}
+
+}  // namespace solver

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/solver/Position.h"
+
+// A lower bound on par (see Par.h) that A* may rely on: never more than the moves a position
+// still needs.
+//
+// Terms. A column's cards are its "stayers" while no move has taken them off it; the stayers of
+// a column are always its bottom cards, in their order (cards join a column only on top). A
+// run is a column's cards of one suit descending by one, upwards; a maximal run is one that no
+// adjacent card extends. A card is blocked when a lower card of its suit lies below it in its
+// column: it cannot go home before that card, which cannot leave before it, so it must be moved.
+// In a run the cards above a blocked card are blocked too, so a maximal run holds a blocked card
+// exactly when its top card is blocked.
+//
+// The relaxation. Take a position and let one move take off the top of a column any run of its
+// stayers, which from then on goes home as soon as its suit reaches it (a "free" card, as are the
+// cards in the workspaces now); the stayers go home as in the game, when on top and next for
+// their suit. A real line from the position is one such line at most as long: each real move
+// that takes stayers off a column takes one run of them (stayers leave only from the top, and
+// cards moved together formed a run), and by induction the relaxed line has then every free
+// card home or free, and every stayer the real line homed home. Moves that take no stayers
+// cost nothing in the relaxation. So the least relaxed line is a lower bound, and so is any
+// lower bound of it:
+//  - Every maximal run with a blocked card needs a move of its own (a move takes stayers of one
+//    maximal run, and a blocked card cannot go home unmoved): `blocked runs`.
+//  - A blocked run of two or more cards whose lowest card's successor lies in a workspace or
+//    below it in its column cannot move in one move onto it (it is on no column's top then):
+//    it takes a second move of its own, or the successor a move out of its workspace, which
+//    takes no stayers: `splits`.
+//  - Crossings. Stayers x and z of two columns cross when below x lies a lower card w of z's
+//    suit and below z a lower card y of x's suit: unmoved, x goes home after y, y leaves after
+//    z, z goes home after w, w leaves after x: so a move takes x or z. Runs that cross
+//    (neither blocked) are paired off greedily; the pairs, run-disjoint, need a move each,
+//    none of them a blocked run's: `pairs`.
+//  - Taking more cards off never makes the relaxed rest longer (a free card is never in the
+//    way), so the relaxed position where every run already paid for (blocked, or in a pair)
+//    has moved as soon as it is on top, and auto-play has done all it can, is at least as far
+//    on as any relaxed line with as many other moves. When that position is stuck with no
+//    such run on top, every line needs a move of another run; taking off every column's top
+//    run at once is again at least as far on. The number of such rounds until all is home adds
+//    to `blocked runs` + `splits` + `pairs`.
+//  - A blocked run of two or more cards whose lowest card's successor is a stayer of another
+//    column moves in one move only once that successor is on top or has moved (a King run:
+//    once a column is empty, in the relaxation too then); until then the relaxation leaves it
+//    where it is. A line that moves it sooner splits it: that move is then
+//    counted as one of the run's moves beyond its last, which a round pays for (its last move
+//    stays the one `blocked runs` counts; a round takes every top run, so it is no less far on).
+namespace solver {
+
+int ParBound(const Position& position);
+
+}  // namespace solver
