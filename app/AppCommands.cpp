@@ -8,10 +8,13 @@
 #include "app/CScoreHistoryDlg.h"
 #include "app/CStatisticsDlg.h"
 #include "app/CommandTable.h"
+#include "app/JournalKeeper.h"
+#include "app/ShowMe.h"
 #include "persistence/ScoreHistory.h"
 #include "platform/MessageBox.h"
+#include "verdict/SolverService.h"
+#include "view/CCorvaneView.h"
 #include "view/CardChoices.h"
-#include "view/Hint.h"
 
 namespace {
 
@@ -42,7 +45,13 @@ bool CCorvaneApp::AnyGameOpen() const {
 }
 
 void CCorvaneApp::ShowHint() {
-    OnHint(*ActiveView(), *ActiveSolver(), *this);
+    // A hint found later arrives through the game's SolverService::HintFound.
+    if (!ActiveView()->IsDragging())
+        ActiveSolver()->AskHint(m_record.m_autoPlay != 0);
+}
+
+void CCorvaneApp::ShowMe() {
+    ShowMe::Start(*ActiveView(), *ActiveSolver(), m_record, m_env.showMeStep);
 }
 
 void CCorvaneApp::Exit() {
@@ -154,6 +163,8 @@ void CCorvaneApp::ChooseCardBack(int back) {
 
 void CCorvaneApp::HistoryChanged(const CCorvaneDoc& doc) {
     (void)doc;
+    if (m_journal)
+        m_journal->Changed();
     if (m_frame)
         m_frame->Router().SourceChanged(HISTORY);
 }

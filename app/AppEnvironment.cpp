@@ -36,5 +36,6 @@ AppEnvironment AppEnvironment::System() {
     env.profilePath = platform::ProfileStore::DefaultPath();
     env.helpFolders = platform::ProgramDataFolders(QStringLiteral(CORVANE_INSTALL_DATADIR));
     env.gameLogPath = platform::XdgDataHome() + QStringLiteral("/Corvane/games.sqlite");
+    env.journalPath = platform::XdgStateHome() + QStringLiteral("/Corvane/journal.ini");
     return env;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,8 +11,8 @@
 
 #include "platform/ProfileFileSystem.h"
 #include "platform/SoundPlayer.h"
+#include "verdict/SolverWorker.h"
 #include "view/CardImageSet.h"
-#include "view/SolverWorker.h"
 
 // What the application takes from the world outside: the screen, the clock, the sound
 // device, the built-in pictures and sounds, the profile file and the help folders. The
@@ -33,8 +34,12 @@ struct AppEnvironment {
     QStringList helpFolders;
     // The log of games; empty for none.
     QString gameLogPath;
+    // The journal of the open games; empty for none.
+    QString journalPath;
     // How a table is decided; the exact solver when empty.
     SolveFunction solve;
+    // Show Me's time for each player's move it makes.
+    std::chrono::milliseconds showMeStep{600};
 
     static AppEnvironment System();
 };

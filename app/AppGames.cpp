@@ -8,7 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/CNewGameByNumberDlg.h"
 #include "app/CommandTable.h"
-#include "app/WinnableDeal.h"
+#include "app/JournalKeeper.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLogRecorder.h"
 #include "persistence/Placement.h"
@@ -16,8 +16,10 @@
 #include "persistence/SavedGames.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowPlacementQt.h"
+#include "verdict/SolverService.h"
+#include "verdict/WinnableDeal.h"
 #include "view/CCorvaneView.h"
-#include "view/SolverService.h"
+#include "view/Hint.h"
 
 CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     CCorvaneDoc& game = *doc;
@@ -26,10 +28,14 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     auto* frame = new CChildFrame(std::move(doc), m_gameIcon);
     frame->SetView(new CCorvaneView(game, *this));
     auto solver = std::make_unique<SolverService>(game, Solve());
-    QObject::connect(solver.get(), &SolverService::Changed, m_frame.get(),
-                     &CMainFrame::UpdateVerdictPane);
+    QObject::connect(solver.get(), &SolverService::Changed, m_frame.get(), [this] {
+        m_frame->UpdateVerdictPane();
+        m_frame->Router().SourceChanged(VERDICT);
+    });
     QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
                      [this, &game] { MarkProvenWinnable(game); });
+    QObject::connect(solver.get(), &SolverService::HintFound, frame,
+                     [frame](const Hint& hint) { PresentHint(*frame->View(), hint); });
     solver->SetEnabled(SearchesWanted());
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);
@@ -65,8 +71,15 @@ void CCorvaneApp::NewGame() {
     if (RefuseWhenFull())
         return;
     // A random deal, but one the solver has proven winnable; a chosen number stays as it is.
-    if (m_extras.m_winnableOnly != 0 && m_record.m_requestedGameNumber == 0)
-        m_record.m_requestedGameNumber = FindWinnableGameNumber(CurrentTime(), Solve());
+    // While its worker looks for one, the window paints on and New Game is not run again.
+    if (m_extras.m_winnableOnly != 0 && m_record.m_requestedGameNumber == 0) {
+        if (m_seekingDeal)
+            return;
+        m_seekingDeal = true;
+        m_frame->ShowVerdictThinking();
+        m_record.m_requestedGameNumber = AwaitWinnableGameNumber(CurrentTime(), Solve());
+        m_seekingDeal = false;
+    }
     auto doc = std::make_unique<CCorvaneDoc>(*this);
     if (doc->OnNewDocument()) {
         CCorvaneDoc& game = *doc;
@@ -186,6 +199,9 @@ platform::WindowPlacement CCorvaneApp::ReadChildPlacement() {
 
 void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
                                      const platform::WindowPlacement& placement) {
+    // The exit has begun: the journal keeps every game until the profile holds them all.
+    if (m_journal)
+        m_journal->Freeze();
     if (persistence::SaveUnfinishedGame(m_profile, m_record, m_savedGames, doc, placement) &&
         m_gameLogRecorder)
         m_gameLogRecorder->OnSaved(doc, m_record.m_savedGameCount);
@@ -194,6 +210,8 @@ void CCorvaneApp::SaveUnfinishedGame(const CCorvaneDoc& doc,
 void CCorvaneApp::DestroyGame(CCorvaneDoc& doc) {
     if (m_gameLogRecorder)
         m_gameLogRecorder->OnDestroyed(doc);
+    if (m_journal)
+        m_journal->Changed();
     if (CChildFrame* frame = FrameOf(doc)) {
         frame->Destroy();
         // The window is gone at once; its memory (and the document's) when control returns.

@@ -1,8 +1,11 @@
 // What games and views ask of the application beyond their windows: time, sounds, the log
 // of games and the status pane.
+#include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
+#include "app/JournalKeeper.h"
 #include "persistence/GameLogRecorder.h"
+#include "verdict/SolverService.h"
 
 uint32_t CCorvaneApp::CurrentTime() const {
     return m_env.clock ? m_env.clock() : 0;
@@ -20,6 +23,13 @@ void CCorvaneApp::PlayGameSound(SoundId sound, bool async) {
 void CCorvaneApp::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
     if (m_gameLogRecorder)
         m_gameLogRecorder->OnGameMoment(doc, moment);
+    if (m_journal)
+        m_journal->Changed();
+}
+
+std::string CCorvaneApp::RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) {
+    const CChildFrame* frame = m_extras.m_warnLosing != 0 ? FrameOf(doc) : nullptr;
+    return frame && frame->Solver() ? frame->Solver()->LosingMoveWarning(step) : std::string();
 }
 
 void CCorvaneApp::SetStatusText(const std::string& text) {

@@ -5,8 +5,8 @@
 #include "app/MdiConventions.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/WindowPlacementQt.h"
+#include "verdict/SolverService.h"
 #include "view/CCorvaneView.h"
-#include "view/SolverService.h"
 
 CChildFrame::CChildFrame(std::unique_ptr<CCorvaneDoc> doc, const QIcon& icon)
     : m_doc(std::move(doc)) {

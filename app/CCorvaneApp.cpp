@@ -9,7 +9,9 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CommandTable.h"
+#include "app/ExitReport.h"
 #include "app/FirstStartSize.h"
+#include "app/JournalKeeper.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
 #include "persistence/GameLog.h"
@@ -20,6 +22,8 @@
 #include "platform/MessageBox.h"
 #include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
+#include "verdict/SolverService.h"
+#include "verdict/WinnableDeal.h"
 #include "view/CCorvaneView.h"
 
 namespace {
@@ -37,6 +41,8 @@ CCorvaneApp::CCorvaneApp(AppEnvironment env)
     persistence::ReadSettings(m_profile, m_record);
     m_extras = persistence::ReadExtraSettings(m_profile);
     m_images.SetOutOfMemoryHandler([] { platform::ShowMessageBox("Sorry, not enough memory"); });
+    if (!m_env.journalPath.isEmpty())
+        m_journal = std::make_unique<JournalKeeper>(m_env.journalPath);
     if (!m_env.gameLogPath.isEmpty()) {
         m_gameLog = std::make_unique<persistence::GameLog>(m_env.gameLogPath);
         m_gameLog->SetFailureHandler(
@@ -57,8 +63,13 @@ CCorvaneApp::~CCorvaneApp() {
     m_profile.BeginBatch();
     persistence::WriteSettings(m_profile, m_record, m_savedGames);
     persistence::WriteExtraSettings(m_profile, m_extras);
+    ExitReport report;
     if (!m_profile.EndBatch())
-        platform::ShowMessageBox("Corvane could not save your games: " + m_profile.WriteFailure());
+        report.Add("Corvane could not save your games: " + m_profile.WriteFailure());
+    else if (m_journal && m_savedGames.m_allReopened)
+        m_journal->Remove();
+    report.FinishGameLog(m_gameLog);
+    report.Show();
 }
 
 // --- start-up and shutdown -----------------------------------------------------------
@@ -105,26 +116,7 @@ bool CCorvaneApp::InitInstance() {
         SizeMainWindowForFirstGame();
     m_frame->repaint();
 
-    // The reopened games' searches wait for the first paint, so that they take no core from
-    // it; their pane says "Thinking…" meanwhile.
-    m_searchesHeld = m_record.m_openGameCount > 0;
-    m_frame->BeginGameWindowBatch();
-    for (int32_t n = 1; n <= m_record.m_openGameCount; ++n) {
-        auto doc = std::make_unique<CCorvaneDoc>(*this);
-        CCorvaneDoc& game = *doc;
-        CChildFrame* frame = CreateGameWindow(std::move(doc));
-        platform::WindowPlacement placement;
-        persistence::RestoreGame(m_profile, n, game, placement);
-        if (m_gameLogRecorder)
-            m_gameLogRecorder->OnRestored(game, n);
-        frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
-        frame->SetPlacement(placement);
-        // Updated while still hidden, the table is drawn once, as the window shows.
-        game.UpdateAllViews(nullptr);
-        platform::SetWindowPlacement(*frame, placement, true);
-    }
-    m_savedGames.m_allReopened = true;
-    m_frame->EndGameWindowBatch();
+    ReopenGames();
     if (m_searchesHeld) {
         AfterFirstPaint(*m_frame, [this] {
             m_searchesHeld = false;

@@ -22,6 +22,7 @@
 
 class CChildFrame;
 class CMainFrame;
+class JournalKeeper;
 class QWidget;
 
 namespace persistence {
@@ -75,6 +76,7 @@ class CCorvaneApp : public GameHost,
     void MarkProvenWinnable(const CCorvaneDoc& doc);
     // How tables are decided: the environment's function, or the exact solver.
     SolveFunction Solve() const;
+    std::chrono::milliseconds ShowMeStep() const { return m_env.showMeStep; }
 
     // --- CommandContext ---------------------------------------------------------------
     CCorvaneView* ActiveView() const override;
@@ -84,6 +86,7 @@ class CCorvaneApp : public GameHost,
     void NewGameByNumber() override;
     void AbortActiveGame() override;
     void ShowHint() override;
+    void ShowMe() override;
     void Exit() override;
     void ShowScoreHistory() override;
     void ClearScoreHistory() override;
@@ -132,8 +135,11 @@ class CCorvaneApp : public GameHost,
     // Runs the won-game action (AUTOCLOSEACTION) once the view's event is over.
     void GameWon(CCorvaneDoc& doc) override;
     void DragStateChanged() override;
+    std::string RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) override;
 
   private:
+    // Start-up's reopening of the saved or journalled games (CCorvaneAppReopen.cpp).
+    void ReopenGames();
     static constexpr int SOUND_COUNT = 6;
 
     bool LoadSounds();
@@ -160,6 +166,7 @@ class CCorvaneApp : public GameHost,
     platform::ProfileStore m_profile;
     bool m_firstStart = false;    // the profile held no window placement at start-up
     bool m_searchesHeld = false;  // until the first paint after reopening the saved games
+    bool m_seekingDeal = false;   // New Game waits for a winnable deal
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;
@@ -172,4 +179,5 @@ class CCorvaneApp : public GameHost,
     // The games still open close in the destructor's body, so their last moments reach it.
     std::unique_ptr<persistence::GameLog> m_gameLog;
     std::unique_ptr<persistence::GameLogRecorder> m_gameLogRecorder;
+    std::unique_ptr<JournalKeeper> m_journal;
 };

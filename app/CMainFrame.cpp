@@ -17,7 +17,7 @@
 #include "app/MdiConventions.h"
 #include "app/WindowListMenu.h"
 #include "game/CCorvaneDoc.h"
-#include "view/SolverService.h"
+#include "verdict/SolverService.h"
 
 namespace {
 
@@ -145,6 +145,13 @@ void CMainFrame::UpdateVerdictPane() {
     if (shown)
         m_verdictPane->setText(solver->Text());
     m_verdictPane->setVisible(shown);
+}
+
+void CMainFrame::ShowVerdictThinking() {
+    if (!m_verdictPane || !m_host.ShowsVerdict())
+        return;
+    m_verdictPane->setText(QStringLiteral("Thinking\u2026"));
+    m_verdictPane->show();
 }
 
 void CMainFrame::UpdateTitle() {

@@ -52,6 +52,8 @@ class CMainFrame : public QMainWindow {
     // Shows the active game's verdict in the pane at the right of the status bar, or hides
     // the pane when no game is active or the player has turned it off.
     void UpdateVerdictPane();
+    // The pane while New Game waits for a winnable deal: "Thinking…" (when it is shown).
+    void ShowVerdictThinking();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -12,10 +12,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/CsvExport.h"
 #include "app/GameLogTableModel.h"
 #include "app/charts/ChartsModule.h"
 #include "persistence/GameLog.h"
-#include "persistence/GameLogCsv.h"
 #include "persistence/GameLogDatabase.h"
 #include "platform/MessageBox.h"
 #include "platform/Module.h"
@@ -203,12 +203,7 @@ void CStatisticsDlg::OpenDeal(int row) {
 }
 
 bool CStatisticsDlg::ExportTo(const QString& path) {
-    QString error;
-    if (persistence::WriteGameLogCsv(m_model->Rows(), path, &error))
-        return true;
-    platform::ShowMessageBox(
-        QStringLiteral("The log could not be written to %1.\n\n%2").arg(path, error).toStdString());
-    return false;
+    return ExportGameLogCsv(this, m_model->Rows(), path);
 }
 
 void CStatisticsDlg::Export() {

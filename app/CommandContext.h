@@ -27,6 +27,8 @@ class CommandContext {
     virtual void NewGameByNumber() = 0;
     virtual void AbortActiveGame() = 0;
     virtual void ShowHint() = 0;
+    // Edit > Show Me in the active game.
+    virtual void ShowMe() = 0;
     virtual void Exit() = 0;
 
     virtual void ShowScoreHistory() = 0;

@@ -29,6 +29,9 @@ constexpr int ShowStatistics = 33021;
 constexpr int Hint = 33001;
 constexpr int ShowVerdict = 33002;
 constexpr int WinnableOnly = 33003;
+constexpr int UndoToWinnable = 33004;
+constexpr int ShowMe = 33005;
+constexpr int WarnLosingMoves = 33006;
 
 constexpr int NewGame = 57600;
 constexpr int AbortGame = 57602;

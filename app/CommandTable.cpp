@@ -4,6 +4,7 @@
 
 #include "app/CommandContext.h"
 #include "app/CommandIds.h"
+#include "app/UndoToWinnable.h"
 #include "game/AppRecord.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/ExtraSettings.h"
@@ -31,6 +32,10 @@ CommandState StepState(const Context& c, bool (CCorvaneDoc::*can)() const) {
 // Enabled, and whether its item bears a check mark.
 CommandState StateOf(bool enabled, bool checked) {
     return {enabled, checked};
+}
+// The solver's commands on a game, which wait while its view drags.
+CommandState WithSolver(const Context& c) {
+    return {c.ActiveSolver() && !c.ActiveView()->IsDragging(), false};
 }
 
 constexpr bool SEP = true;  // a separator stands before the item
@@ -123,9 +128,20 @@ const std::vector<CommandRow>& Rows() {
         {cmd::Hint, Menu::Edit, SEP, false, "&Hint", nullptr,
          "Show the next move of a winning line", {Key(Qt::Key_H)}, false,
          [](Context& c) { c.ShowHint(); },
+         WithSolver,
+         ACTIVE_GAME | DRAG},
+        {cmd::UndoToWinnable, Menu::Edit, SEP, false, "Undo to &Last Winnable Position", nullptr,
+         "Undo the moves back to just before the one that lost the game",
+         {Key(Qt::CTRL | Qt::Key_L)}, false,
+         [](Context& c) { UndoToWinnable(*c.ActiveView(), *c.ActiveSolver()); },
          [](const Context& c) {
-             return StateOf(c.ActiveSolver() && !c.ActiveView()->IsDragging(), false);
+             return StateOf(CanUndoToWinnable(c.ActiveView(), c.ActiveSolver()), false);
          },
+         ACTIVE_GAME | HISTORY | DRAG | VERDICT},
+        {cmd::ShowMe, Menu::Edit, false, false, "Show &Me", nullptr,
+         "Play the rest of a winning line, a move at a time; any key stops it",
+         {Key(Qt::CTRL | Qt::Key_M)}, false, [](Context& c) { c.ShowMe(); },
+         WithSolver,
          ACTIVE_GAME | DRAG},
 
         {cmd::AutoPlay, Menu::Options, false, false, "&Auto Play", nullptr,
@@ -170,6 +186,10 @@ const std::vector<CommandRow>& Rows() {
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_fourColour); },
          [](const Context& c) { return StateOf(c.ActiveView(), c.Extras().m_fourColour != 0); },
          ACTIVE_GAME | SETTINGS},
+        {cmd::WarnLosingMoves, Menu::Options, SEP, false, "Warn &Before Losing Moves", nullptr,
+         "Refuse once a move that would lose a game that can still be won", {}, CHECK,
+         [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_warnLosing); },
+         [](const Context& c) { return StateOf(true, c.Extras().m_warnLosing != 0); }, SETTINGS},
 
         {cmd::Cascade, Menu::Window, false, false, "&Cascade", nullptr,
          "Arrange windows so they overlap", {}, false,

@@ -18,6 +18,7 @@ enum CommandSource : unsigned {
     HISTORY = 1u << 1,      // the steps of a game and its place among them
     DRAG = 1u << 2,         // a drag begins or ends
     SETTINGS = 1u << 3,     // a setting or an option changed
+    VERDICT = 1u << 4,      // what the solver says of a game
 };
 
 enum class Menu { File, Edit, Options, WonGames, CardBack, Window, Help };

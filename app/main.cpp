@@ -6,7 +6,10 @@
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
 #include "app/ExitAfterFirstPaint.h"
+#include "app/SingleInstance.h"
 #include "platform/AppId.h"
+#include "platform/MessageBox.h"
+#include "platform/ProfileStore.h"
 #include "platform/SessionEnd.h"
 
 int main(int argc, char* argv[]) {
@@ -16,6 +19,21 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::APP_ID));
 
+    // A second copy on the same profile hands over to the first before it reads anything.
+    SingleInstance instance(platform::ProfileStore::DefaultPath(),
+                            qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    switch (instance.Take()) {
+        case SingleInstance::Claim::Handed:
+            return 0;
+        case SingleInstance::Claim::NoAnswer:
+            platform::ShowMessageBox(
+                "Corvane is already running with this profile, but it does not answer. Close "
+                "that copy, then start Corvane again.");
+            return 1;
+        case SingleInstance::Claim::First:
+            break;
+    }
+
     std::unique_ptr<CCorvaneApp> app;
     // A log-off or a termination signal ends the run as File, Exit does; made before the
     // application so that it also closes a message box the application's end shows.
@@ -23,8 +41,10 @@ int main(int argc, char* argv[]) {
         [&app]() -> QWidget* { return app ? app->MainFrame() : nullptr; });
     app = std::make_unique<CCorvaneApp>(AppEnvironment::System());
     const bool started = app->InitInstance();
-    if (started)
+    if (started) {
         ExitAfterFirstPaintWhenAsked(*app->MainFrame());
+        instance.RaiseOnRequest(app->MainFrame());
+    }
     const int result = started ? QApplication::exec() : 1;
     app->ExitInstance();
     app.reset();

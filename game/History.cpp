@@ -15,7 +15,7 @@ void CCorvaneDoc::Record(const UndoStep& step) {
 }
 
 void CCorvaneDoc::TellAndCarryOut(const UndoStep& step) {
-    UpdateAllViews(nullptr, &step);
+    UpdateAllViews(&step);
     MakeMove(step);
 }
 
@@ -58,7 +58,7 @@ void CCorvaneDoc::StartOver() {
     const int32_t applied = m_undoIndex;
     m_undoIndex = 0;
     const StartOverHint hint;
-    UpdateAllViews(nullptr, &hint);
+    UpdateAllViews(&hint);
     for (int32_t i = applied; i-- > 0;)
         MakeMove(m_undoList[static_cast<size_t>(i)].Reverse());
     m_host.HistoryChanged(*this);

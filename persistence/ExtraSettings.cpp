@@ -7,15 +7,25 @@ namespace persistence {
 namespace {
 
 // Each key with its field; the defaults are those of a default-made ExtraSettings.
+// A key added to a section that files may already hold is written only once set, so those
+// files keep their content while the option is unused.
 struct Key {
     const char* name;
     int32_t ExtraSettings::*field;
+    bool onceSet = false;
 };
 constexpr Key KEYS[] = {
     {"SHOW_VERDICT", &ExtraSettings::m_showVerdict},
     {"WINNABLE_ONLY", &ExtraSettings::m_winnableOnly},
     {"FOUR_COLOUR", &ExtraSettings::m_fourColour},
+    {"WARN_LOSING_MOVES", &ExtraSettings::m_warnLosing, true},
 };
+
+bool Stored(const platform::ProfileStore& store, const Key& key) {
+    // Two defaults that differ tell an absent key from any stored text.
+    return store.GetPrivateProfileString(EXTRAS_SECTION, key.name, "0") ==
+           store.GetPrivateProfileString(EXTRAS_SECTION, key.name, "1");
+}
 
 }  // namespace
 
@@ -30,8 +40,11 @@ bool WriteExtraSettings(platform::ProfileStore& store, const ExtraSettings& extr
     if (extras == ExtraSettings{} && !store.HasSection(EXTRAS_SECTION))
         return true;
     platform::ProfileTransaction transaction(store);
-    for (const Key& key : KEYS)
+    for (const Key& key : KEYS) {
+        if (key.onceSet && extras.*key.field == ExtraSettings{}.*key.field && !Stored(store, key))
+            continue;
         transaction.WriteProfileInt(EXTRAS_SECTION, key.name, extras.*key.field);
+    }
     return transaction.Commit();
 }
 

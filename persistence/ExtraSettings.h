@@ -16,6 +16,7 @@ struct ExtraSettings {
     int32_t m_showVerdict = 1;   // SHOW_VERDICT: the solver's pane in the status bar
     int32_t m_winnableOnly = 0;  // WINNABLE_ONLY: New Game deals only proven winnable deals
     int32_t m_fourColour = 0;    // FOUR_COLOUR: Diamonds blue, Clubs green
+    int32_t m_warnLosing = 0;    // WARN_LOSING_MOVES: a drop that would lose is refused once
 
     bool operator==(const ExtraSettings&) const = default;
 };
@@ -25,7 +26,8 @@ ExtraSettings ReadExtraSettings(const platform::ProfileStore& store);
 
 // Writes "EXTRAS" in one transaction, as the exit does beside the other settings. A player
 // who never changed one of these settings gets no "EXTRAS" section: the file stays as the
-// basic game writes it. Once the section exists, every key is written. False when the file
+// basic game writes it. Once the section exists, every key is written, but for the keys
+// added since (WARN_LOSING_MOVES), each written once it has been set. False when the file
 // could not be written.
 bool WriteExtraSettings(platform::ProfileStore& store, const ExtraSettings& extras);
 

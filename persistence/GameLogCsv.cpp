@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace persistence {
 
 namespace {
@@ -31,24 +33,57 @@ QByteArray CsvRecord(const QStringList& fields) {
     return record + "\r\n";
 }
 
+namespace {
+
+QByteArray Header() {
+    return CsvRecord({"game_number", "dealt_at", "ended_at", "outcome", "moves", "undos",
+                      "seconds_played", "proven_winnable"});
+}
+
+QByteArray Record(const GameLogRow& row) {
+    return CsvRecord({QString::number(row.gameNumber), Time(row.dealtAt), Time(row.endedAt),
+                      QString::fromLatin1(OutcomeName(row.outcome)), QString::number(row.moves),
+                      QString::number(row.undos), QString::number(row.secondsPlayed),
+                      row.provenWinnable ? QStringLiteral("yes") : QStringLiteral("no")});
+}
+
+// Rows per block: one write, one word of progress, one look at the cancel flag.
+constexpr size_t BLOCK_ROWS = 4096;
+
+}  // namespace
+
 QByteArray GameLogCsv(const std::vector<GameLogRow>& rows) {
-    QByteArray csv = CsvRecord({"game_number", "dealt_at", "ended_at", "outcome", "moves", "undos",
-                                "seconds_played", "proven_winnable"});
-    for (const GameLogRow& row : rows) {
-        csv += CsvRecord({QString::number(row.gameNumber), Time(row.dealtAt), Time(row.endedAt),
-                          QString::fromLatin1(OutcomeName(row.outcome)), QString::number(row.moves),
-                          QString::number(row.undos), QString::number(row.secondsPlayed),
-                          row.provenWinnable ? QStringLiteral("yes") : QStringLiteral("no")});
-    }
+    QByteArray csv = Header();
+    for (const GameLogRow& row : rows)
+        csv += Record(row);
     return csv;
 }
 
-bool WriteGameLogCsv(const std::vector<GameLogRow>& rows, const QString& path, QString* error) {
+bool WriteGameLogCsv(const std::vector<GameLogRow>& rows, const QString& path, QString* error,
+                     const CsvProgress& progress, bool* cancelled) {
     // Unbuffered: a buffered write's failed flush would still let commit() succeed.
     QSaveFile file(path);
-    const QByteArray csv = GameLogCsv(rows);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(csv) == csv.size() && file.commit();
+    const auto write = [&file](const QByteArray& bytes) {
+        return file.write(bytes) == bytes.size();
+    };
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write(Header());
+    for (size_t at = 0; written && at < rows.size(); at += BLOCK_ROWS) {
+        if (progress.cancel && progress.cancel->load()) {
+            file.cancelWriting();
+            if (cancelled)
+                *cancelled = true;
+            if (error)
+                *error = QStringLiteral("The export was cancelled.");
+            return false;
+        }
+        QByteArray block;
+        for (size_t i = at; i < std::min(rows.size(), at + BLOCK_ROWS); ++i)
+            block += Record(rows[i]);
+        written = write(block);
+        if (written && progress.done)
+            progress.done(std::min(rows.size(), at + BLOCK_ROWS));
+    }
+    written = written && file.commit();
     if (!written && error)
         *error = file.errorString();
     return written;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <vector>
 
 #include <QByteArray>
@@ -18,8 +20,17 @@ QByteArray CsvRecord(const QStringList& fields);
 // written in UTC as 2026-12-22T06:21:33Z, empty when unknown.
 QByteArray GameLogCsv(const std::vector<GameLogRow>& rows);
 
-// Writes the export to a file, replacing it only once every byte is on the disk. False with
-// the reason in *error when it could not be written.
-bool WriteGameLogCsv(const std::vector<GameLogRow>& rows, const QString& path, QString* error);
+// How a long export tells how far it is, and learns that it is to stop: `done` is called
+// from the writing thread with the rows written so far, `cancel` is read there.
+struct CsvProgress {
+    std::function<void(size_t rowsWritten)> done;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// Writes the export to a file, replacing it only once every byte is on the disk, a block of
+// rows at a time. False with the reason in *error when it could not be written or was
+// cancelled (then the file is as it was, and *cancelled is set).
+bool WriteGameLogCsv(const std::vector<GameLogRow>& rows, const QString& path, QString* error,
+                     const CsvProgress& progress = {}, bool* cancelled = nullptr);
 
 }  // namespace persistence

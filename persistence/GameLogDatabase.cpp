@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -17,10 +18,6 @@
 namespace persistence {
 
 namespace {
-
-// Another writer's lock is waited for this long per attempt, and attempted this often.
-constexpr int BUSY_TIMEOUT_MS = 5000;
-constexpr int ATTEMPTS = 4;
 
 int PrimaryCode(const QSqlError& error) {
     return error.nativeErrorCode().toInt() & 0xFF;
@@ -60,9 +57,30 @@ static_assert(std::size(MIGRATIONS) == GameLogDatabase::SCHEMA_VERSION);
 
 }  // namespace
 
-GameLogDatabase::GameLogDatabase(QString path)
+GameLogDatabase::GameLogDatabase(QString path, GameLogWaits waits)
     : m_path(std::move(path)),
-      m_connection(QStringLiteral("corvane-game-log-%1").arg(reinterpret_cast<quintptr>(this))) {}
+      m_connection(QStringLiteral("corvane-game-log-%1").arg(reinterpret_cast<quintptr>(this))),
+      m_waits(waits) {}
+
+void* GameLogDatabase::Handle() const {
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// SQLite's own busy timeout cannot be cut short; this one ends at the stop flag.
+int GameLogDatabase::WaitForLock(void* self, int count) {
+    const auto& waits = static_cast<GameLogDatabase*>(self)->m_waits;
+    constexpr int STEP_MS = 10;
+    if ((waits.stop && waits.stop->load()) || count * STEP_MS >= waits.busyTimeoutMs)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(STEP_MS));
+    return 1;
+}
 
 GameLogDatabase::~GameLogDatabase() {
     {
@@ -93,11 +111,12 @@ GameLogOpen GameLogDatabase::Open() {
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_TIMEOUT_MS));
     if (!db.open()) {
         m_lastError = db.lastError().text();
         return GameLogOpen::CannotOpen;
     }
+    if (sqlite3* handle = static_cast<sqlite3*>(Handle()))
+        sqlite3_busy_handler(handle, &GameLogDatabase::WaitForLock, this);
     QSqlQuery query(db);
     // The first read of the file finds out whether it is a database at all.
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
@@ -128,6 +147,7 @@ GameLogOpen GameLogDatabase::Open() {
         m_open = false;
         return GameLogOpen::CannotOpen;
     }
+    m_file = GameLogFileId::Of(m_path);
     return GameLogOpen::Ok;
 }
 
@@ -155,7 +175,7 @@ bool GameLogDatabase::Change(const Body& body) {
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
+    for (int attempt = 1; attempt <= m_waits.attempts; ++attempt) {
         QSqlQuery query(db);
         bool busy = false;
         if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -168,7 +188,7 @@ bool GameLogDatabase::Change(const Body& body) {
             busy = IsBusy(query.lastError());
             Fail(QStringLiteral("Starting a change"), query);
         }
-        if (!busy)
+        if (!busy || (m_waits.stop && m_waits.stop->load()))
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
     }
@@ -189,22 +209,31 @@ bool Run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> v
 }  // namespace
 
 bool GameLogDatabase::Dealt(const QString& key, int32_t gameNumber, int64_t at) {
-    return Change([&](QSqlQuery& query) {
-        return Run(query,
-                   QStringLiteral("INSERT INTO games (game_key, game_number, dealt_at, outcome) "
-                                  "VALUES (?, ?, ?, 0)"),
-                   {key, gameNumber, qint64(at)});
-    });
+    if (!Change([&](QSqlQuery& query) {
+            return Run(query,
+                       QStringLiteral("INSERT INTO games (game_key, game_number, dealt_at, "
+                                      "outcome) VALUES (?, ?, ?, 0)"),
+                       {key, gameNumber, qint64(at)});
+        }))
+        return false;
+    m_known[key] = Known{gameNumber, at};
+    return true;
 }
 
 bool GameLogDatabase::AddOne(const QString& key, const char* column, int64_t seconds) {
-    return Change([&](QSqlQuery& query) {
-        return Run(query,
-                   QStringLiteral("UPDATE games SET %1 = %1 + 1, seconds_played = seconds_played "
-                                  "+ ? WHERE game_key = ? AND outcome = 0")
-                       .arg(QLatin1String(column)),
-                   {qint64(seconds), key});
-    });
+    if (!Change([&](QSqlQuery& query) {
+            return Run(query,
+                       QStringLiteral("UPDATE games SET %1 = %1 + 1, seconds_played = "
+                                      "seconds_played + ? WHERE game_key = ? AND outcome = 0")
+                           .arg(QLatin1String(column)),
+                       {qint64(seconds), key});
+        }))
+        return false;
+    if (const auto known = m_known.find(key); known != m_known.end()) {
+        ++(qstrcmp(column, "moves") == 0 ? known->moves : known->undos);
+        known->seconds += seconds;
+    }
+    return true;
 }
 
 bool GameLogDatabase::AddMove(const QString& key, int64_t seconds) {
@@ -216,13 +245,17 @@ bool GameLogDatabase::AddUndo(const QString& key, int64_t seconds) {
 }
 
 bool GameLogDatabase::Ended(const QString& key, GameOutcome outcome, int64_t at, int64_t seconds) {
-    return Change([&](QSqlQuery& query) {
-        return Run(query,
-                   QStringLiteral("UPDATE games SET outcome = ?, ended_at = ?, seconds_played = "
-                                  "seconds_played + ?, saved_slot = NULL, saved_fingerprint = "
-                                  "NULL WHERE game_key = ? AND outcome = 0"),
-                   {static_cast<int>(outcome), qint64(at), qint64(seconds), key});
-    });
+    if (!Change([&](QSqlQuery& query) {
+            return Run(
+                query,
+                QStringLiteral("UPDATE games SET outcome = ?, ended_at = ?, "
+                               "seconds_played = seconds_played + ?, saved_slot = NULL, "
+                               "saved_fingerprint = NULL WHERE game_key = ? AND outcome = 0"),
+                {static_cast<int>(outcome), qint64(at), qint64(seconds), key});
+        }))
+        return false;
+    m_known.remove(key);
+    return true;
 }
 
 bool GameLogDatabase::Saved(const QString& key, int32_t slot, int64_t fingerprint,
@@ -242,6 +275,7 @@ bool GameLogDatabase::Saved(const QString& key, int32_t slot, int64_t fingerprin
 
 bool GameLogDatabase::Restored(const QString& key, int32_t slot, int64_t fingerprint,
                                int32_t gameNumber, int32_t moves) {
+    m_known[key] = Known{gameNumber, std::nullopt, moves};
     return Change([&](QSqlQuery& query) {
         // The slot and fingerprint stay, so a start-up that fails before the next exit finds
         // the row again.
@@ -258,6 +292,59 @@ bool GameLogDatabase::Restored(const QString& key, int32_t slot, int64_t fingerp
                                   "saved_slot, saved_fingerprint) VALUES (?, ?, 0, ?, ?, ?)"),
                    {key, gameNumber, moves, slot, qint64(fingerprint)});
     });
+}
+
+GameLogFault GameLogDatabase::CheckFile() const {
+    return m_open && m_file ? CheckGameLogFile(m_path, *m_file) : GameLogFault::None;
+}
+
+GameLogOpen GameLogDatabase::Recreate(GameLogFault fault) {
+    // What the connection holds back in its write-ahead log belongs to the file that was
+    // taken away: it goes neither into what now stands at the path nor beside it.
+    if (sqlite3* handle = static_cast<sqlite3*>(Handle()))
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_open = false;
+    m_file.reset();
+    for (const char* suffix : {"-wal", "-shm"})
+        QFile::remove(m_path + QLatin1String(suffix));
+    // What is left of a file cut short is no log any more: SQLite would call it damaged.
+    if (fault == GameLogFault::Emptied)
+        QFile::resize(m_path, 0);
+    const GameLogOpen result = Open();
+    if (result == GameLogOpen::Ok && !Reinsert())
+        return GameLogOpen::CannotOpen;
+    return result;
+}
+
+bool GameLogDatabase::Reinsert() {
+    return Change([this](QSqlQuery& query) {
+        for (auto it = m_known.cbegin(); it != m_known.cend(); ++it) {
+            const QString& key = it.key();
+            const Known& game = it.value();
+            if (!Run(query,
+                     QStringLiteral("INSERT OR IGNORE INTO games (game_key, game_number, dealt_at, "
+                                    "outcome, moves, undos, seconds_played) "
+                                    "VALUES (?, ?, ?, 0, ?, ?, ?)"),
+                     {key, game.gameNumber,
+                      game.dealtAt ? QVariant(qint64(*game.dealtAt)) : QVariant(), game.moves,
+                      game.undos, qint64(game.seconds)}))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool GameLogDatabase::Checkpoint() {
+    if (!m_open)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    return Exec(query, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 bool GameLogDatabase::MarkProvenWinnable(const QString& key) {
@@ -278,12 +365,11 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
         return rows;
     // Straight through SQLite's own interface on the driver's connection: a value through
     // QSqlQuery costs a QVariant each, which makes reading a large log five times slower.
-    const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+    sqlite3* connection = static_cast<sqlite3*>(Handle());
+    if (!connection) {
         m_lastError = QStringLiteral("The SQLite driver gives no connection handle.");
         return rows;
     }
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection,
                            "SELECT id, game_number, dealt_at, ended_at, outcome, moves, undos, "

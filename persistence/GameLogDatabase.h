@@ -1,16 +1,28 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 
+#include "persistence/GameLogFile.h"
 #include "persistence/GameLogRow.h"
 
 class QSqlQuery;
 
 namespace persistence {
+
+// How long another writer's lock is waited for: per attempt, how many attempts, and a
+// flag that, once set (by another thread), ends every wait at once.
+struct GameLogWaits {
+    int busyTimeoutMs = 5000;
+    int attempts = 4;
+    const std::atomic<bool>* stop = nullptr;
+};
 
 // What opening the log found.
 enum class GameLogOpen { Ok, CannotOpen, Damaged, Newer };
@@ -26,13 +38,17 @@ enum class GameLogOpen { Ok, CannotOpen, Damaged, Newer };
 // Saving a game at exit marks its row with the saved-game slot and a fingerprint of what was
 // saved; restoring that slot with the same fingerprint gives the row the new key, so one game
 // keeps one row across exit and reopen.
+//
+// The file can be taken away under the program (deleted, replaced, emptied): CheckFile tells,
+// and Recreate starts again at the path, with a row for every game of this run still open,
+// holding what this connection wrote of it.
 class GameLogDatabase {
   public:
     // The schema written by this program; user_version of the file. Version 1 was the games
     // table alone; version 2 added the game key, the saved-game mark and the solver's verdict.
     static constexpr int SCHEMA_VERSION = 2;
 
-    explicit GameLogDatabase(QString path);
+    explicit GameLogDatabase(QString path, GameLogWaits waits = {});
     ~GameLogDatabase();
     GameLogDatabase(const GameLogDatabase&) = delete;
     GameLogDatabase& operator=(const GameLogDatabase&) = delete;
@@ -57,6 +73,16 @@ class GameLogDatabase {
     bool MarkProvenWinnable(const QString& key);
     bool DeleteAll();
 
+    // What became of the file since Open; None while it is not open.
+    GameLogFault CheckFile() const;
+    // Leaves the file as it is now (nothing of this connection is written into it; a file
+    // emptied is cut to nothing), then opens the path again, making a new log there when it
+    // is gone or empty, and gives each open game of this run its row back.
+    GameLogOpen Recreate(GameLogFault fault);
+    // Moves the write-ahead log into the file and empties it, so that the file is whole at
+    // rest; the exit's last call.
+    bool Checkpoint();
+
     // Every row, oldest first. Empty (and LastError set) when the file cannot be read.
     std::vector<GameLogRow> ReadAll();
 
@@ -70,10 +96,25 @@ class GameLogDatabase {
     bool Migrate(int from);
     void Fail(const QString& what, const QSqlQuery& query);
 
+    // What this connection wrote of a game still open, to give it its row back in a new file.
+    struct Known {
+        int32_t gameNumber = 0;
+        std::optional<int64_t> dealtAt;
+        int32_t moves = 0;
+        int32_t undos = 0;
+        int64_t seconds = 0;
+    };
+    bool Reinsert();
+    void* Handle() const;  // the driver's sqlite3 connection, or null
+    static int WaitForLock(void* self, int count);
+
     QString m_path;
     QString m_connection;
+    GameLogWaits m_waits;
     bool m_open = false;
     QString m_lastError;
+    std::optional<GameLogFileId> m_file;
+    QHash<QString, Known> m_known;
 };
 
 }  // namespace persistence

@@ -116,6 +116,20 @@ void GameLogRecorder::OnRestored(const CCorvaneDoc& doc, int32_t slot) {
     });
 }
 
+void GameLogRecorder::OnRecovered(const CCorvaneDoc& doc, const std::string& key) {
+    if (key.empty()) {
+        OnRestored(doc, 0);
+        return;
+    }
+    Game& game = Follow(doc);
+    game.key = QString::fromStdString(key);
+}
+
+std::string GameLogRecorder::KeyOf(const CCorvaneDoc& doc) const {
+    const auto found = m_games.find(&doc);
+    return found == m_games.end() ? std::string() : found->second.key.toStdString();
+}
+
 void GameLogRecorder::OnSaved(const CCorvaneDoc& doc, int32_t slot) {
     Game* game = Find(doc);
     if (!game)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 #include <QString>
@@ -28,6 +29,11 @@ class GameLogRecorder {
     void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment);
     // The game was filled from saved-game slot n at start-up.
     void OnRestored(const CCorvaneDoc& doc, int32_t slot);
+    // The game was brought back from the journal of a run that did not end cleanly, where it
+    // had the key: it keeps its row. Without a key, it is restored as from a slot.
+    void OnRecovered(const CCorvaneDoc& doc, const std::string& key);
+    // The game's key in the log; empty for a game not followed.
+    std::string KeyOf(const CCorvaneDoc& doc) const;
     // The game was written into saved-game slot n at exit.
     void OnSaved(const CCorvaneDoc& doc, int32_t slot);
     // The game's document is going away; nothing more is written for it.

@@ -22,11 +22,17 @@ namespace {
 
 // No pile of one deck holds more cards.
 constexpr int32_t MAX_PILE_CARDS = 52;
+constexpr int DECK_CARDS = 52;
 // Far beyond any history a player builds; keeps a damaged count from claiming the memory.
 constexpr int32_t MAX_RESTORED_STEPS = 100000;
 
 std::string Key(const char* name, int32_t number) {
     return name + std::to_string(number);
+}
+
+// HOME0..3, MOVE4..7, PLAY8..17.
+std::string PileKey(PileId pile) {
+    return Key(IsHome(pile) ? "HOME" : IsWorkspace(pile) ? "MOVE" : "PLAY", pile);
 }
 
 // Numbers each followed by a blank, written into a buffer of the largest size such a text
@@ -131,6 +137,10 @@ std::vector<CardCode> ParseWorkspace(std::string_view text) {
     return card ? std::vector<CardCode>{*card} : std::vector<CardCode>{};
 }
 
+std::vector<CardCode> ParsePileOrWorkspace(PileId pile, std::string_view text) {
+    return IsWorkspace(pile) ? ParseWorkspace(text) : ParsePile(text);
+}
+
 bool IsPileIndex(int32_t index) {
     return index >= 0 && index <= MAX_PILE_CARDS;
 }
@@ -170,11 +180,17 @@ void RestoreHistory(const platform::ProfileStore& store, const std::string& sect
     if (!count || *count < 0 || *count > MAX_RESTORED_STEPS || !index || *index < 0 ||
         *index > *count)
         return;
+    // The count is what the steps present make, not what UNDO_COUNT claims: a count with
+    // no steps behind it would otherwise come back, and be saved again, as that many steps.
+    // No stored value holds a line break, so this default tells an absent step apart.
+    constexpr std::string_view ABSENT = "\n";
     std::vector<UndoStep> steps;
-    steps.reserve(static_cast<size_t>(*count));
     for (int32_t i = 0; i < *count; ++i) {
-        const std::optional<UndoStep> step =
-            ParseStep(store.GetPrivateProfileString(section, Key("UNDO_STEP", i), "0 0 0 0 0"));
+        const std::string text =
+            store.GetPrivateProfileString(section, Key("UNDO_STEP", i), ABSENT);
+        if (text == ABSENT)
+            break;
+        const std::optional<UndoStep> step = ParseStep(text);
         if (!step)
             return;
         steps.push_back(*step);
@@ -184,15 +200,53 @@ void RestoreHistory(const platform::ProfileStore& store, const std::string& sect
 
 }  // namespace
 
-void ClearSavedGames(platform::ProfileTransaction& transaction) {
-    for (int32_t n = 1; n <= LAST_SAVED_GAME_SECTION; ++n)
-        transaction.DeleteSection(GameSection(n));
+bool SavedGamesGuard::Keeps(int32_t n) const {
+    return std::find(m_kept.begin(), m_kept.end(), n) != m_kept.end();
 }
 
-int32_t NextSavedGameSlot(AppRecord& app, platform::ProfileTransaction& transaction) {
+void ClearSavedGames(platform::ProfileTransaction& transaction, const SavedGamesGuard& guard) {
+    for (int32_t n = 1; n <= LAST_SAVED_GAME_SECTION; ++n)
+        if (!guard.Keeps(n))
+            transaction.DeleteSection(GameSection(n));
+}
+
+int32_t NextSavedGameSlot(AppRecord& app, const SavedGamesGuard& guard,
+                          platform::ProfileTransaction& transaction) {
     if (app.m_savedGameCount == 0)
-        ClearSavedGames(transaction);
-    return ++app.m_savedGameCount;
+        ClearSavedGames(transaction, guard);
+    ++app.m_savedGameCount;
+    while (guard.Keeps(app.m_savedGameCount) && app.m_savedGameCount < LAST_SAVED_GAME_SECTION)
+        ++app.m_savedGameCount;
+    return app.m_savedGameCount;
+}
+
+int32_t SavedGameSlots(const platform::ProfileStore& store) {
+    return std::clamp(store.GetProfileInt(GENERAL_SECTION, "GAMES_IN_PROGRESS", 0), 0,
+                      LAST_SAVED_GAME_SECTION);
+}
+
+bool HoldsOneDeck(const platform::ProfileStore& store, int32_t n) {
+    const std::string section = GameSection(n);
+    std::vector<bool> seen(MakeCard(SPADES, KING) + 1);
+    int cards = 0;
+    for (PileId pile = 0; pile < PILE_COUNT; ++pile) {
+        for (const CardCode card : ParsePileOrWorkspace(
+                 pile, store.GetPrivateProfileString(section, PileKey(pile), "0"))) {
+            if (seen[card])
+                return false;
+            seen[card] = true;
+            ++cards;
+        }
+    }
+    return cards == DECK_CARDS;
+}
+
+bool ReopensSavedGame(const platform::ProfileStore& store, int32_t n, SavedGamesGuard& guard) {
+    if (HoldsOneDeck(store, n))
+        return true;
+    if (store.HasSection(GameSection(n)))
+        guard.m_kept.push_back(n);
+    return false;
 }
 
 void DecrementOpenGameCount(AppRecord& app) {
@@ -226,22 +280,16 @@ bool SaveUnfinishedGame(platform::ProfileStore& store, AppRecord& app, const Sav
     if (!guard.m_allReopened)
         return false;
     platform::ProfileTransaction transaction(store);
-    SaveGame(transaction, NextSavedGameSlot(app, transaction), doc, placement);
+    SaveGame(transaction, NextSavedGameSlot(app, guard, transaction), doc, placement);
     return transaction.Commit();
 }
 
 void RestoreGame(const platform::ProfileStore& store, int32_t n, CCorvaneDoc& doc,
                  platform::WindowPlacement& placement) {
     const std::string section = GameSection(n);
-    for (PileId pile = FIRST_HOME; pile < FIRST_WORKSPACE; ++pile)
-        doc.RestorePile(pile,
-                        ParsePile(store.GetPrivateProfileString(section, Key("HOME", pile), "0")));
-    for (PileId pile = FIRST_WORKSPACE; pile < FIRST_COLUMN; ++pile)
-        doc.RestorePile(
-            pile, ParseWorkspace(store.GetPrivateProfileString(section, Key("MOVE", pile), "0")));
-    for (PileId pile = FIRST_COLUMN; pile < PILE_COUNT; ++pile)
-        doc.RestorePile(pile,
-                        ParsePile(store.GetPrivateProfileString(section, Key("PLAY", pile), "0")));
+    for (PileId pile = 0; pile < PILE_COUNT; ++pile)
+        doc.RestorePile(pile, ParsePileOrWorkspace(pile, store.GetPrivateProfileString(
+                                                             section, PileKey(pile), "0")));
     RestoreHistory(store, section, doc);
     doc.RestoreGameNumber(ReadNumber(store, section, "GAME_NUMBER").value_or(0));
     ReadPlacement(store, section, placement);

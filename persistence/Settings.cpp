@@ -55,10 +55,12 @@ bool WriteSettings(platform::ProfileStore& store, AppRecord& app, const SavedGam
     write("GAMES_LOST", app.m_gamesLost);
     write("CARD_BACK", app.m_cardBack);
     if (guard.m_allReopened) {
+        if (app.m_savedGameCount == 0)
+            ClearSavedGames(transaction, guard);
         app.m_openGameCount = app.m_savedGameCount;
+        if (!guard.m_kept.empty())
+            app.m_openGameCount = std::max(app.m_openGameCount, guard.m_kept.back());
         write("GAMES_IN_PROGRESS", app.m_openGameCount);
-        if (app.m_openGameCount == 0)
-            ClearSavedGames(transaction);
     }
     return transaction.Commit();
 }

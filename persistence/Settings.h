@@ -27,8 +27,9 @@ int32_t ReadDeckSize(const platform::ProfileStore& store, int screenWidth);
 // Writes the settings and counters back, as the application object does while it is
 // destroyed, in one transaction: CUR_STREAK, WIN_STREAK, LOSS_STREAK, DECK_SIZE, AUTOPLAY,
 // AUTOPLAYANIM, AUTOCLOSEACTION, SOUND, GAMES_WON, GAMES_LOST, CARD_BACK; then
-// m_openGameCount becomes m_savedGameCount and is written as GAMES_IN_PROGRESS, and when it
-// is 0 every "GAME%d" section (1..100) is deleted. While the guard says the saved games of
+// m_openGameCount becomes m_savedGameCount (or the guard's last kept section, when that is
+// further) and is written as GAMES_IN_PROGRESS, and when no game was saved every "GAME%d"
+// section (1..100) the guard does not keep is deleted. While the guard says the saved games of
 // the previous exit were not all reopened, GAMES_IN_PROGRESS, m_openGameCount and the
 // sections are left as they are. False when the file could not be written.
 bool WriteSettings(platform::ProfileStore& store, AppRecord& app, const SavedGamesGuard& guard);

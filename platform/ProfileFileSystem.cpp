@@ -22,6 +22,11 @@ class PosixFileSystem : public ProfileFileSystem {
         if (fd < 0)
             return errno;
         bytes.clear();
+        // Read into room of the file's size: a string grown by appending would hold up to
+        // twice the file at once.
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_size > 0)
+            bytes.reserve(static_cast<size_t>(info.st_size));
         char buffer[16384];
         int error = 0;
         while (true) {

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class ProfileContent;
 class ProfileTransaction;
 
 // The program's one persistent store: a classic INI file of "[SECTION]" headers and
@@ -34,7 +35,10 @@ class ProfileTransaction;
 // (comments, unknown keys and sections, header lines) are kept as they were, and the file
 // keeps its encoding, byte-order mark and line ends (lines added take its first line's).
 //
-// Reads come from a snapshot read when the store is made and refreshed at every commit.
+// Reads come from a snapshot read when the store is made and refreshed at every commit. The
+// snapshot holds the file's text once (see ProfileContent), and a commit works on it rather
+// than on a second copy, so a profile of N bytes takes about 2 N bytes and a few words per
+// line at the peak of a write.
 class ProfileStore {
   public:
     // Buffer size of a text read, terminator included: a text read is cut to 399 characters.
@@ -79,7 +83,14 @@ class ProfileStore {
 
   private:
     friend class ProfileTransaction;
-    struct Content;
+
+    // Tells one file's bytes from another's without keeping them.
+    struct Fingerprint {
+        size_t size = 0;
+        size_t hash = 0;
+        static Fingerprint Of(std::string_view bytes);
+        bool operator==(const Fingerprint&) const = default;
+    };
 
     bool Fail(std::string reason);  // records the failure; false
 
@@ -87,11 +98,13 @@ class ProfileStore {
     std::string m_nativePath;
     ProfileFileSystem& m_fs;
     std::string m_writeFailure;
-    std::unique_ptr<Content> m_snapshot;
+    std::unique_ptr<ProfileContent> m_snapshot;
     // The file as the snapshot was read from it or last written to it.
-    std::string m_snapshotBytes;
+    Fingerprint m_snapshotFile;
+    // The snapshot is what that file reads as, no write of a batch or a failed commit in it.
+    bool m_snapshotIsFile = true;
     std::unique_ptr<ProfileTransaction> m_batch;  // the open batch's writes, in order
-    // The snapshot holds every write of the open batch on top of m_snapshotBytes.
+    // The snapshot holds every write of the open batch on top of the file.
     bool m_batchInSnapshot = false;
 };
 
@@ -124,7 +137,7 @@ class ProfileTransaction {
     friend class ProfileStore;
     struct Operation;
 
-    static void Apply(const std::vector<Operation>& operations, ProfileStore::Content& content);
+    static void Apply(const std::vector<Operation>& operations, ProfileContent& content);
 
     ProfileStore& m_store;
     std::vector<Operation> m_operations;

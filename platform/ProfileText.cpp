@@ -36,26 +36,27 @@ std::string ToUtf16(std::string_view text, bool bigEndian) {
 
 }  // namespace
 
-std::string DecodeProfileText(std::string_view bytes, ProfileTextForm& form) {
+std::string DecodeProfileText(std::string bytes, ProfileTextForm& form) {
     using Encoding = ProfileTextForm::Encoding;
     std::string text;
-    if (bytes.starts_with(UTF16_LE_MARK) || bytes.starts_with(UTF16_BE_MARK)) {
-        const bool bigEndian = bytes.starts_with(UTF16_BE_MARK);
+    const std::string_view view = bytes;
+    if (view.starts_with(UTF16_LE_MARK) || view.starts_with(UTF16_BE_MARK)) {
+        const bool bigEndian = view.starts_with(UTF16_BE_MARK);
         form.encoding = bigEndian ? Encoding::Utf16BigEndian : Encoding::Utf16LittleEndian;
-        text = FromUtf16(bytes.substr(2), bigEndian);
-    } else if (bytes.starts_with(UTF8_MARK)) {
+        text = FromUtf16(view.substr(2), bigEndian);
+    } else if (view.starts_with(UTF8_MARK)) {
         form.encoding = Encoding::Utf8WithMark;
-        text = bytes.substr(UTF8_MARK.size());
+        text = std::move(bytes.erase(0, UTF8_MARK.size()));
     } else {
         form.encoding = Encoding::Utf8;
-        text = bytes;
+        text = std::move(bytes);
     }
     const size_t end = text.find('\n');
     form.lineEnd = end != std::string::npos && end > 0 && text[end - 1] == '\r' ? "\r\n" : "\n";
     return text;
 }
 
-std::string EncodeProfileText(std::string_view text, const ProfileTextForm& form) {
+std::string EncodeProfileText(std::string text, const ProfileTextForm& form) {
     using Encoding = ProfileTextForm::Encoding;
     switch (form.encoding) {
         case Encoding::Utf8WithMark:
@@ -67,7 +68,7 @@ std::string EncodeProfileText(std::string_view text, const ProfileTextForm& form
         case Encoding::Utf8:
             break;
     }
-    return std::string(text);
+    return text;
 }
 
 }  // namespace platform

@@ -16,10 +16,12 @@ struct ProfileTextForm {
 
 // The file's text as UTF-8 without its byte-order mark, and the form it had. A file that
 // starts with a UTF-16 mark (as a Windows editor may leave) is read as UTF-16; any other
-// is taken byte for byte. A new (empty) file is UTF-8 with LF line ends.
-std::string DecodeProfileText(std::string_view bytes, ProfileTextForm& form);
+// is taken byte for byte. A new (empty) file is UTF-8 with LF line ends. The bytes are taken
+// over: a UTF-8 file's text is its bytes, not a copy of them.
+std::string DecodeProfileText(std::string bytes, ProfileTextForm& form);
 
-// The UTF-8 text spelled in the given form, byte-order mark included.
-std::string EncodeProfileText(std::string_view text, const ProfileTextForm& form);
+// The UTF-8 text spelled in the given form, byte-order mark included; in UTF-8 without a
+// mark, the text itself.
+std::string EncodeProfileText(std::string text, const ProfileTextForm& form);
 
 }  // namespace platform

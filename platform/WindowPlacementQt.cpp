@@ -2,15 +2,31 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMargins>
 #include <QMdiSubWindow>
 #include <QRect>
+#include <QScreen>
 
 namespace platform {
 namespace {
+
+// The rectangle a placement asked for and the one the window was given, which differ when
+// the asked one reached beyond the screens. While the window stays where it was put, its
+// placement reads back as asked, so a stored placement changes only when the window moves.
+struct AskedRect {
+    std::optional<PlacementRect> asked;
+    QRect given;
+
+    // The placement's rectangle for a window now at normal.
+    std::optional<PlacementRect> For(const QRect& normal) const {
+        return normal == given ? asked : std::nullopt;
+    }
+};
 
 // Remembers a sub-window's rectangle whenever it moves or resizes while shown normally.
 class NormalGeometryTracker : public QObject {
@@ -23,6 +39,8 @@ class NormalGeometryTracker : public QObject {
 
     QRect Normal() const { return m_normal; }
     void SetNormal(const QRect& rect) { m_normal = rect; }
+    AskedRect& Asked() { return m_asked; }
+    const AskedRect& Asked() const { return m_asked; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_window &&
@@ -38,6 +56,7 @@ class NormalGeometryTracker : public QObject {
 
     QMdiSubWindow& m_window;
     QRect m_normal;
+    AskedRect m_asked;
 };
 
 // The tracker of its kind a window holds, or null. Not findChild: the trackers have no
@@ -73,8 +92,11 @@ class OuterRectTracker : public QObject {
     }
 
     QRect Outer() const { return m_outer; }
+    AskedRect& Asked() { return m_asked; }
+    const AskedRect& Asked() const { return m_asked; }
 
     void Want(Wanted wanted) {
+        m_asked = {};
         m_wanted = std::move(wanted);
         Settle();
         m_pending = FrameMargins(m_window).isNull();
@@ -118,6 +140,7 @@ class OuterRectTracker : public QObject {
 
     QMainWindow& m_window;
     Wanted m_wanted;
+    AskedRect m_asked;
     QRect m_outer;
     bool m_pending = false;
 };
@@ -163,14 +186,53 @@ QRect RectOf(const PlacementRect& rect) {
     return QRect(clampPosition(rect.left), clampPosition(rect.top), width, height);
 }
 
-void Fill(WindowPlacement& placement, int32_t showCmd, const QRect& normal) {
+// The union of the screens' rectangles in screen pixels; nothing without a screen.
+std::optional<QRect> ScreensArea() {
+    QRect area;
+    for (const QScreen* screen : QGuiApplication::screens())
+        area |= screen->geometry();
+    return area.isEmpty() ? std::nullopt : std::optional<QRect>(area);
+}
+
+// The part of wanted within area; a rectangle wholly outside keeps its size, as far as area
+// is large, and is moved in. No window is then larger than all the screens, however large
+// the stored numbers: its surfaces stay within what the screens can show.
+QRect ClipTo(const QRect& wanted, const QRect& area) {
+    const QRect inside = wanted & area;
+    if (!inside.isEmpty())
+        return inside;
+    const QSize size = wanted.size().boundedTo(area.size());
+    const int x = std::clamp(wanted.x(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(wanted.y(), area.top(), area.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
+// The placement's rectangle as the window gets it: clipped to the screens, given in the
+// coordinates of the window's parent (a game window's MDI area) when it has one.
+QRect GivenRect(const QWidget& window, const PlacementRect& placed, AskedRect& asked) {
+    QRect rect = RectOf(placed);
+    if (std::optional<QRect> area = ScreensArea()) {
+        if (const QWidget* parent = window.parentWidget())
+            area->translate(-parent->mapToGlobal(QPoint(0, 0)));
+        rect = ClipTo(rect, *area);
+    }
+    asked = {placed, rect};
+    return rect;
+}
+
+PlacementRect PlacementRectOf(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+void Fill(WindowPlacement& placement, int32_t showCmd, const QRect& normal,
+          const AskedRect* asked) {
     placement.length = sizeof(WindowPlacement);
     placement.flags = 0;
     placement.showCmd = showCmd;
     placement.ptMinPosition = {-1, -1};
     placement.ptMaxPosition = {-1, -1};
-    placement.rcNormalPosition = {normal.left(), normal.top(), normal.left() + normal.width(),
-                                  normal.top() + normal.height()};
+    const std::optional<PlacementRect> stored = asked ? asked->For(normal) : std::nullopt;
+    placement.rcNormalPosition = stored.value_or(PlacementRectOf(normal));
 }
 
 void ShowWithState(QWidget& window, Qt::WindowStates states, bool showWindow) {
@@ -195,15 +257,18 @@ bool GetWindowPlacement(const QMainWindow& window, WindowPlacement& placement) {
         normal = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
     if (!normal.isValid())
         return false;
-    Fill(placement, ShowCmdOf(window), normal);
+    Fill(placement, ShowCmdOf(window), normal, tracker ? &tracker->Asked() : nullptr);
     return true;
 }
 
 void SetWindowPlacement(QMainWindow& window, const WindowPlacement& placement, bool showWindow) {
     if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         window.setWindowState(Qt::WindowNoState);
-    const QRect outer = RectOf(placement.rcNormalPosition);
-    OuterTracker(window).Want([outer](const QMargins&) { return outer; });
+    OuterRectTracker& tracker = OuterTracker(window);
+    AskedRect asked;
+    const QRect outer = GivenRect(window, placement.rcNormalPosition, asked);
+    tracker.Want([outer](const QMargins&) { return outer; });
+    tracker.Asked() = asked;
     ShowWithState(window, StatesFor(placement.showCmd), showWindow);
 }
 
@@ -227,18 +292,19 @@ bool GetWindowPlacement(const QMdiSubWindow& window, WindowPlacement& placement)
         normal = window.geometry();
     if (!normal.isValid())
         return false;
-    Fill(placement, ShowCmdOf(window), normal);
+    Fill(placement, ShowCmdOf(window), normal, tracker ? &tracker->Asked() : nullptr);
     return true;
 }
 
 void SetWindowPlacement(QMdiSubWindow& window, const WindowPlacement& placement, bool showWindow) {
     TrackNormalGeometry(window);
-    const QRect normal = RectOf(placement.rcNormalPosition);
+    NormalGeometryTracker& tracker = *FindTracker<NormalGeometryTracker>(window);
+    const QRect normal = GivenRect(window, placement.rcNormalPosition, tracker.Asked());
     if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         window.setWindowState(Qt::WindowNoState);
     window.setGeometry(normal);
     // The sub-window restores to this rectangle, whatever state it shows in first.
-    FindTracker<NormalGeometryTracker>(window)->SetNormal(normal);
+    tracker.SetNormal(normal);
     ShowWithState(window, StatesFor(placement.showCmd), showWindow);
 }
 

@@ -23,4 +23,8 @@ QString XdgDataHome() {
     return BaseDirectory("XDG_DATA_HOME", QStringLiteral("/.local/share"));
 }
 
+QString XdgStateHome() {
+    return BaseDirectory("XDG_STATE_HOME", QStringLiteral("/.local/state"));
+}
+
 }  // namespace platform

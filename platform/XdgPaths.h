@@ -9,5 +9,6 @@ namespace platform {
 // is used, so a stray relative value never puts files under the folder the program started in.
 QString XdgConfigHome();  // $XDG_CONFIG_HOME, or ~/.config
 QString XdgDataHome();    // $XDG_DATA_HOME, or ~/.local/share
+QString XdgStateHome();   // $XDG_STATE_HOME, or ~/.local/state
 
 }  // namespace platform

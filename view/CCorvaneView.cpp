@@ -39,10 +39,10 @@ void CCorvaneView::OnInitialUpdate() {
     m_glides = false;
     m_doc.AutoPlay();
     m_glides = true;
-    OnUpdate(nullptr, nullptr);
+    OnUpdate(nullptr);
 }
 
-void CCorvaneView::OnUpdate(platform::CView* /*sender*/, const platform::UpdateHint* hint) {
+void CCorvaneView::OnUpdate(const platform::UpdateHint* hint) {
     if (hint == nullptr) {
         Invalidate();
         return;

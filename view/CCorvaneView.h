@@ -55,7 +55,7 @@ class CCorvaneView : public QWidget, public platform::CView, public AccessibleTa
     // an UndoStep is glided from its source (the view's own drop lands where it was let
     // go), anything else this view cannot glide is drawn once the step is done. No hint
     // repaints everything at once.
-    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
+    void OnUpdate(const platform::UpdateHint* hint) override;
     // Paints the whole table onto target through an off-screen buffer.
     virtual void OnDraw(platform::Surface& target);
 
@@ -64,6 +64,9 @@ class CCorvaneView : public QWidget, public platform::CView, public AccessibleTa
     void OnEditRedo();
     void OnStartOver();
     bool IsDragging() const { return m_dragging; }
+    // A move made for the player (Show Me), as a key's drop makes it: gliding from its
+    // source, with its sound, auto-play and the win after it.
+    void PlayShownMove(const UndoStep& step) { DropFromSource(step); }
 
     // Glides the cards of a step from its source to its destination, while they are still
     // at the source. False when there is nothing to pick up there.

@@ -67,7 +67,12 @@ void CCorvaneView::OnLButtonUp(QPoint p) {
 
 void CCorvaneView::Drop(bool found) {
     std::string message;
-    if (found && m_doc.IsValidMove(m_pendingStep, &message))
+    bool allowed = found && m_doc.IsValidMove(m_pendingStep, &message);
+    if (allowed) {
+        message = m_host.RefuseLosingMove(m_doc, m_pendingStep);
+        allowed = message.empty();
+    }
+    if (allowed)
         DropSucceeded();
     else
         DropFailed(found, message);

@@ -1,28 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "game/UndoStep.h"
-#include "view/VerdictTracker.h"
-
-class CCorvaneDoc;
+struct Hint;
 class CCorvaneView;
-class SolverService;
-class ViewHost;
 
-// The Hint command: the next move of a winning line, or why there is none.
-struct Hint {
-    std::optional<UndoStep> move;
-    std::string message;  // for the status bar
-};
-
-// The hint for a game from what is known of its table. The solver's lines assume the
-// game's auto-play after each move, so with auto-play off a card that may go home is the
-// next move (sending it home never loses a win).
-Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, bool autoPlayOn);
-
-// Runs the command on a game: decides the table at once where it is still open, then
-// highlights the move in the view and writes the sentence to the status bar. Nothing
-// happens while the view is dragging.
-void OnHint(CCorvaneView& view, SolverService& solver, ViewHost& host);
+// Shows a hint found for the view's game: highlights its move for a moment and writes its
+// sentence to the status bar.
+void PresentHint(CCorvaneView& view, const Hint& hint);

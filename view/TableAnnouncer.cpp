@@ -19,7 +19,7 @@ TableAnnouncer::~TableAnnouncer() {
     m_doc.RemoveView(this);
 }
 
-void TableAnnouncer::OnUpdate(platform::CView* /*sender*/, const platform::UpdateHint* hint) {
+void TableAnnouncer::OnUpdate(const platform::UpdateHint* hint) {
     if (const auto* step = dynamic_cast<const UndoStep*>(hint)) {
         // Every step is told while its cards still lie at the source.
         const int cards = m_doc.PileCount(step->m_fromPile) - step->m_fromIndex;

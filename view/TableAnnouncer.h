@@ -25,7 +25,7 @@ class TableAnnouncer : public platform::CView {
     TableAnnouncer(const TableAnnouncer&) = delete;
     TableAnnouncer& operator=(const TableAnnouncer&) = delete;
 
-    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
+    void OnUpdate(const platform::UpdateHint* hint) override;
     // A sentence of the status bar, told after the moves before it.
     void Say(const std::string& sentence);
     // After each key: the focus follows the cursor's pile, and a pick is told.

@@ -5,8 +5,9 @@
 #include "game/AppRecord.h"
 #include "game/SoundId.h"
 
-class CardImageSet;
 class CCorvaneDoc;
+class CardImageSet;
+struct UndoStep;
 namespace platform {
 class Surface;
 }
@@ -39,6 +40,12 @@ class ViewHost {
     // the window is the application's to decide; the view may still be inside its mouse
     // handler.
     virtual void GameWon(CCorvaneDoc& doc) = 0;
+
+    // With "Warn Before Losing Moves": the sentence that refuses a player's move, allowed by
+    // the rules, that would lose the game; empty to let it be made.
+    virtual std::string RefuseLosingMove(const CCorvaneDoc& /*doc*/, const UndoStep& /*step*/) {
+        return {};
+    }
 
     // A drag began or ended in some view: Undo, Redo and Hint are refused while a drag is
     // under way, so their states follow from here.

@@ -6,11 +6,15 @@
 // call back; a lost table includes the searches that name the losing move.
 //
 // With "deal", the New Game of "Deal Winnable Games Only" instead: the search for a proven
-// winnable number from COUNT clock seeds one after another, on the calling thread as New
-// Game runs it.
+// winnable number from COUNT clock seeds one after another, as New Game's worker runs it.
+//
+// With "hint", Hint as a player follows it: deals 1..COUNT, in each the Hint command run and
+// its move made (as a drop makes it) until the game is won. Measured is the command on the
+// window's thread, once the verdict is known: a lookup in the line followed.
 //
 //   corvane_pane_bench [GAMES [MOVES]]   (default 100 games of at most 200 moves)
 //   corvane_pane_bench deal [COUNT]      (default 1000 seeds)
+//   corvane_pane_bench hint [COUNT]      (default 200 deals)
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -22,21 +26,24 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BenchProfile.h"
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
-#include "app/WinnableDeal.h"
+#include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
 #include "support/RandomPlay.h"
+#include "verdict/SolverService.h"
+#include "verdict/WinnableDeal.h"
 #include "view/CCorvaneView.h"
-#include "view/SolverService.h"
 
 namespace {
 
@@ -92,6 +99,51 @@ int WinnableDeals(int count) {
     return 0;
 }
 
+// Plays one drop's move in the game, auto-play after it, as the view does.
+void Play(CChildFrame& game, const UndoStep& step) {
+    CCorvaneDoc& doc = game.Document();
+    doc.PlayMove(step);
+    doc.AutoPlay();
+}
+
+int FollowHints(CCorvaneApp& app, int count) {
+    CMainFrame& frame = *app.MainFrame();
+    std::vector<double> times;
+    int won = 0;
+    for (int32_t number = 1; number <= count; ++number) {
+        app.State().m_requestedGameNumber = number;
+        app.NewGame();
+        CChildFrame& game = *frame.ActiveGameWindow();
+        std::optional<UndoStep> hinted;
+        const QMetaObject::Connection found =
+            QObject::connect(game.Solver(), &SolverService::HintFound,
+                             [&hinted](const Hint& hint) { hinted = hint.move; });
+        for (int move = 0; move < 200 && !game.Document().IsWon(); ++move) {
+            WaitForVerdict(*game.Solver(), Clock::now());
+            if (game.Solver()->Current().state != VerdictTracker::State::Winnable)
+                break;
+            hinted.reset();
+            const auto start = Clock::now();
+            frame.Router().Execute(cmd::Hint);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (!hinted)
+                break;
+            Play(game, *hinted);
+        }
+        QObject::disconnect(found);
+        won += game.Document().IsWon() ? 1 : 0;
+        app.AbortActiveGame();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf(
+        "Hint on the window's thread, %zu hints in deals 1..%d (%d won by following them): "
+        "median %.3f ms, p99 %.3f ms, max %.2f ms\n",
+        times.size(), count, won, Quantile(times, 0.5), Quantile(times, 0.99),
+        Quantile(times, 1.0));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,24 +152,26 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const int games = argc > 1 ? std::atoi(argv[1]) : 100;
+    const bool hints = argc > 1 && std::string(argv[1]) == "hint";
+    const int games = argc > 1 && !hints ? std::atoi(argv[1]) : 100;
     const int mostMoves = argc > 2 ? std::atoi(argv[2]) : 200;
 
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QDir().mkpath(home.path() + QStringLiteral("/Corvane"));
-    QFile profile(platform::ProfileStore::DefaultPath());
-    if (!profile.open(QIODevice::WriteOnly))
+    // A won game stays open until the benchmark closes it.
+    if (!UseBenchProfile(home, std::string("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\nSOUND=0\n") +
+                                   (hints ? "AUTOCLOSEACTION=0\n" : "")))
         return 1;
-    profile.write("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\nSOUND=0\n");
-    profile.close();
-    platform::SetMessageBoxAnswerer(
-        [](const platform::MessageBoxRequest&) { return platform::MessageResult::Ok; });
 
     auto app = std::make_unique<CCorvaneApp>(AppEnvironment::System());
     if (!app->InitInstance())
         return 1;
     CMainFrame& frame = *app->MainFrame();
+    if (argc > 1 && std::string(argv[1]) == "hint") {
+        const int result = FollowHints(*app, argc > 2 ? std::atoi(argv[2]) : 200);
+        app->MainFrame()->close();
+        app->ExitInstance();
+        return result;
+    }
     std::mt19937 random(20261222);
     std::vector<double> times;
     std::vector<double> settled;
@@ -142,9 +196,7 @@ int main(int argc, char** argv) {
             const std::vector<UndoStep> moves = PlayerMoves(doc);
             if (moves.empty())
                 break;
-            const UndoStep step = moves[random() % moves.size()];
-            doc.PlayMove(step);
-            doc.AutoPlay();
+            Play(game, moves[random() % moves.size()]);
             measure(game, Clock::now());
         }
         app->AbortActiveGame();

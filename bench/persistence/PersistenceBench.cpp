@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/CCorvaneDoc.h"
+#include "persistence/Journal.h"
 #include "persistence/SavedGames.h"
 #include "platform/ProfileStore.h"
 #include "support/FakeGameHost.h"
@@ -166,6 +167,41 @@ void BM_QSettingsRestore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QSettingsRestore)->Unit(benchmark::kMillisecond);
+
+constexpr const char* LOG_KEY = "0b6c3c1e-5f0e-4a43-9a51-3c1a2f0e9d11";
+
+// What the window's thread does for the journal after a change: a copy of each of ten games
+// (the recording and the write run on the journal's thread).
+void BM_CopyTenGamesForTheJournal(benchmark::State& state) {
+    Games games;
+    for (auto _ : state) {
+        std::vector<persistence::JournalGame> journal;
+        for (const auto& doc : games.docs)
+            journal.push_back(persistence::CopyForJournal(*doc, games.placement, LOG_KEY));
+        benchmark::DoNotOptimize(journal);
+    }
+}
+BENCHMARK(BM_CopyTenGamesForTheJournal)->Unit(benchmark::kMicrosecond);
+
+// The journal's work on its own thread: ten games recorded, one checked atomic replacement,
+// synced.
+void BM_WriteJournalTenGames(benchmark::State& state) {
+    Games games;
+    QTemporaryDir dir;
+    platform::ProfileStore store(dir.filePath(QStringLiteral("journal.ini")));
+    std::vector<persistence::JournalGame> journal;
+    for (const auto& doc : games.docs)
+        journal.push_back({doc.get(), games.placement, LOG_KEY, nullptr});
+    AppRecord record;
+    for (auto _ : state) {
+        ++record.m_gamesWon;  // each journal differs from the one before
+        platform::ProfileTransaction transaction(store);
+        persistence::RecordJournal(transaction, record, 1, journal);
+        if (!transaction.Commit())
+            state.SkipWithError("the journal could not be written");
+    }
+}
+BENCHMARK(BM_WriteJournalTenGames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/solver/ParLimits.h"
 #include "game/solver/Solver.h"
 
 // Par: the least number of player moves that wins a table, the game's auto-play running after
@@ -47,13 +48,6 @@ enum class ParKind {
     AtMost,       // a limit ran out: `moves` wins in `par` moves, no fewer is proven
     NotWinnable,  // no line wins
     Unknown,      // a limit ran out before any line was found, or the table is unusable
-};
-
-// Positions one par search may expand and the megabytes its tables may hold; the defaults
-// prove par for every deal 0..32767.
-struct ParLimits {
-    uint64_t maxNodes = 20'000'000;
-    uint64_t maxMegabytes = 1024;
 };
 
 struct ParResult {

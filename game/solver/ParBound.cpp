@@ -29,10 +29,10 @@ struct Stayers {
     // Where each column's maximal run through each index starts.
     std::array<std::array<uint8_t, Position::COLUMN_CAPACITY>, COLUMN_COUNT> runStart;
     std::array<uint64_t, COLUMN_COUNT> columnCards{};
-    std::array<uint64_t, DECK> runCards{};  // by run
     uint64_t cards = 0;
     uint64_t blocked = 0;
     uint64_t blockedRuns = 0;  // by run
+    uint64_t runTops = 0;      // the top card of each maximal run
     uint64_t workspaceCards = 0;
     // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
     // below it: each takes a second move, its own or the successor's.
@@ -67,10 +67,10 @@ Stayers::Stayers(const Position& p) : position(p) {
             runStart[c][i] = onRun ? runStart[c][i - 1] : static_cast<uint8_t>(i);
             runs += onRun ? 0 : 1;
             runOf[card] = static_cast<int8_t>(runs - 1);
-            runCards[runs - 1] |= Bit(card);
             // In a run the cards above a blocked card are blocked: its top card tells.
             const bool runEnds =
                 i + 1 == length || p.ColumnCard(c, i + 1) + 1 != card || Rank(card) == ACE;
+            runTops |= runEnds ? Bit(card) : 0;
             if (runEnds && (blocked & Bit(card)) != 0) {
                 blockedRuns |= Bit(runs - 1);
                 // Its lowest card can go only onto its successor, never reachable here.
@@ -154,21 +154,22 @@ int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
             if (height[c] == 0)
                 return false;
             const int run = stayers.runOf[position.ColumnCard(c, height[c] - 1)];
+            if ((paid & Bit(run)) == 0)
+                return false;
             const Card successor = stayers.waitsFor[run];
-            const bool reachable =
-                successor == 0 ||
-                (successor == EMPTY_COLUMN
-                     ? std::find(height.begin(), height.end(), 0) != height.end()
-                     : (relaxed.free & Bit(successor)) != 0 ||
-                           stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1);
-            return (paid & Bit(run)) != 0 && reachable;
+            if (successor == 0)
+                return true;
+            if (successor == EMPTY_COLUMN)
+                return std::find(height.begin(), height.end(), 0) != height.end();
+            return (relaxed.free & Bit(successor)) != 0 ||
+                   stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1;
         };
-        bool paidOnTop = false;
+        unsigned paidOnTop = 0;  // by column
         for (int c = 0; c < COLUMN_COUNT; ++c)
-            paidOnTop = paidOnTop || topPaid(c);
-        rounds += paidOnTop ? 0 : 1;
+            paidOnTop |= topPaid(c) ? 1u << c : 0;
+        rounds += paidOnTop != 0 ? 0 : 1;
         for (int c = 0; c < COLUMN_COUNT; ++c) {
-            if (height[c] != 0 && (!paidOnTop || topPaid(c)))
+            if (height[c] != 0 && (paidOnTop == 0 || (paidOnTop >> c & 1) != 0))
                 TakeTopRun(stayers, relaxed, c);
         }
     }
@@ -176,28 +177,21 @@ int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
 
 // Crossings between unblocked runs of two columns, matched greedily: the runs of the pairs.
 uint64_t Crossings(const Stayers& stayers) {
-    std::array<uint64_t, DECK> adjacent{};       // by run
-    std::array<uint64_t, DECK> adjacentCards{};  // by run: the cards of the runs adjacent to it
-    // The cards of blocked runs are exactly the blocked cards (see Stayers).
-    const uint64_t open = stayers.cards & ~stayers.blocked;
+    std::array<uint64_t, DECK> adjacent{};  // by run
+    // The cards of blocked runs are exactly the blocked cards (see Stayers). Two runs cross
+    // exactly when their top cards do: a top card lies above every card of its run, and a
+    // lower card of its suit below the other run's card, not in its own run, is lower than it.
+    const uint64_t open = stayers.cards & ~stayers.blocked & stayers.runTops;
     for (uint64_t left = open; left != 0; left &= left - 1) {
         const int x = std::countr_zero(left);
-        const int runX = stayers.runOf[x];
-        // Each pair once (z above x in number), never within a column, never to a run
-        // already adjacent.
-        const uint64_t others =
-            open & ~stayers.columnCards[stayers.columnOf[x]] & -Bit(x + 1) & ~adjacentCards[runX];
-        for (uint64_t zs = stayers.above[x] & others; zs != 0;) {
+        // Each pair once (z above x in number), never within a column.
+        const uint64_t others = open & ~stayers.columnCards[stayers.columnOf[x]] & -Bit(x + 1);
+        for (uint64_t zs = stayers.above[x] & others; zs != 0; zs &= zs - 1) {
             const int z = std::countr_zero(zs);
-            const int runZ = stayers.runOf[z];
-            zs &= zs - 1;
-            if ((stayers.above[z] & Bit(x)) == 0)
-                continue;
-            adjacent[runX] |= Bit(runZ);
-            adjacent[runZ] |= Bit(runX);
-            adjacentCards[runX] |= stayers.runCards[runZ];
-            adjacentCards[runZ] |= stayers.runCards[runX];
-            zs &= ~stayers.runCards[runZ];
+            if ((stayers.above[z] & Bit(x)) != 0) {
+                adjacent[stayers.runOf[x]] |= Bit(stayers.runOf[z]);
+                adjacent[stayers.runOf[z]] |= Bit(stayers.runOf[x]);
+            }
         }
     }
     uint64_t matched = 0;

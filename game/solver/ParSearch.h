@@ -3,7 +3,7 @@
 #include <atomic>
 #include <vector>
 
-#include "game/solver/Par.h"
+#include "game/solver/ParLimits.h"
 #include "game/solver/Position.h"
 
 // The A* search of Par.h over the positions auto-play leaves.

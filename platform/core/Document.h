@@ -20,7 +20,7 @@ class CView {
   public:
     virtual ~CView() = default;
     // hint may be null: then the whole view is out of date.
-    virtual void OnUpdate(CView* sender, const UpdateHint* hint) = 0;
+    virtual void OnUpdate(const UpdateHint* hint) = 0;
 };
 
 // A document keeps its views and tells them, synchronously, about changes.
@@ -34,13 +34,13 @@ class CDocument {
     const std::vector<CView*>& Views() const { return m_views; }
     bool HasView() const { return !m_views.empty(); }
 
-    // Calls OnUpdate of every view except the sender, in the order they were added.
-    // A copy of the list is walked, so a view may detach itself while being told.
-    void UpdateAllViews(CView* sender, const UpdateHint* hint = nullptr) {
+    // Calls OnUpdate of every view, in the order they were added. A copy of the list is
+    // walked, so a view may detach itself while being told.
+    void UpdateAllViews(const UpdateHint* hint = nullptr) {
         const std::vector<CView*> views = m_views;
         for (CView* view : views) {
-            if (view != sender && std::find(m_views.begin(), m_views.end(), view) != m_views.end())
-                view->OnUpdate(sender, hint);
+            if (std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+                view->OnUpdate(hint);
         }
     }
 

@@ -11,6 +11,25 @@
 #include "app/CMainFrame.h"
 #include "platform/ProfileStore.h"
 
+std::string OneDeckPiles() {
+    std::string columns[9];
+    int next = 0;
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank)
+            if (suit != 1 || rank != 1)
+                columns[next++ % 9] += std::to_string(suit * 4096 + rank) + " ";
+    std::string text = "PLAY8=1 4097 \n";
+    for (int i = 0; i < 9; ++i)
+        text += "PLAY" + std::to_string(9 + i) + "=" + std::to_string(i < 6 ? 6 : 5) + " " +
+                columns[i] + "\n";
+    return text;
+}
+
+std::string OneDeckGame(int n) {
+    return "[GAME" + std::to_string(n) + "]\nGAME_NUMBER=" + std::to_string(n) + "\n" +
+           OneDeckPiles();
+}
+
 QByteArray MakeWave(int sampleRate, int samples) {
     QByteArray wave;
     const auto put32 = [&wave](uint32_t v) {
@@ -102,7 +121,9 @@ bool AppFixture::Start() {
     env.helpFolders = helpFolders;
     env.profileFiles = profileFiles;
     env.gameLogPath = gameLogPath;
+    env.journalPath = journalPath;
     env.solve = solve;
+    env.showMeStep = showMeStep;
     app = std::make_unique<CCorvaneApp>(std::move(env));
     return app->InitInstance();
 }

@@ -19,6 +19,13 @@
 
 class CChildFrame;
 
+// The pile keys of a saved game that holds one whole deck: the Ace of Hearts alone in the
+// first column, the other 51 cards in the nine columns after it. Start-up reopens only
+// saved tables of one deck.
+std::string OneDeckPiles();
+// Section "GAME%d" with n of such a table and game number n.
+std::string OneDeckGame(int n);
+
 // A WAVE image of 8-bit mono PCM: samples bytes at the given rate.
 QByteArray MakeWave(int sampleRate, int samples);
 
@@ -69,7 +76,9 @@ class AppFixture : public ::testing::Test {
     QStringList helpFolders;
     platform::ProfileFileSystem* profileFiles = nullptr;  // null: the real file system
     QString gameLogPath;                                  // none unless a test sets one
+    QString journalPath;                                  // none unless a test sets one
     SolveFunction solve;                                  // the exact solver when empty
+    std::chrono::milliseconds showMeStep{600};            // Show Me's time per move
 
     QTemporaryDir dir;
     std::unique_ptr<CCorvaneApp> app;

@@ -183,6 +183,8 @@ TEST_F(GameCommandsTest, TypedNumbersAreStoredBitForBit) {
 TEST_F(GameCommandsTest, CloseAndBeginNewWithTenGamesOpenKeepsTen) {
     std::string profile = "[GENERAL]\nDECK_SIZE=0\nAUTOCLOSEACTION=2\nGAMES_IN_PROGRESS=10\n" +
                           NearlyWonGame(1, false);
+    for (int n = 2; n <= 10; ++n)
+        profile += OneDeckGame(n);
     WriteProfile(profile);
     ASSERT_TRUE(Start());
     ASSERT_EQ(Games().size(), 10u);

@@ -3,13 +3,16 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <deque>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "AppFixture.h"
+#include "HandSolver.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
@@ -17,81 +20,13 @@
 #include "game/DealRandom.h"
 #include "persistence/GameLogDatabase.h"
 #include "support/RandomPlay.h"
+#include "verdict/SolverService.h"
 #include "view/CCorvaneView.h"
-#include "view/SolverService.h"
 
 namespace {
 
 constexpr int WAIT_MS = 5000;
 const QString THINKING = QStringLiteral("Thinking\u2026");
-
-// Each search the worker starts waits until the test answers it; what is wanted at once
-// (no cancel flag: the hint, the winnable deal) is answered by `atOnce`. Closed, it answers
-// everything Unknown at once, so no worker is left waiting.
-class HandSolver {
-  public:
-    struct Search {
-        solver::Table table;
-        const std::atomic<bool>* cancel;
-        std::promise<solver::Result> answer;
-    };
-
-    SolveFunction Function() {
-        return [this](const solver::Table& table, const solver::Limits&,
-                      const std::atomic<bool>* cancel) {
-            if (cancel == nullptr)
-                return atOnce(table);
-            std::unique_lock lock(m_mutex);
-            if (m_closed)
-                return solver::Result{};
-            auto& search = m_searches.emplace_back(Search{table, cancel, {}});
-            std::future<solver::Result> answer = search.answer.get_future();
-            lock.unlock();
-            return answer.get();
-        };
-    }
-    size_t Count() {
-        std::lock_guard lock(m_mutex);
-        return m_searches.size();
-    }
-    // Lets events run until search number n (from 1) has begun.
-    bool WaitFor(size_t n) {
-        return QTest::qWaitFor([&] { return Count() >= n; }, WAIT_MS);
-    }
-    bool Cancelled(size_t i) {
-        std::lock_guard lock(m_mutex);
-        return m_searches.at(i).cancel->load();
-    }
-    solver::Table TableOf(size_t i) {
-        std::lock_guard lock(m_mutex);
-        return m_searches.at(i).table;
-    }
-    void Answer(size_t i, solver::Verdict verdict) {
-        std::lock_guard lock(m_mutex);
-        solver::Result result;
-        result.verdict = verdict;
-        m_searches.at(i).answer.set_value(result);
-        m_answered.push_back(i);
-    }
-    void Close() {
-        std::lock_guard lock(m_mutex);
-        m_closed = true;
-        for (size_t i = 0; i < m_searches.size(); ++i) {
-            if (std::find(m_answered.begin(), m_answered.end(), i) == m_answered.end())
-                m_searches[i].answer.set_value(solver::Result{});
-        }
-    }
-
-    std::function<solver::Result(const solver::Table&)> atOnce = [](const solver::Table&) {
-        return solver::Result{};
-    };
-
-  private:
-    std::mutex m_mutex;
-    std::deque<Search> m_searches;  // a deque keeps each search in place as more come
-    std::vector<size_t> m_answered;
-    bool m_closed = false;
-};
 
 class SolverPaneTest : public AppFixture {
   protected:
@@ -171,6 +106,68 @@ TEST_F(SolverPaneTest, ANewerTableCancelsTheOlderSearchWhoseAnswerNeverReachesTh
     EXPECT_EQ(hand.Count(), 3u);
 }
 
+struct EarlyHintCase {
+    const char* extras;  // the profile's "EXTRAS"
+    solver::Verdict verdict;
+    std::string status;  // once the worker has answered
+};
+
+// A hint asked while the table is being decided waits for the worker, with the pane shown or
+// not, and comes with its answer: the window never waits for the solver.
+TEST_F(SolverPaneTest, AHintAskedBeforeTheVerdictComesWithTheWorkersAnswer) {
+    const std::vector<EarlyHintCase> cases = {
+        {"", solver::Verdict::Winnable, "Hint: move "},
+        {"SHOW_VERDICT=0\n", solver::Verdict::NotWinnable, "This game cannot be won."},
+    };
+    for (const EarlyHintCase& c : cases) {
+        StartWithoutAutoPlay(std::string("[EXTRAS]\n") + c.extras);
+        app->State().m_requestedGameNumber = 1;
+        Run(cmd::NewGame);
+        CCorvaneView& view = *ActiveGame()->View();
+        const QImage before = view.grab().toImage();
+        Run(cmd::Hint);
+        EXPECT_EQ(app->MainFrame()->StatusText().toStdString(), "Still thinking\u2026");
+        ASSERT_TRUE(hand.WaitFor(1)) << c.status;
+        solver::Result result;
+        result.verdict = c.verdict;
+        if (c.verdict == solver::Verdict::Winnable)
+            result.moves = solver::Solve(solver::TableOf(ActiveGame()->Document()), {}).moves;
+        hand.Answer(0, result);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return app->MainFrame()->StatusText().toStdString().starts_with(c.status); },
+            WAIT_MS))
+            << c.status;
+        EXPECT_EQ(view.grab().toImage() != before, c.verdict == solver::Verdict::Winnable);
+        Finish();
+        hand.Close();
+        hand.Reopen();
+    }
+}
+
+// Once a line is known, making its next move keeps the game on it: the pane says "Winnable"
+// and Hint names the line's following move, with no new search.
+TEST_F(SolverPaneTest, TheHintsFollowOneLineWithoutSearchingAgain) {
+    StartWithoutAutoPlay();
+    app->State().m_requestedGameNumber = 1;
+    Run(cmd::NewGame);
+    CCorvaneDoc& doc = ActiveGame()->Document();
+    ASSERT_TRUE(hand.WaitFor(1));
+    const solver::Result result = solver::Solve(solver::TableOf(doc), {});
+    ASSERT_GE(result.moves.size(), 3u);
+    hand.Answer(0, result);
+    EXPECT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    for (size_t i = 0; i < 2; ++i) {
+        const UndoStep step = result.moves[i];
+        doc.PlayMove(step);
+        Settle();
+        EXPECT_EQ(Pane().text().toStdString(), "Winnable") << "after move " << i + 1;
+        // With the game's auto-play off the hint may first send a card home.
+        Run(cmd::Hint);
+        EXPECT_EQ(app->MainFrame()->StatusText().left(11).toStdString(), "Hint: move ");
+    }
+    EXPECT_EQ(hand.Count(), 1u);
+}
+
 TEST_F(SolverPaneTest, ThePaneShowsTheActiveGamesVerdictAndTheFirstProofIsAnnouncedOnce) {
     StartWithoutAutoPlay();
     Run(cmd::NewGame);
@@ -198,7 +195,7 @@ TEST_F(SolverPaneTest, ThePaneShowsTheActiveGamesVerdictAndTheFirstProofIsAnnoun
 }
 
 TEST_F(SolverPaneTest, ReopenedGamesThinkUntilTheWindowHasPaintedThenAreSearched) {
-    StartWithoutAutoPlay("GAMES_IN_PROGRESS=2\n");
+    StartWithoutAutoPlay("GAMES_IN_PROGRESS=2\n" + OneDeckGame(1) + OneDeckGame(2));
     EXPECT_EQ(Pane().text().toStdString(), THINKING.toStdString());
     ASSERT_TRUE(hand.WaitFor(2));
     hand.Answer(0, solver::Verdict::Winnable);
@@ -302,6 +299,26 @@ TEST_F(SolverPaneTest, DealWinnableOnlyDealsTheFirstProvenNumberAndLeavesChosenN
     Run(cmd::NewGame);
     EXPECT_EQ(ActiveGame()->Document().GameNumber(), 77);
     EXPECT_EQ(asked.size(), 4u);
+}
+
+// The worker looks for the winnable deal while the window runs on: its pane says "Thinking…"
+// meanwhile. A solver that proves nothing in time has New Game deal the first number.
+TEST_F(SolverPaneTest, NewGameWaitsForTheWinnableDealWithTheWindowRunning) {
+    hand.atOnce = [](const solver::Table&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return solver::Result{};
+    };
+    StartWithoutAutoPlay("[EXTRAS]\nWINNABLE_ONLY=1\n");
+    QString during;
+    size_t gamesDuring = 99;
+    QTimer::singleShot(0, [&] {
+        during = Pane().isHidden() ? QString() : Pane().text();
+        gamesDuring = Games().size();
+    });
+    Run(cmd::NewGame);
+    EXPECT_EQ(during.toStdString(), THINKING.toStdString());
+    EXPECT_EQ(gamesDuring, 0u);
+    EXPECT_EQ(ActiveGame()->Document().GameNumber(), RandomNumbers(1)[0]);
 }
 
 struct ExtrasCase {

@@ -9,8 +9,8 @@
 namespace {
 
 std::string SavedGame(int n, int number, int left, int top, int right, int bottom) {
-    return "[GAME" + std::to_string(n) + "]\nGAME_NUMBER=" + std::to_string(number) +
-           "\nPLAY8=1 4097 \nVIEW_STATE=1\nWIN_LEFT=" + std::to_string(left) +
+    return "[GAME" + std::to_string(n) + "]\nGAME_NUMBER=" + std::to_string(number) + "\n" +
+           OneDeckPiles() + "VIEW_STATE=1\nWIN_LEFT=" + std::to_string(left) +
            "\nWIN_TOP=" + std::to_string(top) + "\nWIN_RIGHT=" + std::to_string(right) +
            "\nWIN_BOTTOM=" + std::to_string(bottom) + "\n";
 }
@@ -38,7 +38,10 @@ TEST_F(StartupTest, NoProfileOpensAnEmptyMainWindowAndWritesTheProfileAtExit) {
 }
 
 TEST_F(StartupTest, FourteenGamesInProgressReopenTen) {
-    WriteProfile("[GENERAL]\nGAMES_IN_PROGRESS=14\n");
+    std::string profile = "[GENERAL]\nGAMES_IN_PROGRESS=14\n";
+    for (int n = 1; n <= 14; ++n)
+        profile += OneDeckGame(n);
+    WriteProfile(profile);
     ASSERT_TRUE(Start());
     EXPECT_EQ(Games().size(), 10u);
     EXPECT_EQ(app->State().m_openGameCount, 10);
@@ -72,6 +75,56 @@ TEST_F(StartupTest, SavedGamesReopenAtTheirOwnPlacesAndAreSavedAgainAtExit) {
     EXPECT_EQ(ProfileValue("GAME2", "GAME_NUMBER"), "22");
     EXPECT_EQ(ProfileValue("GAME3", "WIN_LEFT"), "100");
     EXPECT_EQ(ProfileValue("GAME3", "WIN_BOTTOM"), "500");
+}
+
+TEST_F(StartupTest, PlacementsBeyondTheScreenOpenWithinItAndAreStoredAsTheyWere) {
+    WriteProfile(
+        "[GENERAL]\nGAMES_IN_PROGRESS=1\nWIN_LEFT=-2147483648\nWIN_TOP=-2147483648\n"
+        "WIN_RIGHT=2147483647\nWIN_BOTTOM=2147483647\n" +
+        SavedGame(1, 11, 0, 0, 20000, 20000));
+    ASSERT_TRUE(Start());
+    const QRect screen(0, 0, 1024, 768);
+    EXPECT_TRUE(screen.contains(app->MainFrame()->frameGeometry()));
+    ASSERT_EQ(Games().size(), 1u);
+    EXPECT_LE(Games()[0]->width(), screen.width());
+    EXPECT_LE(Games()[0]->height(), screen.height());
+    Finish();
+    EXPECT_EQ(ProfileValue("GENERAL", "WIN_LEFT"), "-2147483648");
+    EXPECT_EQ(ProfileValue("GENERAL", "WIN_BOTTOM"), "2147483647");
+    EXPECT_EQ(ProfileValue("GAME1", "WIN_RIGHT"), "20000");
+}
+
+TEST_F(StartupTest, TablesThatAreNotOneDeckAreNotReopenedAndStayAsTheyWere) {
+    // Ten copies of one card; a deck short of a card; a deck with a card twice.
+    std::string duplicates =
+        "[GAME2]\nGAME_NUMBER=2\nPLAY8=10 4097 4097 4097 4097 4097 "
+        "4097 4097 4097 4097 4097 \n";
+    std::string shortDeck = OneDeckGame(4);
+    shortDeck.replace(shortDeck.find("PLAY8=1 4097 "), 13, "PLAY8=0 ");
+    std::string twice = OneDeckGame(5);
+    twice.replace(twice.find("PLAY8=1 4097 "), 13, "PLAY8=1 4098 ");
+    WriteProfile("[GENERAL]\nGAMES_IN_PROGRESS=5\n" + OneDeckGame(1) + duplicates + OneDeckGame(3) +
+                 shortDeck + twice);
+    const std::string kept[] = {duplicates, shortDeck, twice};
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        messages.clear();
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(Games().size(), 2u);
+        EXPECT_EQ(Games()[0]->windowTitle(), "Game #1");
+        EXPECT_EQ(Games()[1]->windowTitle(), "Game #3");
+        EXPECT_EQ(app->State().m_openGameCount, 2);
+        EXPECT_EQ(messages, std::vector<std::string>{
+                                "3 saved games were not reopened: their tables are not one "
+                                "deck of 52 cards. They are left in the profile as they were."});
+        Finish();
+        for (const std::string& section : kept)
+            EXPECT_NE(ReadProfile().find(section), std::string::npos);
+        EXPECT_EQ(ProfileValue("GAME1", "GAME_NUMBER"), "1");
+        EXPECT_EQ(ProfileValue("GAME3", "GAME_NUMBER"), "3");
+        // The kept sections stay among those the next start looks at.
+        EXPECT_EQ(ProfileValue("GENERAL", "GAMES_IN_PROGRESS"), "5");
+    }
 }
 
 TEST_F(StartupTest, LargeDeckOnANarrowScreenBecomesSmallAndIsWrittenBack) {

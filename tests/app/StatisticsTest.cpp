@@ -2,15 +2,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 
 #include "AppFixture.h"
 #include "app/CChildFrame.h"
 #include "app/CStatisticsDlg.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/CsvExport.h"
 #include "app/GameLogTableModel.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLog.h"
@@ -203,6 +206,38 @@ TEST_F(StatisticsTest, OpenTheDealNeedsASelectedGameAndTheExportTakesEveryGame) 
     emit dialog.Table().doubleClicked(dialog.Model().index(1, 0));
     EXPECT_EQ(dialog.DealToOpen(), 11);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// A long export runs beside the window's events, with a bar whose Cancel leaves no file.
+TEST_F(StatisticsTest, ALongExportLeavesTheWindowAnsweringAndCanBeCancelled) {
+    const std::vector<GameLogRow> rows(
+        300000, GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true});
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(5);
+    QWidget window;
+    ASSERT_TRUE(ExportGameLogCsv(&window, rows, csv));
+    EXPECT_GT(ticks, 0) << "no event ran while the export was written";
+    QFile exported(csv);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll().count("\r\n"), 300001);
+    exported.close();
+    ASSERT_TRUE(QFile::remove(csv));
+
+    // Cancel as soon as the bar shows.
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        auto* bar = window.findChild<QProgressDialog*>();
+        if (bar && bar->isVisible())
+            for (QPushButton* button : bar->findChildren<QPushButton*>())
+                button->click();
+    });
+    canceller.start(5);
+    EXPECT_FALSE(ExportGameLogCsv(&window, std::vector<GameLogRow>(3000000, rows[0]), csv));
+    EXPECT_FALSE(QFile::exists(csv));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(StatisticsTest, ADamagedLogIsOneMessageAndTheGamesGoOn) {

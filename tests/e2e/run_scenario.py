@@ -9,12 +9,13 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
+from coach import COACH_SCENARIOS  # noqa: E402
 from durability import DURABILITY_SCENARIOS  # noqa: E402
 from harness import Fail, Session, Skip  # noqa: E402
 from installed import INSTALLED_SCENARIOS  # noqa: E402
 from scenarios import SCALES, SCENARIOS  # noqa: E402
 
-SCENARIOS = {**SCENARIOS, **DURABILITY_SCENARIOS, **INSTALLED_SCENARIOS}
+SCENARIOS = {**SCENARIOS, **DURABILITY_SCENARIOS, **INSTALLED_SCENARIOS, **COACH_SCENARIOS}
 SKIPPED = 77  # the return code the test registration reads as "skipped"
 
 

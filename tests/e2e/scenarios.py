@@ -424,17 +424,22 @@ GARBAGE = {
 
 
 def garbage_profile(s):
-    """A profile full of nonsense: the program starts and ends cleanly with it as it is;
-    then, with only the main window moved on screen, the nonsense games survive undo,
-    redo, start over, drags and an abort."""
+    """A profile full of nonsense: the program starts and ends cleanly with it, and the saved
+    tables that are not one deck are not reopened but stay as they were (one message says
+    how many); then, with game 1's deal under the first game's nonsense and only the main
+    window moved on screen, that game survives undo, redo, start over, drags and an abort."""
     s.write_profile(GARBAGE)
     s.start()
     s.shot()
+    check(s.poll(lambda: s.search("^Corvane$"), timeout=5), "no message names the games kept")
     dismiss_boxes(s)
     s.exit_via_menu()
-    check_consistent(s.read_profile())
+    check_consistent(s.read_profile(), kept=GARBAGE)
 
-    s.write_profile({**GARBAGE, "GENERAL": {**GARBAGE["GENERAL"], **BIG_MAIN}})
+    dealt = {key: " ".join(map(str, cards)) + " "
+             for key, cards in Tableau.game1().section().items()}
+    s.write_profile({**GARBAGE, "GENERAL": {**GARBAGE["GENERAL"], **BIG_MAIN},
+                     "GAME1": {**GARBAGE["GAME1"], **dealt}})
     s.start()
     dismiss_boxes(s)
     for keys in ("ctrl+z", "ctrl+z", "ctrl+a", "ctrl+a", "ctrl+a", "alt+BackSpace"):
@@ -456,7 +461,7 @@ def garbage_profile(s):
     s.focus()
     s.exit_via_menu()
     profile = s.read_profile()
-    check_consistent(profile)
+    check_consistent(profile, kept={name: GARBAGE[name] for name in ("GAME2", "GAME3")})
     streak = ints(profile["GENERAL"], ["CUR_STREAK"])["CUR_STREAK"]
     check(streak < 0, f"a loss on a streak of -2147483648 left CUR_STREAK {streak}")
 
@@ -499,14 +504,22 @@ def dismiss_boxes(s):
         s.wait_gone(boxes[0])
 
 
-def check_consistent(profile):
-    """After any exit the profile holds GAME1..GAMEn and GAMES_IN_PROGRESS n, n <= 10."""
+def check_consistent(profile, kept=None):
+    """After any exit the profile holds GAME1..GAMEn and GAMES_IN_PROGRESS n, n <= 10, but
+    for the saved games of kept that were not reopened: those are as written, and n may
+    count them."""
+    kept = {name: {k: str(v) for k, v in keys.items()}
+            for name, keys in (kept or {}).items() if name.startswith("GAME")}
     check("GENERAL" in profile, "no GENERAL section after exit")
     count = ints(profile["GENERAL"], ["GAMES_IN_PROGRESS"])["GAMES_IN_PROGRESS"]
-    check(0 <= count <= 10, f"GAMES_IN_PROGRESS {count}")
-    check(game_sections(profile) == sorted(f"GAME{i}" for i in range(1, count + 1)),
-          f"saved games {game_sections(profile)} with GAMES_IN_PROGRESS {count}")
-    for name in game_sections(profile):
+    check(0 <= count <= 10 + len(kept), f"GAMES_IN_PROGRESS {count}")
+    for name, keys in kept.items():
+        check(profile.get(name) == keys, f"{name} kept as {profile.get(name)}, written {keys}")
+    saved = [name for name in game_sections(profile) if name not in kept]
+    check(set(saved) <= {f"GAME{i}" for i in range(1, count + 1)},
+          f"saved games {saved} with GAMES_IN_PROGRESS {count}")
+    check(len(saved) == count or kept, f"saved games {saved} with GAMES_IN_PROGRESS {count}")
+    for name in saved:
         for key in GAME_PILE_KEYS + ["UNDO_INDEX", "UNDO_COUNT", "GAME_NUMBER"]:
             check(key in profile[name], f"{name} has no {key}")
             numbers(profile[name][key])

@@ -16,7 +16,7 @@ fi
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 HERE="$SOURCE/tests/fuzz"
 SECONDS_EACH=${FUZZ_SECONDS:-60}
-TARGETS=(fuzz_moves fuzz_profile fuzz_saved_game)
+TARGETS=(fuzz_moves fuzz_profile fuzz_saved_game fuzz_journal)
 
 # The fuzzer runtime ships separately from clang on some systems.
 probe=$(mktemp -d)

@@ -34,10 +34,10 @@ constexpr int64_t DEAL_TIME = 1'800'000'000;
 // sets, and a host that hands every moment of its games to the recorder.
 // An empty path is a run of a program without the log.
 struct ProgramRun {
-    explicit ProgramRun(const QString& path) : host(*this) {
+    explicit ProgramRun(const QString& path, GameLogWaits waits = {}) : host(*this) {
         if (path.isEmpty())
             return;
-        log = std::make_unique<GameLog>(path);
+        log = std::make_unique<GameLog>(path, waits);
         recorder = std::make_unique<GameLogRecorder>(*log, [this] { return now; });
     }
     ~ProgramRun() {
@@ -499,6 +499,150 @@ TEST_F(GameLogTest, AReadOnlyFolderIsReportedOnce) {
     ExpectOneFailure(folder + QStringLiteral("/games.sqlite"), "cannot be opened");
 }
 
+// Short waits for another program's lock, so that a lock held beyond them is quick to make.
+const GameLogWaits SHORT_WAITS{100, 2};
+
+// Another program's connection holding the log's write lock until Release.
+class LockHolder {
+  public:
+    explicit LockHolder(const QString& path) : m_db(QSqlDatabase::addDatabase("QSQLITE", NAME)) {
+        m_db.setDatabaseName(path);
+        EXPECT_TRUE(m_db.open());
+        EXPECT_TRUE(QSqlQuery(m_db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    ~LockHolder() {
+        Release();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(NAME);
+    }
+    void Release() {
+        if (m_db.isOpen()) {
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+            m_db.close();
+        }
+    }
+
+  private:
+    static constexpr const char* NAME = "lock holder";
+    QSqlDatabase m_db;
+};
+
+// The file taken away under a running log: one message as the next change finds it, the
+// log starts again at the path, and the game keeps one row with every move counted; a file
+// overwritten with something else is left alone, and the log ends.
+TEST_F(GameLogTest, AFileTakenAwayMidRunIsToldOnceAndTheGameKeepsItsRow) {
+    const struct {
+        const char* name;
+        void (*takeAway)(const QString& path);
+        const char* word;
+        bool recovers = true;
+    } cases[] = {
+        {"deleted", [](const QString& path) { QFile::remove(path); }, "deleted"},
+        {"truncated", [](const QString& path) { QFile(path).resize(0); }, "emptied"},
+        {"cut inside its header", [](const QString& path) { QFile(path).resize(10); }, "emptied"},
+        {"overwritten",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write(QByteArray(512, 'x'));
+         },
+         "overwritten", false},
+        {"replaced",
+         [](const QString& path) {
+             const QString other = path + QStringLiteral(".other");
+             {
+                 GameLogDatabase db(other);
+                 ASSERT_EQ(db.Open(), GameLogOpen::Ok);
+             }
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(other, path));
+         },
+         "replaced"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path());
+        std::vector<QString> failures;
+        {
+            ProgramRun run(Path());
+            run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
+            auto doc = run.Deal(7);
+            run.PlayerMove(*doc);
+            run.PlayerMove(*doc);
+            run.log->WaitUntilWritten();
+            c.takeAway(Path());
+            run.PlayerMove(*doc);
+            run.Undo(*doc);
+            run.log->WaitUntilWritten();
+            Settle();
+            EXPECT_EQ(run.log->Available(), c.recovers);
+        }
+        Settle();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_TRUE(failures[0].contains(QLatin1String(c.word))) << failures[0].toStdString();
+        if (!c.recovers) {
+            EXPECT_TRUE(ReadFile(Path()).startsWith(QByteArray(512, 'x')));
+            continue;
+        }
+        const std::vector<GameLogRow> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].gameNumber, 7);
+        EXPECT_EQ(rows[0].moves, 3);
+        EXPECT_EQ(rows[0].undos, 1);
+        EXPECT_EQ(rows[0].dealtAt, DEAL_TIME);
+    }
+}
+
+TEST_F(GameLogTest, AWriteThatFailsIsToldOnceAndWrittenWhenTheLogCanBeWrittenAgain) {
+    std::vector<QString> failures;
+    {
+        ProgramRun run(Path(), SHORT_WAITS);
+        run.log->SetFailureHandler([&](const QString& text) { failures.push_back(text); });
+        auto doc = run.Deal(8);
+        run.log->WaitUntilWritten();
+        auto lock = std::make_unique<LockHolder>(Path());
+        run.PlayerMove(*doc);
+        run.PlayerMove(*doc);
+        run.log->WaitUntilWritten();
+        lock.reset();
+        run.PlayerMove(*doc);
+        run.log->WaitUntilWritten();
+        Settle();
+        EXPECT_TRUE(run.log->Available());
+    }
+    Settle();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(failures[0].contains(QLatin1String("cannot be written")))
+        << failures[0].toStdString();
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].moves, 3);
+}
+
+TEST_F(GameLogTest, AnExitWithTheLogLockedEndsAndSaysWhatWasNotWritten) {
+    ProgramRun run(Path());  // the normal waits: far longer than the exit may take
+    auto doc = run.Deal(8);
+    run.log->WaitUntilWritten();
+    LockHolder lock(Path());
+    run.PlayerMove(*doc);
+    EXPECT_TRUE(run.log->Finish(2000));
+    const QString text = run.log->UnwrittenText();
+    EXPECT_TRUE(text.contains(QLatin1String("1 changes are lost"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Path()));
+}
+
+TEST_F(GameLogTest, AClosedLogIsOneFileAtRest) {
+    {
+        ProgramRun run(Path());
+        for (int32_t n = 1; n <= 20; ++n)
+            run.Deal(n)->GiveUp(GameMoment::LostByAbort);
+        EXPECT_TRUE(run.log->Finish(2000));
+        EXPECT_TRUE(run.log->UnwrittenText().isEmpty());
+    }
+    EXPECT_EQ(ReadFile(Path() + QStringLiteral("-wal")).size(), 0);
+    EXPECT_EQ(Rows().size(), 20u);
+}
+
 TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
     WriteFile(Path(), {});
     {
@@ -584,6 +728,32 @@ TEST_F(GameLogTest, CsvFieldsThatNeedQuotesReadBackWhole) {
     EXPECT_EQ(
         ReadWithPython(path),
         (QStringList{"['plain', 'a,b', 'say \"hi\"', 'two\\r\\nlines', '', ' padded ']", "['x']"}));
+}
+
+TEST_F(GameLogTest, AnExportTellsHowFarItIsAndACancelLeavesTheFileAsItWas) {
+    const std::vector<GameLogRow> rows(
+        10000, GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true});
+    const QString path = dir.filePath(QStringLiteral("games.csv"));
+    std::vector<size_t> reports;
+    CsvProgress progress;
+    progress.done = [&](size_t count) { reports.push_back(count); };
+    QString error;
+    ASSERT_TRUE(WriteGameLogCsv(rows, path, &error, progress)) << error.toStdString();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_EQ(reports.back(), rows.size());
+    const QByteArray whole = ReadFile(path);
+    EXPECT_EQ(whole.count("\r\n"), 10001);
+
+    std::atomic<bool> cancel = false;
+    progress.cancel = &cancel;
+    progress.done = [&](size_t) { cancel = true; };
+    bool cancelled = false;
+    EXPECT_FALSE(
+        WriteGameLogCsv(std::vector<GameLogRow>(20000), path, &error, progress, &cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(ReadFile(path), whole);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("games.csv")});
 }
 
 TEST_F(GameLogTest, AnExportThatCannotBeWrittenSaysWhy) {

@@ -91,6 +91,25 @@ TEST_F(SavedGamesTest, AGameComesBackWithItsRedoTailPlacementAndTitle) {
     EXPECT_EQ(Table(restored), Table(original));
 }
 
+TEST_F(SavedGamesTest, AClaimedCountWithoutStepsIsSavedBackAsTheStepsPresent) {
+    m_file.Write(
+        "[GAME1]\nPLAY8=1 4097 \nUNDO_COUNT=100000\nUNDO_INDEX=1\n"
+        "UNDO_STEP0=8 0 0 0 0\n");
+    const qint64 before = m_file.Read().size();
+    CCorvaneDoc doc(m_host);
+    {
+        ProfileStore store(m_file.Path());
+        WindowPlacement placement;
+        persistence::RestoreGame(store, 1, doc, placement);
+    }
+    EXPECT_EQ(doc.UndoCount(), 1);
+    EXPECT_EQ(doc.UndoIndex(), 1);
+    ProfileStore store(m_file.Path());
+    ASSERT_TRUE(persistence::SaveUnfinishedGame(store, m_app, m_reopened, doc, SomePlacement()));
+    EXPECT_EQ(store.GetProfileInt("GAME1", "UNDO_COUNT", -1), 1);
+    EXPECT_LT(m_file.Read().size(), before + 1000);
+}
+
 TEST_F(SavedGamesTest, ASectionHoldsThirtyKeysAndOnePerStepInTheirFormats) {
     CCorvaneDoc doc(m_host);
     table_notation::RestoreTable(doc, "0: AH 2H; 5: KS; 8: 8C 10S 5S");

@@ -289,6 +289,18 @@ TEST_F(ProfileStoreTest, ABatchReachesTheFileOnlyAtItsEndAndInOrder) {
     EXPECT_EQ(ReadFile(), QByteArray("[GENERAL]\nA=4\n\n[GAME1]\nHOME0=1 4097 \n"));
 }
 
+TEST_F(ProfileStoreTest, LinesAddedEndAsTheFilesFirstLineDoesOnceItIsWritten) {
+    WriteFile("[A]\nK=1\n[B]\r\nK=1\r\n");
+    ProfileStore store(m_path);
+    ProfileTransaction drop(store);
+    drop.DeleteSection("A");
+    ASSERT_TRUE(drop.Commit());
+    ProfileTransaction add(store);
+    add.WriteProfileInt("C", "K", 2);
+    ASSERT_TRUE(add.Commit());
+    EXPECT_EQ(ReadFile(), "[B]\r\nK=1\r\n\r\n[C]\r\nK=2\r\n");
+}
+
 TEST_F(ProfileStoreTest, TheFirstOfTwoSectionsIsReadAndWrittenWhateverCameBefore) {
     WriteFile("[OTHER]\nA=0\n[GAME1]\nA=1\n[GAME1]\nA=2\nB=2\n");
     ProfileStore store(m_path);

@@ -92,7 +92,7 @@ class RecordingView : public platform::CView {
     RecordingView(std::string name, std::vector<std::string>& events)
         : m_name(std::move(name)), m_events(events) {}
 
-    void OnUpdate(platform::CView*, const platform::UpdateHint* hint) override {
+    void OnUpdate(const platform::UpdateHint* hint) override {
         const auto* step = dynamic_cast<const UndoStep*>(hint);
         const bool startOver = dynamic_cast<const StartOverHint*>(hint) != nullptr;
         m_events.push_back("update " + m_name + " " +

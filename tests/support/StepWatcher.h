@@ -19,7 +19,7 @@ class SourceWatcher : public platform::CView {
     }
     ~SourceWatcher() override { m_doc.RemoveView(this); }
 
-    void OnUpdate(platform::CView*, const platform::UpdateHint* hint) override {
+    void OnUpdate(const platform::UpdateHint* hint) override {
         if (const auto* step = dynamic_cast<const UndoStep*>(hint))
             m_events.push_back("update " + m_name + " " + StepText(*step) + " source " +
                                std::to_string(m_doc.PileCount(step->m_fromPile)));

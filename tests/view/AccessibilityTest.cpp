@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "TableFixture.h"
+#include "verdict/SolverService.h"
 #include "view/Hint.h"
-#include "view/SolverService.h"
 
 namespace {
 
@@ -146,12 +146,17 @@ TEST_F(Accessibility, AHintsSentenceIsToldAsItIsShown) {
         result.moves = c.line;
         SolverService solver(*f.doc, [&result](const solver::Table&, const solver::Limits&,
                                                const std::atomic<bool>*) { return result; });
+        QObject::connect(&solver, &SolverService::HintFound,
+                         [this](const Hint& hint) { PresentHint(*f.view, hint); });
         heard.clear();
-        OnHint(*f.view, solver, f.viewHost);
-        QCoreApplication::processEvents();
+        solver.AskHint(true);
+        // "Still thinking…" first, then the worker's answer.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Table()->text(QAccessible::Description).toStdString() == c.sentence; },
+            5000))
+            << c.sentence;
         EXPECT_EQ(f.viewHost.status, c.sentence);
         EXPECT_TRUE(HeardEvent(QAccessible::DescriptionChanged, -1)) << c.sentence;
-        EXPECT_EQ(Table()->text(QAccessible::Description).toStdString(), c.sentence);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "view/Hint.h"
+#include "verdict/Hint.h"
 
 #include <gtest/gtest.h>
 

@@ -149,7 +149,7 @@ TEST(Painting, AViewChangedWhileHiddenShowsTheTableWhenShown) {
     ViewFixture f;
     f.view->OnInitialUpdate();
     f.doc->Deal(1);
-    f.view->OnUpdate(nullptr, nullptr);
+    f.view->OnUpdate(nullptr);
     f.frame->resize(700, 520);
     f.frame->show();
     const QImage shown = f.view->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 // soon as it and every deal before it are decided; memory stays the same over any range.
 #include <time.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
@@ -157,10 +158,12 @@ std::string ParText(const solver::ParResult& par) {
 // Deals handed out in order to the workers, their answers kept in a window of slots until the
 // printer has written every deal before them: workers never run more than a window ahead. The
 // window is wide enough that the other workers go on through a slow deal of a few seconds
-// (64 deals each), and small: a few kilobytes a slot.
+// (64 deals each, 4096 slots at most, two for each worker at least), and small: a few
+// kilobytes a slot.
 class Stream {
   public:
-    Stream(uint64_t count, unsigned threads) : m_count(count), m_slots(64 * threads) {}
+    Stream(uint64_t count, unsigned threads)
+        : m_count(count), m_slots(std::max(2 * threads, std::min(64 * threads, 4096u))) {}
 
     // The next deal's offset for a worker, or nothing when all are handed out.
     std::optional<uint64_t> Take() {

@@ -5,6 +5,7 @@
 
 #include "game/UndoStep.h"
 #include "game/solver/Solver.h"
+#include "verdict/WinningLines.h"
 
 class CCorvaneDoc;
 
@@ -20,6 +21,9 @@ class CCorvaneDoc;
 // name it exactly. Auto-play's steps never change a verdict, so the position right after a
 // player's move shares the verdict of the table its auto-play leaves: the move just made is
 // named without another search.
+//
+// A winning line found for one table serves every table along it: while the player follows
+// it, the current table is winnable with the rest of that line, and nothing is searched.
 class VerdictTracker {
   public:
     enum class State {
@@ -44,6 +48,12 @@ class VerdictTracker {
     void Remember(int position, solver::Table table, solver::Result result);
     // Whether the solver has ever proven a table of this game winnable.
     bool EverWinnable() const { return m_everWinnable; }
+    // The winning lines found so far, by every table along them.
+    const WinningLines& Lines() const { return m_lines; }
+    // Files a line found for a table no position has reached (yet).
+    void RememberLine(const solver::Table& table, const std::vector<UndoStep>& line) {
+        m_lines.Add(table, line);
+    }
 
   private:
     struct Known {
@@ -54,6 +64,7 @@ class VerdictTracker {
     const Known* Find(int position, const solver::Table& table) const;
 
     std::vector<std::optional<Known>> m_known;  // by position
+    WinningLines m_lines;
     bool m_everWinnable = false;
 };
 

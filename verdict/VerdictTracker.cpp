@@ -1,4 +1,4 @@
-#include "view/VerdictTracker.h"
+#include "verdict/VerdictTracker.h"
 
 #include "game/CCorvaneDoc.h"
 
@@ -43,7 +43,10 @@ void VerdictTracker::Remember(int position, solver::Table table, solver::Result 
         return;
     if (static_cast<size_t>(position) >= m_known.size())
         m_known.resize(static_cast<size_t>(position) + 1);
-    m_everWinnable = m_everWinnable || result.verdict == solver::Verdict::Winnable;
+    if (result.verdict == solver::Verdict::Winnable) {
+        m_everWinnable = true;
+        m_lines.Add(table, result.moves);
+    }
     m_known[static_cast<size_t>(position)] = Known{std::move(table), std::move(result)};
 }
 
@@ -51,6 +54,11 @@ VerdictTracker::Assessment VerdictTracker::Assess(const CCorvaneDoc& doc) const 
     Assessment out;
     const int current = doc.UndoIndex();
     const solver::Table table = solver::TableOf(doc);
+    if (std::optional<std::vector<UndoStep>> rest = m_lines.From(table)) {
+        out.state = State::Winnable;
+        out.line = std::move(*rest);
+        return out;
+    }
     const Known* now = Find(current, table);
     if (now && now->result.verdict == solver::Verdict::Winnable) {
         out.state = State::Winnable;
@@ -72,6 +80,8 @@ VerdictTracker::Assessment VerdictTracker::Assess(const CCorvaneDoc& doc) const 
         known[at] = Find(position, walked);
         if (known[at] && known[at]->result.verdict != solver::Verdict::Unknown)
             verdicts[at] = known[at]->result.verdict;
+        else if (m_lines.Passes(walked))
+            verdicts[at] = solver::Verdict::Winnable;
         else if (position < current && steps[at].m_auto != 0)
             verdicts[at] = verdicts[at + 1];
         reached = position;

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QString>
 
 #include "game/solver/Solver.h"
 #include "platform/core/Document.h"
-#include "view/SolverWorker.h"
-#include "view/VerdictTracker.h"
+#include "verdict/Hint.h"
+#include "verdict/SolverWorker.h"
+#include "verdict/VerdictTracker.h"
 
 class CCorvaneDoc;
 
@@ -19,15 +21,14 @@ class CCorvaneDoc;
 // worker thread. Answers come back to this object's thread by a queued call, each tagged
 // with the number of the request it answers: only the newest request's answer is taken.
 //
-// While disabled it asks nothing and cancels what it had asked. It must go before its
-// document does.
+// The worker's winning lines come without detours (LineCleaning.h), and the tracker follows
+// each along its tables, so the hints of a game walk one line to the win.
+//
+// While disabled it asks nothing and cancels what it had asked, unless a hint waits for an
+// answer. It must go before its document does.
 class SolverService : public QObject, public platform::CView {
     Q_OBJECT
   public:
-    // The live search takes the solver's own limits; a decision wanted at once, smaller ones.
-    static constexpr solver::Limits LIVE_LIMITS{};
-    static constexpr solver::Limits AT_ONCE_LIMITS{200'000, 64};
-
     SolverService(CCorvaneDoc& doc, SolveFunction solve, QObject* parent = nullptr);
     ~SolverService() override;
 
@@ -39,12 +40,22 @@ class SolverService : public QObject, public platform::CView {
     // The verdict pane's text: "Winnable", "Not winnable", "Lost at move N", "Thinking…"
     // or "Unknown".
     QString Text() const;
-    // Decides what is still open about the current table on this thread, each table within
-    // AT_ONCE_LIMITS and all within a tenth of a second, for an answer the player is waiting
-    // for. What is left undecided stays with the worker.
-    void DecideNow();
+    // The Hint command. The hint is sent by HintFound: at once when what is known of the
+    // table decides it (the next move of the line followed is a lookup), or else "Still
+    // thinking…" at once and the hint when the worker has decided, unless the table has
+    // changed by then.
+    void AskHint(bool autoPlayOn);
+    // Keeps the worker deciding the tables while the pane is off (Show Me reads Current()).
+    void SetWanted(bool wanted);
+    // Whether the player's move would turn the game, winnable now, into a lost one: known at
+    // once when a winning line passes the table it leaves, else decided on a thread of its
+    // own within SolverLimits::WAIT_FOR_LOSING_MOVE; an undecided answer lets it through.
+    bool WouldLose(const UndoStep& step);
+    // "Warn Before Losing Moves": the sentence that refuses a move that would lose, or empty.
+    // The same move dropped again on the same table is let through.
+    std::string LosingMoveWarning(const UndoStep& step);
 
-    void OnUpdate(platform::CView* sender, const platform::UpdateHint* hint) override;
+    void OnUpdate(const platform::UpdateHint* hint) override;
 
   signals:
     // The current verdict or its text may have changed.
@@ -52,13 +63,23 @@ class SolverService : public QObject, public platform::CView {
     // A table of this game has been proven winnable for the first time, so the deal is:
     // sent at most once per game.
     void ProvenWinnable();
+    // The hint asked for, or why there is none: for the status bar and the highlight.
+    void HintFound(const Hint& hint);
 
   private:
+    struct WantedHint {
+        bool autoPlayOn = true;
+        solver::Table table;
+    };
+    // Asking the worker: for the pane, or for a hint while the pane is off.
+    bool Active() const { return m_enabled || m_wanted || m_hint.has_value(); }
     void ScheduleRefresh();
     // Reads the game, shows what is known and asks the worker for what is not.
     void Refresh();
     void Receive(uint64_t request, const solver::Result& result);
     void Learn(int position, const solver::Table& table, const solver::Result& result);
+    // Sends the hint waited for once the verdict decides it; forgets it when the table changed.
+    void AnswerHint(const solver::Table& table);
 
     CCorvaneDoc& m_doc;
     const SolveFunction m_solve;
@@ -67,6 +88,10 @@ class SolverService : public QObject, public platform::CView {
     bool m_enabled = false;
     bool m_refreshPending = false;
     bool m_provenSent = false;
+    std::optional<WantedHint> m_hint;
+    bool m_wanted = false;
+    // The move last refused, and the table it was refused on.
+    std::optional<std::pair<UndoStep, solver::Table>> m_warned;
     // The newest request, whether its answer is still awaited, and what it asked about.
     uint64_t m_request = 0;
     bool m_asking = false;

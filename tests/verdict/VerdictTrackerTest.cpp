@@ -1,4 +1,4 @@
-#include "view/VerdictTracker.h"
+#include "verdict/VerdictTracker.h"
 
 #include <gtest/gtest.h>
 

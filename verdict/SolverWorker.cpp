@@ -1,4 +1,4 @@
-#include "view/SolverWorker.h"
+#include "verdict/SolverWorker.h"
 
 SolverWorker::SolverWorker(SolveFunction solve, solver::Limits limits, Done done)
     : m_solve(std::move(solve)), m_limits(limits), m_done(std::move(done)) {}

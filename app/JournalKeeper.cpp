@@ -1,0 +1,95 @@
+#include "app/JournalKeeper.h"
+
+#include <QMdiArea>
+
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "persistence/GameLogRecorder.h"
+#include "persistence/JournalWriter.h"
+#include "platform/MessageBox.h"
+#include "platform/ProfileStore.h"
+#include "platform/WindowPlacementQt.h"
+
+JournalKeeper::JournalKeeper(const QString& path)
+    : m_path(path), m_read(std::make_unique<platform::ProfileStore>(path)) {
+    m_found = persistence::ReadJournal(*m_read, m_header);
+    m_pending.setSingleShot(true);
+    connect(&m_pending, &QTimer::timeout, this, &JournalKeeper::Write);
+}
+
+JournalKeeper::~JournalKeeper() = default;
+
+const platform::ProfileStore& JournalKeeper::Store() const {
+    return *m_read;
+}
+
+QString JournalKeeper::LeftAloneText() const {
+    switch (m_found) {
+        case persistence::JournalFound::Damaged:
+            return QStringLiteral(
+                       "The journal of open games %1 is damaged, so the games saved "
+                       "at the last exit are opened; the file is left as it is, and "
+                       "this run keeps no journal.")
+                .arg(m_path);
+        case persistence::JournalFound::Newer:
+            return QStringLiteral(
+                       "The journal of open games %1 was written by a newer version "
+                       "of Corvane, so the games saved at the last exit are opened; "
+                       "the file is left as it is, and this run keeps no journal.")
+                .arg(m_path);
+        case persistence::JournalFound::None:
+        case persistence::JournalFound::Ok:
+            break;
+    }
+    return {};
+}
+
+void JournalKeeper::Start(CMainFrame& frame, const AppRecord& record,
+                          const persistence::GameLogRecorder* recorder) {
+    if (!LeftAloneText().isEmpty())
+        return;
+    m_frame = &frame;
+    m_record = &record;
+    m_recorder = recorder;
+    m_writer = std::make_unique<persistence::JournalWriter>(std::move(m_read));
+    m_writer->SetFailureHandler(
+        [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
+    // Until the first change the games are those the profile or the journal found holds,
+    // so the first journal waits for it.
+}
+
+void JournalKeeper::Changed() {
+    if (m_writer && !m_frozen && !m_pending.isActive())
+        m_pending.start(0);
+}
+
+void JournalKeeper::Freeze() {
+    m_frozen = true;
+    m_pending.stop();
+}
+
+void JournalKeeper::Remove() {
+    if (m_writer)
+        m_writer->Remove();
+}
+
+void JournalKeeper::Write() {
+    if (!m_writer || m_frozen)
+        return;
+    std::vector<persistence::JournalGame> games;
+    int32_t active = 0;
+    for (CChildFrame* window : m_frame->GameWindows()) {
+        platform::WindowPlacement placement;
+        if (!platform::GetWindowPlacement(*window, placement))
+            placement = window->Placement();
+        const CCorvaneDoc& doc = window->Document();
+        games.push_back(persistence::CopyForJournal(
+            doc, placement, m_recorder ? m_recorder->KeyOf(doc) : std::string()));
+        if (m_frame->MdiArea().activeSubWindow() == window)
+            active = static_cast<int32_t>(games.size());
+    }
+    m_writer->Post([record = *m_record, active,
+                    games = std::move(games)](platform::ProfileTransaction& journal) {
+        persistence::RecordJournal(journal, record, active, games);
+    });
+}
