@@ -9,7 +9,9 @@
 #include "app/CStatisticsDlg.h"
 #include "app/CommandTable.h"
 #include "app/JournalKeeper.h"
+#include "app/MdiConventions.h"
 #include "app/ShowMe.h"
+#include "persistence/GameLogRecorder.h"
 #include "persistence/ScoreHistory.h"
 #include "platform/MessageBox.h"
 #include "verdict/SolverService.h"
@@ -44,14 +46,21 @@ bool CCorvaneApp::AnyGameOpen() const {
     return m_frame && !m_frame->GameWindows().empty();
 }
 
+CCorvaneView* CCorvaneApp::ShownActiveView() {
+    CChildFrame* active = m_frame ? m_frame->ActiveGameWindow() : nullptr;
+    if (active && active->isMinimized())
+        ActivateFromList(m_frame->MdiArea(), *active);
+    return ActiveView();
+}
+
 void CCorvaneApp::ShowHint() {
     // A hint found later arrives through the game's SolverService::HintFound.
-    if (!ActiveView()->IsDragging())
+    if (!ShownActiveView()->IsDragging())
         ActiveSolver()->AskHint(m_record.m_autoPlay != 0);
 }
 
 void CCorvaneApp::ShowMe() {
-    ShowMe::Start(*ActiveView(), *ActiveSolver(), m_record, m_env.showMeStep);
+    ShowMe::Start(*ShownActiveView(), *ActiveSolver(), m_record, m_env.showMeStep);
 }
 
 void CCorvaneApp::Exit() {
@@ -72,6 +81,10 @@ void CCorvaneApp::ClearScoreHistory() {
 
 void CCorvaneApp::ShowStatistics() {
     CStatisticsDlg dialog(m_gameLog.get(), m_frame.get());
+    QObject::connect(&dialog, &CStatisticsDlg::LogDeleted, &dialog, [this] {
+        if (m_gameLogRecorder)
+            m_gameLogRecorder->OnLogDeleted();
+    });
     if (dialog.exec() == QDialog::Accepted && dialog.DealToOpen())
         OpenDeal(*dialog.DealToOpen());
 }

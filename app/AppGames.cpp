@@ -35,7 +35,10 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
     QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
                      [this, &game] { MarkProvenWinnable(game); });
     QObject::connect(solver.get(), &SolverService::HintFound, frame,
-                     [frame](const Hint& hint) { PresentHint(*frame->View(), hint); });
+                     [this, frame](const Hint& hint) {
+                         PresentHint(*frame->View(), hint);
+                         m_frame->TieSentenceToVerdict(*frame);
+                     });
     solver->SetEnabled(SearchesWanted());
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);

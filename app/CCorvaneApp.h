@@ -81,6 +81,7 @@ class CCorvaneApp : public GameHost,
     // --- CommandContext ---------------------------------------------------------------
     CCorvaneView* ActiveView() const override;
     SolverService* ActiveSolver() const override;
+    CCorvaneView* ShownActiveView() override;
     bool AnyGameOpen() const override;
     void NewGame() override;
     void NewGameByNumber() override;

@@ -102,6 +102,11 @@ void CMainFrame::SetStatusText(const QString& text) {
         m_statusPane->setText(text);
 }
 
+void CMainFrame::TieSentenceToVerdict(CChildFrame& game) {
+    if (game.Solver())
+        m_gameSentence.Said(&game, StatusText(), game.Solver()->Text());
+}
+
 QString CMainFrame::StatusText() const {
     return m_statusPane ? m_statusPane->text() : QString();
 }
@@ -141,6 +146,8 @@ void CMainFrame::UpdateVerdictPane() {
         return;
     const CChildFrame* active = ActiveGameWindow();
     const SolverService* solver = active ? active->Solver() : nullptr;
+    if (m_gameSentence.Outlived(StatusText(), active, solver ? solver->Text() : QString()))
+        SetStatusText(QString::fromUtf8(READY_TEXT));
     const bool shown = solver && m_host.ShowsVerdict();
     if (shown)
         m_verdictPane->setText(solver->Text());

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include "app/GameSentence.h"
+
 #include "platform/CommandRouter.h"
 
 class CChildFrame;
@@ -39,6 +41,9 @@ class CMainFrame : public QMainWindow {
 
     void SetStatusText(const QString& text);
     QString StatusText() const;
+    // The status bar's sentence is about the game's verdict as it stands: "Ready" comes back
+    // once another game is active or that verdict has changed.
+    void TieSentenceToVerdict(CChildFrame& game);
     // Whether the menus for a game are on the menu bar.
     bool ShowsGameMenu() const;
 
@@ -74,6 +79,7 @@ class CMainFrame : public QMainWindow {
     QToolBar* m_toolBar = nullptr;
     QLabel* m_statusPane = nullptr;
     QLabel* m_verdictPane = nullptr;
+    GameSentence m_gameSentence;
     std::unique_ptr<MainMenus> m_menus;
     bool m_gameWindowBatch = false;
     QString m_title;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -19,6 +20,7 @@
 #include "persistence/GameLogDatabase.h"
 #include "platform/MessageBox.h"
 #include "platform/Module.h"
+#include "platform/Plural.h"
 
 namespace {
 
@@ -77,15 +79,17 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     // Fixed row heights and column widths: nothing measures 100,000 rows.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    // Each column as wide as its widest text.
+    m_table->horizontalHeader()->setSortIndicator(GameLogTableModel::Dealt, Qt::DescendingOrder);
+    m_table->setSortingEnabled(true);
+    // Each column as wide as its widest text, and its title with the sort arrow beside it.
     const char* const widest[GameLogTableModel::COLUMNS] = {
         "-00000000", "2026-12-22 23:59", "2026-12-22 23:59", "lost by closing", "Moves",
         "Undos",     "10:00:00",         "Winnable"};
     for (int column = 0; column < GameLogTableModel::COLUMNS; ++column)
         m_table->setColumnWidth(
-            column, m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column])) + 12);
-    m_table->horizontalHeader()->setSortIndicator(GameLogTableModel::Dealt, Qt::DescendingOrder);
-    m_table->setSortingEnabled(true);
+            column,
+            std::max(m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column])) + 12,
+                     m_table->horizontalHeader()->sectionSizeHint(column)));
     // A sort or a filter empties the selection without telling it.
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_openDeal->setEnabled(m_table->selectionModel()->hasSelection()); });
@@ -111,7 +115,11 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     // The table keeps its columns in view; the charts take the rest.
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    tableSide->setMinimumWidth(670);
+    int columnsWidth = 0;
+    for (int column = 0; column < GameLogTableModel::COLUMNS; ++column)
+        columnsWidth += m_table->columnWidth(column);
+    tableSide->setMinimumWidth(columnsWidth + m_table->verticalScrollBar()->sizeHint().width() +
+                               2 * m_table->frameWidth());
 
     auto* close = new QPushButton(QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -131,7 +139,8 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(1000, 560);
+    // Room for the table and for a chart at its smallest, with a little to spare.
+    resize(tableSide->minimumWidth() + 290, 560);
 
     for (QPushButton* button : {m_openDeal, m_export, m_delete})
         button->setEnabled(false);
@@ -186,9 +195,8 @@ void CStatisticsDlg::UpdateSummary() {
     }
     const int games = static_cast<int>(m_model->Rows().size());
     const int lost = games - won - open;
-    m_summary->setText(QStringLiteral("%1 games: %2 won (%3 of those finished), %4 lost, %5 still "
-                                      "open.")
-                           .arg(games)
+    m_summary->setText(QStringLiteral("%1: %2 won (%3 of those finished), %4 lost, %5 still open.")
+                           .arg(QString::fromStdString(platform::Counted(games, "game", "games")))
                            .arg(won)
                            .arg(Percent(won, won + lost))
                            .arg(lost)
@@ -221,5 +229,7 @@ void CStatisticsDlg::DeleteLog() {
                                  platform::MessageIcon::Question) != platform::MessageResult::Ok)
         return;
     m_log->Queue([](persistence::GameLogDatabase& db) { return db.DeleteAll(); });
-    ShowRows({});
+    emit LogDeleted();
+    m_log->ReadAll(
+        this, [this](std::vector<persistence::GameLogRow> rows) { ShowRows(std::move(rows)); });
 }

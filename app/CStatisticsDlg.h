@@ -40,6 +40,9 @@ class CStatisticsDlg : public QDialog {
 
   signals:
     void Loaded();
+    // Every row of the log has been deleted (the deletion is queued on the log's worker);
+    // whoever follows the open games logs them again, before the window reads the log anew.
+    void LogDeleted();
 
   private:
     void ShowRows(std::vector<persistence::GameLogRow> rows);

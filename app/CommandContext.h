@@ -21,6 +21,9 @@ class CommandContext {
     // The active game's view and its live verdict; null while no game window is active.
     virtual CCorvaneView* ActiveView() const = 0;
     virtual SolverService* ActiveSolver() const = 0;
+    // The active game's view for a command that shows something on its table: the game is
+    // brought back from its icon first, as choosing it from the Window menu does.
+    virtual CCorvaneView* ShownActiveView() = 0;
     virtual bool AnyGameOpen() const = 0;
 
     virtual void NewGame() = 0;

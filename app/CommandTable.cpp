@@ -102,7 +102,7 @@ const std::vector<CommandRow>& Rows() {
          [](Context& c) { c.AbortActiveGame(); }, WithGame, ACTIVE_GAME},
         {cmd::StartGameOver, Menu::File, false, GAME_ONLY, "&Start Game Over", nullptr,
          "Reset the current game back to the beginning", {}, false,
-         [](Context& c) { c.ActiveView()->OnStartOver(); }, WithGame, ACTIVE_GAME},
+         [](Context& c) { c.ShownActiveView()->OnStartOver(); }, WithGame, ACTIVE_GAME},
         {cmd::ShowScoreHistory, Menu::File, SEP, false, "Show Score &History...", nullptr,
          "Show the score history", {}, false,
          [](Context& c) { c.ShowScoreHistory(); }, Always, FIXED},
@@ -117,12 +117,12 @@ const std::vector<CommandRow>& Rows() {
 
         {cmd::Undo, Menu::Edit, false, false, "&Undo Move", nullptr, "Undo move",
          {Key(Qt::CTRL | Qt::Key_Z), Key(Qt::ALT | Qt::Key_Backspace)}, false,
-         [](Context& c) { c.ActiveView()->OnEditUndo(); },
+         [](Context& c) { c.ShownActiveView()->OnEditUndo(); },
          [](const Context& c) { return StepState(c, &CCorvaneDoc::CanUndo); },
          ACTIVE_GAME | HISTORY | DRAG},
         {cmd::Redo, Menu::Edit, false, false, "&Redo Move", nullptr, "Redo move",
          {Key(Qt::CTRL | Qt::Key_A)}, false,
-         [](Context& c) { c.ActiveView()->OnEditRedo(); },
+         [](Context& c) { c.ShownActiveView()->OnEditRedo(); },
          [](const Context& c) { return StepState(c, &CCorvaneDoc::CanRedo); },
          ACTIVE_GAME | HISTORY | DRAG},
         {cmd::Hint, Menu::Edit, SEP, false, "&Hint", nullptr,
@@ -133,7 +133,7 @@ const std::vector<CommandRow>& Rows() {
         {cmd::UndoToWinnable, Menu::Edit, SEP, false, "Undo to &Last Winnable Position", nullptr,
          "Undo the moves back to just before the one that lost the game",
          {Key(Qt::CTRL | Qt::Key_L)}, false,
-         [](Context& c) { UndoToWinnable(*c.ActiveView(), *c.ActiveSolver()); },
+         [](Context& c) { UndoToWinnable(*c.ShownActiveView(), *c.ActiveSolver()); },
          [](const Context& c) {
              return StateOf(CanUndoToWinnable(c.ActiveView(), c.ActiveSolver()), false);
          },

@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "game/CCorvaneDoc.h"
+#include "game/MoveNumber.h"
 #include "game/PileId.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogDatabase.h"
@@ -27,15 +28,6 @@ class Fnv {
   private:
     uint64_t m_hash = 0xCBF29CE484222325ull;
 };
-
-// The player's moves among the steps applied.
-int32_t AppliedPlayerMoves(const CCorvaneDoc& doc) {
-    const auto& steps = doc.UndoList();
-    const auto end =
-        steps.begin() + std::min<size_t>(static_cast<size_t>(doc.UndoIndex()), steps.size());
-    return static_cast<int32_t>(
-        std::count_if(steps.begin(), end, [](const UndoStep& s) { return s.m_auto == 0; }));
-}
 
 }  // namespace
 
@@ -67,7 +59,10 @@ GameLogRecorder::Game* GameLogRecorder::Find(const CCorvaneDoc& doc) {
 
 GameLogRecorder::Game& GameLogRecorder::Follow(const CCorvaneDoc& doc) {
     Game& game = m_games[&doc];
-    game = Game{QUuid::createUuid().toString(QUuid::WithoutBraces), m_clock(), false};
+    game = Game{};
+    game.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    game.lastMoment = m_clock();
+    game.gameNumber = doc.GameNumber();
     return game;
 }
 
@@ -75,12 +70,14 @@ int64_t GameLogRecorder::SecondsSinceLastMoment(Game& game) {
     const int64_t now = m_clock();
     const int64_t seconds = std::max<int64_t>(0, now - game.lastMoment);
     game.lastMoment = now;
+    game.secondsPlayed += seconds;
     return seconds;
 }
 
 void GameLogRecorder::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
     if (moment == GameMoment::Dealt) {
-        const Game& game = Follow(doc);
+        Game& game = Follow(doc);
+        game.dealtAt = game.lastMoment;
         m_log.Queue([key = game.key, number = doc.GameNumber(), at = game.lastMoment](
                         GameLogDatabase& db) { return db.Dealt(key, number, at); });
         return;
@@ -89,6 +86,8 @@ void GameLogRecorder::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
     if (!game)
         return;
     const int64_t seconds = SecondsSinceLastMoment(*game);
+    game->moves += moment == GameMoment::PlayerMove ? 1 : 0;
+    game->undos += moment == GameMoment::Undo ? 1 : 0;
     m_log.Queue([key = game->key, moment, at = game->lastMoment, seconds](GameLogDatabase& db) {
         switch (moment) {
             case GameMoment::PlayerMove:
@@ -109,7 +108,8 @@ void GameLogRecorder::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
 }
 
 void GameLogRecorder::OnRestored(const CCorvaneDoc& doc, int32_t slot) {
-    const Game& game = Follow(doc);
+    Game& game = Follow(doc);
+    game.moves = AppliedPlayerMoves(doc);
     m_log.Queue([key = game.key, slot, print = Fingerprint(doc), number = doc.GameNumber(),
                  moves = AppliedPlayerMoves(doc)](GameLogDatabase& db) {
         return db.Restored(key, slot, print, number, moves);
@@ -150,6 +150,28 @@ void GameLogRecorder::MarkProvenWinnable(const CCorvaneDoc& doc) {
         return;
     game->provenWinnable = true;
     m_log.Queue([key = game->key](GameLogDatabase& db) { return db.MarkProvenWinnable(key); });
+}
+
+void GameLogRecorder::OnLogDeleted() {
+    for (auto& [doc, game] : m_games) {
+        // The row the log had is gone, and with it any mark of a saved slot or of the solver.
+        game.provenWinnable = false;
+        m_log.Queue([game = game, at = m_clock()](GameLogDatabase& db) {
+            if (!db.Dealt(game.key, game.gameNumber, game.dealtAt.value_or(at)))
+                return false;
+            // The time played so far goes with the first count.
+            int64_t seconds = game.secondsPlayed;
+            for (int32_t i = 0; i < game.moves; ++i, seconds = 0) {
+                if (!db.AddMove(game.key, seconds))
+                    return false;
+            }
+            for (int32_t i = 0; i < game.undos; ++i, seconds = 0) {
+                if (!db.AddUndo(game.key, seconds))
+                    return false;
+            }
+            return true;
+        });
+    }
 }
 
 }  // namespace persistence

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -40,6 +41,9 @@ class GameLogRecorder {
     void OnDestroyed(const CCorvaneDoc& doc);
     // The solver found a way to win this game from where it stands; the first time counts.
     void MarkProvenWinnable(const CCorvaneDoc& doc);
+    // Every row of the log was deleted: each game still open gets its row again, with what
+    // it has counted so far, so that it is logged on to its end.
+    void OnLogDeleted();
 
     // What the log is told a saved game looks like: its number, table and history.
     static int64_t Fingerprint(const CCorvaneDoc& doc);
@@ -49,6 +53,11 @@ class GameLogRecorder {
         QString key;
         int64_t lastMoment = 0;
         bool provenWinnable = false;
+        std::optional<int64_t> dealtAt;  // none for a game restored from a saved slot
+        int32_t moves = 0;
+        int32_t undos = 0;
+        int64_t secondsPlayed = 0;
+        int32_t gameNumber = 0;
     };
     // Null for a game not followed.
     Game* Find(const CCorvaneDoc& doc);

@@ -2,6 +2,7 @@
 
 #include "game/CCorvaneDoc.h"
 #include "game/CardName.h"
+#include "game/MoveNumber.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, b
             return {std::nullopt, "This game cannot be won."};
         case VerdictTracker::State::Lost:
             return {std::nullopt, "This game can no longer be won: it was lost at move " +
-                                      std::to_string(known.lostAtMove) + "."};
+                                      std::to_string(PlayerMovesIn(doc, known.lostAtMove)) + "."};
         case VerdictTracker::State::Unknown:
             return {std::nullopt, "The solver could not decide this game."};
         case VerdictTracker::State::Winnable:

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "game/CCorvaneDoc.h"
+#include "game/MoveNumber.h"
 #include "verdict/LineCleaning.h"
 #include "verdict/SolverLimits.h"
 
@@ -171,7 +172,8 @@ QString SolverService::Text() const {
         case VerdictTracker::State::NotWinnable:
             return QStringLiteral("Not winnable");
         case VerdictTracker::State::Lost:
-            return QStringLiteral("Lost at move %1").arg(m_current.lostAtMove);
+            return QStringLiteral("Lost at move %1")
+                .arg(PlayerMovesIn(m_doc, m_current.lostAtMove));
         case VerdictTracker::State::Unknown:
             return QStringLiteral("Unknown");
     }

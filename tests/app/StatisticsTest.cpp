@@ -2,6 +2,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,6 +20,7 @@
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLog.h"
 #include "persistence/GameLogDatabase.h"
+#include "support/RandomPlay.h"
 
 namespace {
 
@@ -259,6 +262,95 @@ TEST_F(StatisticsTest, ADamagedLogIsOneMessageAndTheGamesGoOn) {
     EXPECT_EQ(messages[1], "Abort this game?");
     // The counters went on as ever.
     EXPECT_EQ(ProfileValue("GENERAL", "GAMES_LOST"), "1");
+}
+
+// The window over a log of the given games, once it has read them.
+class StatisticsWindowTest : public StatisticsTest {
+  protected:
+    void Open(int games) {
+        {
+            persistence::GameLogDatabase db(gameLogPath);
+            ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
+            for (int i = 0; i < games; ++i) {
+                const QString key = QString::number(i);
+                ASSERT_TRUE(db.Dealt(key, 100 + i, 1000 * i) &&
+                            db.Ended(key, i % 2 ? GameOutcome::LostByAbort : GameOutcome::Won,
+                                     1000 * i + 600, 600));
+            }
+        }
+        log = std::make_unique<persistence::GameLog>(gameLogPath);
+        dialog = std::make_unique<CStatisticsDlg>(log.get());
+        QSignalSpy loaded(dialog.get(), &CStatisticsDlg::Loaded);
+        ASSERT_TRUE(loaded.wait(5000));
+    }
+    QString Summary() const {
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().endsWith(QLatin1String("still open.")))
+                return label->text();
+        }
+        return {};
+    }
+
+    std::unique_ptr<persistence::GameLog> log;
+    std::unique_ptr<CStatisticsDlg> dialog;
+};
+
+TEST_F(StatisticsWindowTest, TheSummaryCountsOneGameAsOne) {
+    Open(1);
+    EXPECT_EQ(Summary(), "1 game: 1 won (100% of those finished), 0 lost, 0 still open.");
+}
+
+TEST_F(StatisticsWindowTest, TheSummaryCountsMoreGamesInThePlural) {
+    Open(2);
+    EXPECT_EQ(Summary(), "2 games: 1 won (50% of those finished), 1 lost, 0 still open.");
+}
+
+TEST_F(StatisticsWindowTest, EveryColumnTitleIsReadableBesideItsSortArrow) {
+    Open(3);
+    dialog->show();
+    QHeaderView& header = *dialog->Table().horizontalHeader();
+    for (int column = 0; column < GameLogTableModel::COLUMNS; ++column) {
+        dialog->Table().sortByColumn(column, Qt::AscendingOrder);
+        QApplication::processEvents();
+        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+            << dialog->Model().headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+}
+
+TEST_F(StatisticsTest, AfterTheLogIsDeletedTheGamesStillOpenAreLoggedAsTheyEnd) {
+    ASSERT_TRUE(Start());
+    app->OpenDeal(5);
+    app->OpenDeal(6);
+    // Two moves before the deletion and one after: the game's row counts all three.
+    const auto move = [this] {
+        CCorvaneDoc& doc = ActiveGame()->Document();
+        doc.PlayMove(PlayerMoves(doc).at(0));
+    };
+    move();
+    move();
+    Settle();
+    answers = {platform::MessageResult::Ok};
+    ClickInStatistics(QStringLiteral("&Delete log..."));
+    move();
+    Run(cmd::AbortGame);  // game 6
+    Settle();
+    Finish();  // game 5 is saved
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].gameNumber, 6);
+    EXPECT_EQ(rows[0].outcome, GameOutcome::LostByAbort);
+    EXPECT_EQ(rows[0].moves, 3);
+    EXPECT_TRUE(rows[0].dealtAt.has_value());
+    EXPECT_EQ(rows[1].gameNumber, 5);
+    EXPECT_EQ(rows[1].outcome, GameOutcome::Open);
+
+    // Reopened, game 5 keeps its one row.
+    ASSERT_TRUE(Start());
+    Run(cmd::AbortGame);
+    Settle();
+    Finish();
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows()[1].outcome, GameOutcome::LostByAbort);
 }
 
 }  // namespace

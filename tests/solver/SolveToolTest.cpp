@@ -96,6 +96,15 @@ TEST(SolveToolTest, DecidesEveryDealOfASlice) {
         << lines[501];
 }
 
+// One deal is one in the summary, not "1 deals".
+TEST(SolveToolTest, TheSummaryCountsOneDealAsOne) {
+    const ToolRun run = SolveTool("7 7");
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> lines = Split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].rfind("# 1 deal: 1 winnable, 0 unwinnable, 0 unknown; ", 0), 0u) << lines[2];
+}
+
 // The solution column of --moves, parsed back and played on the game: each step allowed, the
 // game won.
 TEST(SolveToolTest, MovesColumnPlaysToAWin) {

@@ -128,7 +128,7 @@ TEST(FindHint, TheNextMoveOrWhyThereIsNone) {
          {},
          true,
          std::nullopt,
-         "This game can no longer be won: it was lost at move 7."},
+         "This game can no longer be won: it was lost at move 5."},
         {"never winnable", State::NotWinnable, {}, true, std::nullopt, "This game cannot be won."},
         {"undecided",
          State::Unknown,
@@ -137,6 +137,11 @@ TEST(FindHint, TheNextMoveOrWhyThereIsNone) {
          std::nullopt,
          "The solver could not decide this game."},
     };
+    // Lost at history position 7: after five moves of the player's and two of auto-play's.
+    // (What the steps were plays no part here.)
+    std::vector<UndoStep> history(7, UndoStep(9, 0, 4, 0));
+    history[2].m_auto = history[3].m_auto = 1;
+    f.doc->RestoreHistory(history, 7);
     for (const HintCase& c : cases) {
         VerdictTracker::Assessment known;
         known.state = c.state;

@@ -1,7 +1,9 @@
 # One run of the program under an Xvfb of its own, for the screenshot scripts beside this one
 # (sourced, not run). Each run gets its own profile, runtime and data folders, so that the
 # player's profile and log of games are never touched.
-#   start_corvane PROGRAM SCALE PROFILE   the profile's text; exports DISPLAY, sets MAIN_WINDOW
+#   start_corvane PROGRAM SCALE PROFILE   the profile's text; exports DISPLAY, sets MAIN_WINDOW;
+#                                         a script's own prepare_data, when it has one, is
+#                                         called with the data folder before the program runs
 #   new_game_by_number NUMBER             File, New Game (by Number), typed as a player would
 #   stop_corvane
 WORK=$(mktemp -d /tmp/corvane-screenshot.XXXXXX)
@@ -27,6 +29,7 @@ start_corvane() {
     rm -rf "$WORK/cfg" "$WORK/run" "$WORK/data"
     mkdir -p "$WORK/cfg/Corvane" "$WORK/run" "$WORK/data" && chmod 700 "$WORK/run"
     printf '%s\n' "$profile" >"$WORK/cfg/Corvane/Corvane.ini"
+    if declare -F prepare_data >/dev/null; then prepare_data "$WORK/data"; fi
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME="$WORK/cfg" \
         XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" "$program" >/dev/null 2>&1 &
     APP_PID=$!

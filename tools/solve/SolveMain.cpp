@@ -18,6 +18,7 @@
 
 #include "game/solver/Par.h"
 #include "game/solver/Solver.h"
+#include "platform/Plural.h"
 
 namespace {
 
@@ -261,11 +262,11 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double, std::milli> wall =
         std::chrono::steady_clock::now() - wallStart;
     std::printf(
-        "# %llu deals: %llu winnable, %llu unwinnable, %llu unknown; %llu nodes; "
-        "%.1f ms CPU, %.1f ms wall",
-        static_cast<unsigned long long>(count), static_cast<unsigned long long>(counts[0]),
-        static_cast<unsigned long long>(counts[1]), static_cast<unsigned long long>(counts[2]),
-        static_cast<unsigned long long>(nodes), cpu, wall.count());
+        "# %s: %llu winnable, %llu unwinnable, %llu unknown; %s; %.1f ms CPU, %.1f ms wall",
+        platform::Counted(static_cast<int64_t>(count), "deal", "deals").c_str(),
+        static_cast<unsigned long long>(counts[0]), static_cast<unsigned long long>(counts[1]),
+        static_cast<unsigned long long>(counts[2]),
+        platform::Counted(static_cast<int64_t>(nodes), "node", "nodes").c_str(), cpu, wall.count());
     if (options.par)
         std::printf("; par proven %llu, at most %llu", static_cast<unsigned long long>(proven),
                     static_cast<unsigned long long>(atMost));
