@@ -1,4 +1,6 @@
 // What the application's commands run, and what their states follow.
+#include <QAction>
+
 #include "app/ArrangeWindows.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
@@ -7,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/CScoreHistoryDlg.h"
 #include "app/CStatisticsDlg.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/JournalKeeper.h"
 #include "app/MdiConventions.h"
@@ -163,6 +166,19 @@ void CCorvaneApp::ChooseDeckSize(int size) {
         return;
     RepaintAllGames();
     SettingsChanged();
+}
+
+void CCorvaneApp::ChooseCardTheme() {
+    m_decks.ChooseTheme(m_frame.get());
+}
+
+void CCorvaneApp::FollowCardLook() {
+    RepaintAllGames();
+    SettingsChanged();
+    if (QAction* fourColour = m_frame ? m_frame->Router().Action(cmd::FourColourDeck) : nullptr)
+        fourColour->setStatusTip(QString::fromUtf8(m_decks.BuiltInTheme()
+                                                       ? FindCommand(cmd::FourColourDeck)->m_prompt
+                                                       : CardDecks::FOUR_COLOUR_GREYED));
 }
 
 void CCorvaneApp::ChooseCardBack(int back) {

@@ -115,6 +115,10 @@ bool CCorvaneApp::InitInstance() {
     if (m_firstStart)
         SizeMainWindowForFirstGame();
     m_frame->repaint();
+    // Before the saved games are reopened, so that each draws its table once.
+    m_decks.Start();
+    if (!m_decks.BuiltInTheme())
+        FollowCardLook();
 
     ReopenGames();
     if (m_searchesHeld) {

@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include "app/AppEnvironment.h"
+#include "app/CardDecks.h"
 #include "app/CommandContext.h"
 #include "app/GameEnding.h"
 #include "app/MainFrameHost.h"
@@ -63,6 +64,7 @@ class CCorvaneApp : public GameHost,
     AppRecord& State() { return m_record; }
     persistence::ExtraSettings& Extras() { return m_extras; }
     CardImageSet& ImageSet() { return m_images; }
+    CardDecks& DeckChoices() { return m_decks; }
     platform::ProfileStore& Profile() { return m_profile; }
     CMainFrame* MainFrame() const { return m_frame.get(); }
     int ScreenWidth() const;
@@ -101,6 +103,10 @@ class CCorvaneApp : public GameHost,
     void ChooseWonGameAction(WonGameAction action) override;
     void ChooseDeckSize(int size) override;
     void ChooseCardBack(int back) override;
+    bool FitsCards() const override { return m_decks.FitOn(); }
+    bool BuiltInCardTheme() const override { return m_decks.BuiltInTheme(); }
+    void ToggleFitCards() override { m_decks.ToggleFit(); }
+    void ChooseCardTheme() override;
 
     // --- MainFrameHost ----------------------------------------------------------------
     bool ShowsVerdict() const override { return m_extras.m_showVerdict != 0; }
@@ -130,6 +136,8 @@ class CCorvaneApp : public GameHost,
     const AppRecord& Record() const override { return m_record; }
     const CardImageSet& Images() const override { return m_images; }
     void UseDevicePixelRatio(double ratio) override { m_images.SetDevicePixelRatio(ratio); }
+    CardLook CardsLook() const override { return m_decks.Choice(); }
+    DeckCache* Decks() override { return m_decks.Cache(); }
     void SetStatusText(const std::string& text) override;
     void PlayGameSound(SoundId sound) override { PlayGameSound(sound, true); }
     platform::Surface& PaintSpare() override { return m_paintSpare; }
@@ -158,6 +166,9 @@ class CCorvaneApp : public GameHost,
     platform::WindowPlacement ReadChildPlacement();
     // After a setting changed: the commands that show it follow.
     void SettingsChanged();
+    // After a change of fit or theme: every game drawn again, the commands that show them,
+    // and the Four-Colour Deck's prompt, which says why it is greyed while a theme is chosen.
+    void FollowCardLook();
     // A first start: game windows large enough for the whole table at the deck's size,
     // and the main window large enough for one of them.
     QSize FirstGameWindowSize() const;
@@ -171,6 +182,8 @@ class CCorvaneApp : public GameHost,
     AppRecord m_record;
     persistence::ExtraSettings m_extras;
     CardImageSet m_images;
+    CardDecks m_decks{m_extras, [this](const std::string& text) { SetStatusText(text); },
+                      [this] { FollowCardLook(); }};
     platform::Surface m_paintSpare;  // shared by every game view
     QIcon m_gameIcon;                // shared by every game window, read as the first one is made
     std::array<QByteArray, SOUND_COUNT> m_sounds;

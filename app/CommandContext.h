@@ -53,4 +53,9 @@ class CommandContext {
     virtual void ChooseWonGameAction(WonGameAction action) = 0;
     virtual void ChooseDeckSize(int size) = 0;
     virtual void ChooseCardBack(int back) = 0;
+    // Fit Cards to Window and Card Theme...: each redraws every game and pushes the states.
+    virtual bool FitsCards() const = 0;
+    virtual bool BuiltInCardTheme() const = 0;
+    virtual void ToggleFitCards() = 0;
+    virtual void ChooseCardTheme() = 0;
 };

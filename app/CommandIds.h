@@ -24,6 +24,8 @@ constexpr int HelpContents = 32794;
 constexpr int NewGameByNumber = 32797;
 constexpr int FourColourDeck = 33011;
 constexpr int ShowStatistics = 33021;
+constexpr int FitCards = 33031;
+constexpr int CardTheme = 33032;
 
 // The solver's commands.
 constexpr int Hint = 33001;

@@ -184,12 +184,22 @@ const std::vector<CommandRow>& Rows() {
         {cmd::FourColourDeck, Menu::Options, false, false, "&Four-Colour Deck", nullptr,
          "Draw Diamonds in blue and Clubs in green", {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_fourColour); },
-         [](const Context& c) { return StateOf(c.ActiveView(), c.Extras().m_fourColour != 0); },
+         // Only the built-in pictures come in four colours.
+         [](const Context& c) {
+             return StateOf(c.ActiveView() && c.BuiltInCardTheme(), c.Extras().m_fourColour != 0);
+         },
          ACTIVE_GAME | SETTINGS},
         {cmd::WarnLosingMoves, Menu::Options, SEP, false, "Warn &Before Losing Moves", nullptr,
          "Refuse once a move that would lose a game that can still be won", {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_warnLosing); },
          [](const Context& c) { return StateOf(true, c.Extras().m_warnLosing != 0); }, SETTINGS},
+        {cmd::FitCards, Menu::Options, SEP, false, "F&it Cards to Window", nullptr,
+         "Size the cards of each game window to fill it", {}, CHECK,
+         [](Context& c) { c.ToggleFitCards(); },
+         [](const Context& c) { return StateOf(true, c.FitsCards()); }, SETTINGS},
+        {cmd::CardTheme, Menu::Options, false, false, "Card &Theme...", nullptr,
+         "Draw the cards in one of the card themes installed on the desktop", {}, false,
+         [](Context& c) { c.ChooseCardTheme(); }, Always, FIXED},
 
         {cmd::Cascade, Menu::Window, false, false, "&Cascade", nullptr,
          "Arrange windows so they overlap", {}, false,

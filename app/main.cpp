@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include "app/AppEnvironment.h"
 #include "app/CCorvaneApp.h"
@@ -14,6 +15,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Card themes made with other SVG tools carry parts Qt SVG skips: its warnings for each
+    // would fill the terminal while a theme is drawn.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     // Names the data folders (share/corvane); the profile and the captions name themselves.
     QApplication::setApplicationName(QStringLiteral("corvane"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.

@@ -19,12 +19,14 @@ constexpr Key KEYS[] = {
     {"WINNABLE_ONLY", &ExtraSettings::m_winnableOnly},
     {"FOUR_COLOUR", &ExtraSettings::m_fourColour},
     {"WARN_LOSING_MOVES", &ExtraSettings::m_warnLosing, true},
+    {"FIT_CARDS", &ExtraSettings::m_fitCards, true},
 };
+constexpr const char* CARD_THEME_KEY = "CARD_THEME";
 
-bool Stored(const platform::ProfileStore& store, const Key& key) {
+bool Stored(const platform::ProfileStore& store, const char* name) {
     // Two defaults that differ tell an absent key from any stored text.
-    return store.GetPrivateProfileString(EXTRAS_SECTION, key.name, "0") ==
-           store.GetPrivateProfileString(EXTRAS_SECTION, key.name, "1");
+    return store.GetPrivateProfileString(EXTRAS_SECTION, name, "0") ==
+           store.GetPrivateProfileString(EXTRAS_SECTION, name, "1");
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ ExtraSettings ReadExtraSettings(const platform::ProfileStore& store) {
     ExtraSettings extras;
     for (const Key& key : KEYS)
         extras.*key.field = store.GetProfileInt(EXTRAS_SECTION, key.name, extras.*key.field);
+    extras.m_cardTheme = store.GetPrivateProfileString(EXTRAS_SECTION, CARD_THEME_KEY, "");
     return extras;
 }
 
@@ -41,10 +44,14 @@ bool WriteExtraSettings(platform::ProfileStore& store, const ExtraSettings& extr
         return true;
     platform::ProfileTransaction transaction(store);
     for (const Key& key : KEYS) {
-        if (key.onceSet && extras.*key.field == ExtraSettings{}.*key.field && !Stored(store, key))
+        if (key.onceSet && extras.*key.field == ExtraSettings{}.*key.field &&
+            !Stored(store, key.name))
             continue;
         transaction.WriteProfileInt(EXTRAS_SECTION, key.name, extras.*key.field);
     }
+    // Written once chosen, as the keys above that are written once set.
+    if (!extras.m_cardTheme.empty() || Stored(store, CARD_THEME_KEY))
+        transaction.WriteProfileString(EXTRAS_SECTION, CARD_THEME_KEY, extras.m_cardTheme);
     return transaction.Commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 class ProfileStore;
@@ -17,6 +18,8 @@ struct ExtraSettings {
     int32_t m_winnableOnly = 0;  // WINNABLE_ONLY: New Game deals only proven winnable deals
     int32_t m_fourColour = 0;    // FOUR_COLOUR: Diamonds blue, Clubs green
     int32_t m_warnLosing = 0;    // WARN_LOSING_MOVES: a drop that would lose is refused once
+    int32_t m_fitCards = 0;      // FIT_CARDS: each game window sizes its cards to fit it
+    std::string m_cardTheme;     // CARD_THEME: the card theme's file; empty for the built-in one
 
     bool operator==(const ExtraSettings&) const = default;
 };

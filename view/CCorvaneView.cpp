@@ -8,7 +8,12 @@
 #include "view/ViewHost.h"
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_host(host), m_announcer(*this, doc) {
+    : QWidget(parent),
+      m_doc(doc),
+      m_host(host),
+      m_announcer(*this, doc),
+      m_deck([this] { Invalidate(); },
+             [this](const std::string& text) { m_host.SetStatusText(text); }) {
     // The surface covers every pixel, so there is no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -27,7 +32,7 @@ CCorvaneView::~CCorvaneView() {
 }
 
 CardMetrics CCorvaneView::Metrics() const {
-    const CardImageSet& images = m_host.Images();
+    const CardImageSet& images = Images();
     return {images.CardWidth(), images.CardHeight()};
 }
 

@@ -17,6 +17,7 @@
 #include "view/KeyboardCursor.h"
 #include "view/PilePosition.h"
 #include "view/TableAnnouncer.h"
+#include "view/WindowDeck.h"
 
 class CCorvaneDoc;
 class ViewHost;
@@ -110,6 +111,9 @@ class CCorvaneView : public QWidget, public platform::CView, public AccessibleTa
     void DrawIfStale();
     // The surface and the pictures at the ratio of the screen the window is on.
     void FollowDevicePixelRatio();
+    // The pictures and card size of this window's deck, when it has one of its own.
+    void FollowDeck();
+    const CardImageSet& Images() const;
     void RedrawAfterFractionalGlide();
     void Show(const TouchedArea& area);
     void MoveImage(QPoint q);
@@ -154,4 +158,5 @@ class CCorvaneView : public QWidget, public platform::CView, public AccessibleTa
     KeyboardCursor m_cursor;
     QRegion m_cursorFrames;  // what the frames covered when last shown
     TableAnnouncer m_announcer;
+    WindowDeck m_deck;
 };

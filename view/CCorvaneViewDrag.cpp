@@ -45,7 +45,7 @@ void CCorvaneView::OnLButtonDown(QPoint p) {
     if (IsHome(pile) || m_doc.TopCard(pile) == 0)
         return;
     m_pendingStep = UndoStep(pile, index, -1, -1);
-    if (!BuildDragImage(m_doc, m_host.Images(), m_pendingStep, m_dragImage))
+    if (!BuildDragImage(m_doc, Images(), m_pendingStep, m_dragImage))
         return;
     HoldSurface();
     DrawIfStale();

@@ -25,7 +25,7 @@ QPoint PointOf(const CardMetrics& metrics, PileId pile, int index) {
 bool CCorvaneView::AnimateStep(const UndoStep& step) {
     const int steps = m_host.Record().m_autoPlayAnim != 0 ? 10 : 1;
     FollowDevicePixelRatio();
-    if (!BuildDragImage(m_doc, m_host.Images(), step, m_dragImage))
+    if (!BuildDragImage(m_doc, Images(), step, m_dragImage))
         return false;
     // The glide lifts its background from the surface.
     EndHint();

@@ -62,7 +62,7 @@ void CCorvaneView::DropFromSource(const UndoStep& step) {
     // The drag image lifts its background from the surface.
     EndHint();
     m_pendingStep = step;
-    if (!BuildDragImage(m_doc, m_host.Images(), m_pendingStep, m_dragImage))
+    if (!BuildDragImage(m_doc, Images(), m_pendingStep, m_dragImage))
         return;
     HoldSurface();
     DrawIfStale();

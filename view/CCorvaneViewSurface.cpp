@@ -71,6 +71,7 @@ void CCorvaneView::MarkStale() {
 
 void CCorvaneView::DrawIfStale() {
     FollowDevicePixelRatio();
+    FollowDeck();
     if (!m_stale || m_surface.IsNull())
         return;
     m_stale = false;
@@ -88,7 +89,7 @@ void CCorvaneView::OnDraw(platform::Surface& target) {
     platform::Surface* surface = buffer.GetSurface();
     if (surface == nullptr)
         return;
-    DrawTable(*surface, rect(), m_doc, m_host.Images());
+    DrawTable(*surface, rect(), m_doc, Images());
     buffer.Finish();
 }
 
@@ -106,9 +107,9 @@ void CCorvaneView::paintEvent(QPaintEvent* event) {
         const QRegion& region = event->region();
         if (region.rectCount() <= MOST_STRIPS_DRAWN_APART) {
             for (const QRect& r : region)
-                DrawTable(spare, r, m_doc, m_host.Images());
+                DrawTable(spare, r, m_doc, Images());
         } else {
-            DrawTable(spare, region.boundingRect(), m_doc, m_host.Images());
+            DrawTable(spare, region.boundingRect(), m_doc, Images());
         }
         shown = &spare;
     }
@@ -151,4 +152,18 @@ void CCorvaneView::FollowDevicePixelRatio() {
     m_surface = platform::Surface(width(), height(), ratio);
     m_hint.Discard();
     m_stale = true;
+}
+
+const CardImageSet& CCorvaneView::Images() const {
+    return m_deck.IsActive() ? m_deck.Images() : m_host.Images();
+}
+
+void CCorvaneView::FollowDeck() {
+    // A drag or a glide ends with the pictures it began with; the next paint catches up.
+    if (!m_dragImage.IsNull())
+        return;
+    if (m_deck.Follow(m_host.CardsLook(), m_host.Decks(), m_host.Images(), size())) {
+        m_hint.Discard();
+        m_stale = true;
+    }
 }

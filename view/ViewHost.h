@@ -4,9 +4,11 @@
 
 #include "game/AppRecord.h"
 #include "game/SoundId.h"
+#include "view/WindowDeck.h"
 
 class CCorvaneDoc;
 class CardImageSet;
+class DeckCache;
 struct UndoStep;
 namespace platform {
 class Surface;
@@ -25,6 +27,10 @@ class ViewHost {
     virtual const CardImageSet& Images() const = 0;
     // A view is shown at this device pixel ratio: the image set takes its pictures for it.
     virtual void UseDevicePixelRatio(double ratio) = 0;
+    // Cards fitted to each window, a card theme: while either is chosen, each view draws
+    // with a deck of its own from the cache. Without a cache every view shows Images().
+    virtual CardLook CardsLook() const { return {}; }
+    virtual DeckCache* Decks() { return nullptr; }
 
     // The main window's status pane. A view writes it only through CCorvaneView::SetStatus,
     // so that the screen reader hears every sentence shown there.

@@ -35,9 +35,10 @@ void BM_DrawLargeDeck(benchmark::State& state) {
     for (auto _ : state) {
         for (ArtSuit suit : SUITS)
             for (int rank = 1; rank <= 13; ++rank)
-                benchmark::DoNotOptimize(DrawFace(suit, rank, true, SuitInks::Classic, ratio));
-        benchmark::DoNotOptimize(DrawEmptyWorkspace(true, ratio));
-        benchmark::DoNotOptimize(DrawBack(1, true, ratio));
+                benchmark::DoNotOptimize(
+                    DrawFace(suit, rank, FaceSize(true), SuitInks::Classic, ratio));
+        benchmark::DoNotOptimize(DrawEmptyWorkspace(FaceSize(true), ratio));
+        benchmark::DoNotOptimize(DrawBack(1, FaceSize(true), ratio));
     }
     state.SetLabel("ratio " + std::to_string(ratio));
 }

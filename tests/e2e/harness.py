@@ -188,11 +188,13 @@ def numbers(value):
 class Session:
     """One X server, one temporary home, and the corvane runs played in it."""
 
-    def __init__(self, binary, name, scale=1):
+    def __init__(self, binary, name, scale=1, screen=None):
         self.binary = os.path.abspath(binary)
         self.name = name
         # QT_SCALE_FACTOR: the X screen grows with it, so the logical screen stays the same.
         self.scale = scale
+        # The X screen's size, when not the usual one grown with the scale.
+        self.screen = screen or (SCREEN_W * scale, SCREEN_H * scale)
         self.tmp = tempfile.mkdtemp(prefix=f"corvane-e2e-{name}-")
         self.home = os.path.join(self.tmp, "home")
         self.config = os.path.join(self.tmp, "config")
@@ -241,7 +243,7 @@ class Session:
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     f"{SCREEN_W * self.scale}x{SCREEN_H * self.scale}x24", "-nolisten", "tcp",
+                     f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
                      "-noreset"],
                     os.path.join(self.tmp, "xvfb.log"), pass_fds=(write_end,))
         os.close(write_end)

@@ -9,13 +9,15 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
+from cards import CARDS_SCENARIOS, CARDS_SCREENS  # noqa: E402
 from coach import COACH_SCENARIOS  # noqa: E402
 from durability import DURABILITY_SCENARIOS  # noqa: E402
 from harness import Fail, Session, Skip  # noqa: E402
 from installed import INSTALLED_SCENARIOS  # noqa: E402
 from scenarios import SCALES, SCENARIOS  # noqa: E402
 
-SCENARIOS = {**SCENARIOS, **DURABILITY_SCENARIOS, **INSTALLED_SCENARIOS, **COACH_SCENARIOS}
+SCENARIOS = {**SCENARIOS, **DURABILITY_SCENARIOS, **INSTALLED_SCENARIOS, **COACH_SCENARIOS,
+             **CARDS_SCENARIOS}
 SKIPPED = 77  # the return code the test registration reads as "skipped"
 
 
@@ -27,7 +29,7 @@ def main():
     # A terminated run still unwinds, so the session ends what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"FAIL {name}: terminated"))
     try:
-        with Session(binary, name, SCALES.get(name, 1)) as session:
+        with Session(binary, name, SCALES.get(name, 1), CARDS_SCREENS.get(name)) as session:
             SCENARIOS[name](session)
     except Fail as failure:
         print(f"FAIL {name}: {failure}")

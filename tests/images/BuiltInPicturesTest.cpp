@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "OutlineCheck.h"
 #include "view/CardImageSet.h"
 #include "view/ResourceImageSource.h"
 
@@ -72,25 +73,10 @@ TEST(BuiltInPicturesTest, EveryOutlineIsClosedWithWhiteInsideIt) {
         for (int number : PictureNumbers(base)) {
             std::unique_ptr<platform::Surface> image = source.LoadImage(number, 1.0);
             ASSERT_NE(image, nullptr) << number;
-            const int right = image->Width() - 1;
-            const int bottom = image->Height() - 1;
-            int openings = 0;
-            int touches = 0;
-            for (int y = 0; y <= bottom; ++y) {
-                for (int x = 0; x <= right; ++x) {
-                    const bool edge = x == 0 || y == 0 || x == right || y == bottom;
-                    const bool inside =
-                        !edge && (x == 1 || y == 1 || x == right - 1 || y == bottom - 1);
-                    const bool corner = (x == 1 || x == right - 1) && (y == 1 || y == bottom - 1);
-                    const platform::Rgb p = image->GetPixel(x, y);
-                    if ((edge || corner) && Brightness(p) > 150)
-                        ++openings;
-                    else if (inside && !corner && p != platform::MakeRgb(255, 255, 255))
-                        ++touches;
-                }
-            }
-            EXPECT_EQ(openings, 0) << number << ": outline pixels that are not dark";
-            EXPECT_EQ(touches, 0) << number << ": pixels next to the outline that are not white";
+            const OutlineFaults faults = CheckOutline(image->Image());
+            EXPECT_EQ(faults.openings, 0) << number << ": outline pixels that are not dark";
+            EXPECT_EQ(faults.touches, 0)
+                << number << ": pixels next to the outline that are not white";
         }
     }
 }

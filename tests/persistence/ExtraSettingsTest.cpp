@@ -25,6 +25,8 @@ TEST(ExtraSettingsTest, ChangedSettingsComeBackInANewRunAndStayWrittenOnceThere)
     changed.m_showVerdict = 0;
     changed.m_winnableOnly = 1;
     changed.m_fourColour = 1;
+    changed.m_fitCards = 1;
+    changed.m_cardTheme = "/usr/share/carddecks/svg-oxygen/oxygen.svgz";
     {
         ProfileStore store(file.Path());
         ASSERT_TRUE(persistence::WriteExtraSettings(store, changed));
@@ -38,7 +40,33 @@ TEST(ExtraSettingsTest, ChangedSettingsComeBackInANewRunAndStayWrittenOnceThere)
     ProfileStore store(file.Path());
     EXPECT_EQ(persistence::ReadExtraSettings(store), ExtraSettings{});
     EXPECT_EQ(file.Lines("EXTRAS"),
-              (std::vector<std::string>{"SHOW_VERDICT=1", "WINNABLE_ONLY=0", "FOUR_COLOUR=0"}));
+              (std::vector<std::string>{"SHOW_VERDICT=1", "WINNABLE_ONLY=0", "FOUR_COLOUR=0",
+                                        "FIT_CARDS=0", "CARD_THEME="}));
+}
+
+// A section written before the cards could fit the window or take a theme keeps its lines
+// while neither is chosen; once chosen, each stays written.
+TEST(ExtraSettingsTest, TheFitAndThemeKeysAreWrittenOnceChosen) {
+    ProfileFile file;
+    file.Write("[EXTRAS]\nSHOW_VERDICT=0\nWINNABLE_ONLY=0\nFOUR_COLOUR=0\n");
+    ExtraSettings extras;
+    extras.m_showVerdict = 0;
+    {
+        ProfileStore store(file.Path());
+        ASSERT_TRUE(persistence::WriteExtraSettings(store, extras));
+    }
+    EXPECT_EQ(file.Lines("EXTRAS"),
+              (std::vector<std::string>{"SHOW_VERDICT=0", "WINNABLE_ONLY=0", "FOUR_COLOUR=0"}));
+    extras.m_cardTheme = "/usr/share/aisleriot/cards/anglo.svgz";
+    {
+        ProfileStore store(file.Path());
+        ASSERT_TRUE(persistence::WriteExtraSettings(store, extras));
+    }
+    extras.m_cardTheme.clear();
+    ProfileStore store(file.Path());
+    ASSERT_TRUE(persistence::WriteExtraSettings(store, extras));
+    EXPECT_EQ(file.Lines("EXTRAS"), (std::vector<std::string>{"SHOW_VERDICT=0", "WINNABLE_ONLY=0",
+                                                              "FOUR_COLOUR=0", "CARD_THEME="}));
 }
 
 TEST(ExtraSettingsTest, AValueThatIsNoNumberReadsAsItsDefault) {

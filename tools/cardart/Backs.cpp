@@ -2,6 +2,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -186,12 +187,11 @@ void DrawMarbles(QPainter& painter, const QRectF& area) {
 
 // A close diagonal trellis inside a double rule, round a medallion: the old
 // pattern of card backs, in one ink.
-void DrawTraditional(QPainter& painter, const QRectF& area, const QColor& ink, bool large) {
+void DrawTraditional(QPainter& painter, const QRectF& area, const QColor& ink, int period) {
     painter.fillRect(area, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRect inner = area.toRect().adjusted(2, 2, -2, -2);
     painter.fillRect(inner, ink);
-    const int period = large ? 6 : 5;
     const QPoint centre = inner.center();
     painter.setClipRect(inner.adjusted(1, 1, -1, -1));
     painter.setPen(QPen(Qt::white, 1));
@@ -252,14 +252,17 @@ void DrawBubbles(QPainter& painter, const QRectF& area) {
 
 }  // namespace
 
-QImage DrawBack(int back, bool large, double ratio) {
-    const QSize size = FaceSize(large);
+QImage DrawBack(int back, QSize size, double ratio) {
     QImage image = NewPicture(size, ratio);
+    // The trellis of the small deck (5 pixels) up to the large deck's width, then grown.
+    const int width = size.width();
+    const int period = width < 71 ? 5 : static_cast<int>(std::lround(6.0 * width / 71));
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        // A white margin inside the edge, as printed backs have.
-        const int margin = large ? 3 : 2;
+        // A white margin inside the edge, as printed backs have: 2 pixels on the small
+        // deck, 3 on the large one.
+        const int margin = std::max(2, static_cast<int>(std::lround(3.0 * width / 71)));
         const QRectF area(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin);
         painter.setClipRect(area);
         switch (back) {
@@ -276,10 +279,10 @@ QImage DrawBack(int back, bool large, double ratio) {
                 DrawMarbles(painter, area);
                 break;
             case 5:
-                DrawTraditional(painter, area, QColor(30, 60, 160), large);
+                DrawTraditional(painter, area, QColor(30, 60, 160), period);
                 break;
             case 6:
-                DrawTraditional(painter, area, QColor(176, 24, 40), large);
+                DrawTraditional(painter, area, QColor(176, 24, 40), period);
                 break;
             case 7:
                 DrawBubbles(painter, area);

@@ -46,8 +46,8 @@ void DrawEdge(QImage& image) {
     FillPixel(image, right - 1, bottom - 1);
 }
 
-QImage DrawEmptyWorkspace(bool large, double ratio) {
-    QImage image = NewPicture(FaceSize(large), ratio);
+QImage DrawEmptyWorkspace(QSize size, double ratio) {
+    QImage image = NewPicture(size, ratio);
     DrawEdge(image);
     return image;
 }

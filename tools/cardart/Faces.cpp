@@ -1,6 +1,7 @@
 #include <QFont>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -44,6 +45,42 @@ const FaceLayout LARGE_LAYOUT = {7.3,
                                  30.0,
                                  QRectF(14.5, 9.5, 42.0, 77.0)};
 
+constexpr QSize SMALL_SIZE(47, 67);
+constexpr QSize LARGE_SIZE(71, 96);
+
+// A length between the small and the large deck's, by where size lies between theirs;
+// beyond the large deck, the large deck's length grown with the card.
+double Between(double small, double large, int size, int smallSize, int largeSize) {
+    if (size >= largeSize)
+        return large * size / largeSize;
+    const double t = std::max(0.0, double(size - smallSize) / (largeSize - smallSize));
+    return small + (large - small) * t;
+}
+
+FaceLayout LayoutFor(QSize size) {
+    if (size == SMALL_SIZE)
+        return SMALL_LAYOUT;
+    if (size == LARGE_SIZE)
+        return LARGE_LAYOUT;
+    const FaceLayout& s = SMALL_LAYOUT;
+    const FaceLayout& l = LARGE_LAYOUT;
+    auto x = [&](double small, double large) {
+        return Between(small, large, size.width(), SMALL_SIZE.width(), LARGE_SIZE.width());
+    };
+    auto y = [&](double small, double large) {
+        return Between(small, large, size.height(), SMALL_SIZE.height(), LARGE_SIZE.height());
+    };
+    auto rect = [&](const QRectF& small, const QRectF& large) {
+        return QRectF(x(small.left(), large.left()), y(small.top(), large.top()),
+                      x(small.width(), large.width()), y(small.height(), large.height()));
+    };
+    return {x(s.indexX, l.indexX),         y(s.indexTop, l.indexTop),
+            y(s.rankHeight, l.rankHeight), x(s.rankWidth, l.rankWidth),
+            y(s.indexPip, l.indexPip),     y(s.indexPipGap, l.indexPipGap),
+            rect(s.pipArea, l.pipArea),    y(s.pip, l.pip),
+            y(s.acePip, l.acePip),         rect(s.courtFrame, l.courtFrame)};
+}
+
 const char* RankText(int rank) {
     static const std::array<const char*, 13> TEXTS = {"A", "2", "3",  "4", "5", "6", "7",
                                                       "8", "9", "10", "J", "Q", "K"};
@@ -51,10 +88,8 @@ const char* RankText(int rank) {
 }
 
 QPainterPath RankPath(int rank, const FaceLayout& layout) {
-    QFont font("DejaVu Serif", 40, QFont::Bold);
-    font.setStretch(QFont::Condensed);
     QPainterPath text;
-    text.addText(0, 0, font, RankText(rank));
+    text.addText(0, 0, IndexFont(), RankText(rank));
     // Scale the letters to the index height; squeeze the widest ones to the column.
     const QRectF box = text.boundingRect();
     const double scaleY = layout.rankHeight / box.height();
@@ -179,12 +214,17 @@ void DrawAce(QPainter& painter, ArtSuit suit, SuitInks inks, const FaceLayout& l
 }  // namespace
 
 QSize FaceSize(bool large) {
-    return large ? QSize(71, 96) : QSize(47, 67);
+    return large ? LARGE_SIZE : SMALL_SIZE;
 }
 
-QImage DrawFace(ArtSuit suit, int rank, bool large, SuitInks inks, double ratio) {
-    const FaceLayout& layout = large ? LARGE_LAYOUT : SMALL_LAYOUT;
-    const QSize size = FaceSize(large);
+QFont IndexFont() {
+    QFont font("DejaVu Serif", 40, QFont::Bold);
+    font.setStretch(QFont::Condensed);
+    return font;
+}
+
+QImage DrawFace(ArtSuit suit, int rank, QSize size, SuitInks inks, double ratio) {
+    const FaceLayout layout = LayoutFor(size);
     QImage image = NewPicture(size, ratio);
     {
         QPainter painter(&image);

@@ -45,17 +45,18 @@ int main(int argc, char** argv) {
     for (double ratio : RATIOS) {
         for (bool large : {false, true}) {
             const int base = large ? 1000 : 500;
+            const QSize size = FaceSize(large);
             for (int suit = 0; suit < 4; ++suit)
                 for (int rank = 1; rank <= 13; ++rank)
-                    saved &= Save(DrawFace(SUITS[suit], rank, large, SuitInks::Classic, ratio),
+                    saved &= Save(DrawFace(SUITS[suit], rank, size, SuitInks::Classic, ratio),
                                   folder, base + suit * 13 + rank - 1);
             for (int suit : {1, 3})
                 for (int rank = 1; rank <= 13; ++rank)
-                    saved &= Save(DrawFace(SUITS[suit], rank, large, SuitInks::FourColour, ratio),
+                    saved &= Save(DrawFace(SUITS[suit], rank, size, SuitInks::FourColour, ratio),
                                   folder, base + FOUR_COLOUR_OFFSET + suit * 13 + rank - 1);
-            saved &= Save(DrawEmptyWorkspace(large, ratio), folder, base + 60);
+            saved &= Save(DrawEmptyWorkspace(size, ratio), folder, base + 60);
             for (int back = 1; back <= 7; ++back)
-                saved &= Save(DrawBack(back, large, ratio), folder, base + 60 + back);
+                saved &= Save(DrawBack(back, size, ratio), folder, base + 60 + back);
         }
     }
     if (!saved) {

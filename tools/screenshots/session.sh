@@ -4,6 +4,7 @@
 #   start_corvane PROGRAM SCALE PROFILE   the profile's text; exports DISPLAY, sets MAIN_WINDOW;
 #                                         a script's own prepare_data, when it has one, is
 #                                         called with the data folder before the program runs
+#                                         (SCREEN=WxH, when set, is the X screen's size)
 #   new_game_by_number NUMBER             File, New Game (by Number), typed as a player would
 #   stop_corvane
 WORK=$(mktemp -d /tmp/corvane-screenshot.XXXXXX)
@@ -23,7 +24,8 @@ start_corvane() {
         [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ] && break
     done
     export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 "${SCREEN:-$((1024 * scale))x$((768 * scale))}x24" -nolisten tcp \
+        >/dev/null 2>&1 &
     XVFB_PID=$!
     sleep 1
     rm -rf "$WORK/cfg" "$WORK/run" "$WORK/data"
@@ -31,7 +33,8 @@ start_corvane() {
     printf '%s\n' "$profile" >"$WORK/cfg/Corvane/Corvane.ini"
     if declare -F prepare_data >/dev/null; then prepare_data "$WORK/data"; fi
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME="$WORK/cfg" \
-        XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" "$program" >/dev/null 2>&1 &
+        XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" XDG_CACHE_HOME="$WORK/cache" \
+        "$program" >/dev/null 2>&1 &
     APP_PID=$!
     MAIN_WINDOW=$(xdotool search --sync --name '^Corvane Solitaire' | head -1)
 }
