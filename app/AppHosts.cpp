@@ -4,6 +4,7 @@
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
 #include "app/JournalKeeper.h"
+#include "app/StatusSentences.h"
 #include "persistence/GameLogRecorder.h"
 #include "verdict/SolverService.h"
 
@@ -34,5 +35,5 @@ std::string CCorvaneApp::RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep
 
 void CCorvaneApp::SetStatusText(const std::string& text) {
     if (m_frame)
-        m_frame->SetStatusText(QString::fromStdString(text));
+        m_frame->SetStatusText(ShownStatus(text));
 }

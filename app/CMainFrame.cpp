@@ -15,6 +15,7 @@
 #include "app/MainFrameHost.h"
 #include "app/MainMenus.h"
 #include "app/MdiConventions.h"
+#include "app/StatusSentences.h"
 #include "app/WindowListMenu.h"
 #include "game/CCorvaneDoc.h"
 #include "verdict/SolverService.h"
@@ -47,7 +48,7 @@ bool CMainFrame::OnCreate() {
     for (QMenu* menu : m_menus->TopMenus()) {
         // The idle text comes back when a menu closes.
         connect(menu, &QMenu::aboutToHide, this,
-                [this] { SetStatusText(QString::fromUtf8(READY_TEXT)); });
+                [this] { SetStatusText(ShownStatus(READY_TEXT)); });
     }
     new WindowListMenu(*m_menus->WindowMenu(), *m_mdiArea, *this);
     m_toolBar = BuildToolBar(*this, m_router, *this);
@@ -60,7 +61,7 @@ bool CMainFrame::OnCreate() {
 }
 
 void CMainFrame::CreateStatusBar() {
-    m_statusPane = new QLabel(QString::fromUtf8(READY_TEXT));
+    m_statusPane = new QLabel(ShownStatus(READY_TEXT));
     m_statusPane->setObjectName(QStringLiteral("statusPane"));
     m_statusPane->setTextInteractionFlags(Qt::NoTextInteraction);
     statusBar()->addWidget(m_statusPane, 1);
@@ -89,7 +90,7 @@ bool CMainFrame::event(QEvent* event) {
         // idle text is back.
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (tip.isEmpty() && !QApplication::activePopupWidget())
-            SetStatusText(QString::fromUtf8(READY_TEXT));
+            SetStatusText(ShownStatus(READY_TEXT));
         else
             SetStatusText(tip);
         return true;

@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "app/CommandContext.h"
 #include "app/CommandIds.h"
@@ -43,13 +44,13 @@ constexpr bool GAME_ONLY = true;
 constexpr bool CHECK = true;
 
 const MenuPlace MENUS[] = {
-    {Menu::File, "&File", std::nullopt},
-    {Menu::Edit, "&Edit", std::nullopt, GAME_ONLY},
-    {Menu::Options, "&Options", std::nullopt, GAME_ONLY},
-    {Menu::WonGames, "&Won Games", Menu::Options},
-    {Menu::CardBack, "Select &Card Back", Menu::Options, false, SEP},
-    {Menu::Window, "&Window", std::nullopt, GAME_ONLY},
-    {Menu::Help, "&Help", std::nullopt},
+    {Menu::File, QT_TRANSLATE_NOOP("Menu", "&File"), std::nullopt},
+    {Menu::Edit, QT_TRANSLATE_NOOP("Menu", "&Edit"), std::nullopt, GAME_ONLY},
+    {Menu::Options, QT_TRANSLATE_NOOP("Menu", "&Options"), std::nullopt, GAME_ONLY},
+    {Menu::WonGames, QT_TRANSLATE_NOOP("Menu", "&Won Games"), Menu::Options},
+    {Menu::CardBack, QT_TRANSLATE_NOOP("Menu", "Select &Card Back"), Menu::Options, false, SEP},
+    {Menu::Window, QT_TRANSLATE_NOOP("Menu", "&Window"), std::nullopt, GAME_ONLY},
+    {Menu::Help, QT_TRANSLATE_NOOP("Menu", "&Help"), std::nullopt},
 };
 
 QKeySequence Key(QKeyCombination key) {
@@ -91,139 +92,177 @@ CommandRow CardBackRow(int id, const char* text, const char* prompt) {
 // clang-format off
 const std::vector<CommandRow>& Rows() {
     static const std::vector<CommandRow> rows{
-        {cmd::NewGame, Menu::File, false, false, "&New Game", "&New Game (Random Deck)",
-         "Start a new game", {Key(Qt::CTRL | Qt::Key_N)}, false,
+        {cmd::NewGame, Menu::File, false, false, QT_TRANSLATE_NOOP("Menu", "&New Game"),
+         QT_TRANSLATE_NOOP("Menu", "&New Game (Random Deck)"),
+         QT_TRANSLATE_NOOP("Menu", "Start a new game"), {Key(Qt::CTRL | Qt::Key_N)}, false,
          [](Context& c) { c.NewGame(); }, Always, FIXED},
-        {cmd::NewGameByNumber, Menu::File, false, false, "New Game (by Number)", nullptr,
+        {cmd::NewGameByNumber, Menu::File, false, false,
+         QT_TRANSLATE_NOOP("Menu", "New Game (by Number)"), nullptr,
          "", {Key(Qt::CTRL | Qt::Key_G)}, false,
          [](Context& c) { c.NewGameByNumber(); }, Always, FIXED},
-        {cmd::AbortGame, Menu::File, false, GAME_ONLY, "&Abort This Game...", nullptr,
-         "Abort this game", {Key(Qt::CTRL | Qt::Key_W)}, false,
+        {cmd::AbortGame, Menu::File, false, GAME_ONLY,
+         QT_TRANSLATE_NOOP("Menu", "&Abort This Game..."), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Abort this game"), {Key(Qt::CTRL | Qt::Key_W)}, false,
          [](Context& c) { c.AbortActiveGame(); }, WithGame, ACTIVE_GAME},
-        {cmd::StartGameOver, Menu::File, false, GAME_ONLY, "&Start Game Over", nullptr,
-         "Reset the current game back to the beginning", {}, false,
+        {cmd::StartGameOver, Menu::File, false, GAME_ONLY,
+         QT_TRANSLATE_NOOP("Menu", "&Start Game Over"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Reset the current game back to the beginning"), {}, false,
          [](Context& c) { c.ShownActiveView()->OnStartOver(); }, WithGame, ACTIVE_GAME},
-        {cmd::ShowScoreHistory, Menu::File, SEP, false, "Show Score &History...", nullptr,
-         "Show the score history", {}, false,
+        {cmd::ShowScoreHistory, Menu::File, SEP, false,
+         QT_TRANSLATE_NOOP("Menu", "Show Score &History..."), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Show the score history"), {}, false,
          [](Context& c) { c.ShowScoreHistory(); }, Always, FIXED},
-        {cmd::ClearScoreHistory, Menu::File, false, false, "&Clear Score History...", nullptr,
-         "Clear the score history", {}, false,
+        {cmd::ClearScoreHistory, Menu::File, false, false,
+         QT_TRANSLATE_NOOP("Menu", "&Clear Score History..."), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Clear the score history"), {}, false,
          [](Context& c) { c.ClearScoreHistory(); }, Always, FIXED},
-        {cmd::Exit, Menu::File, SEP, false, "E&xit", nullptr,
-         "Quit the application; all games are automatically saved",
+        {cmd::Exit, Menu::File, SEP, false, QT_TRANSLATE_NOOP("Menu", "E&xit"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Quit the application; all games are automatically saved"),
          // Qt does not give this key on every platform, so the program binds it.
          {Key(Qt::ALT | Qt::Key_F4)}, false,
          [](Context& c) { c.Exit(); }, Always, FIXED},
 
-        {cmd::Undo, Menu::Edit, false, false, "&Undo Move", nullptr, "Undo move",
+        {cmd::Undo, Menu::Edit, false, false, QT_TRANSLATE_NOOP("Menu", "&Undo Move"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Undo move"),
          {Key(Qt::CTRL | Qt::Key_Z), Key(Qt::ALT | Qt::Key_Backspace)}, false,
          [](Context& c) { c.ShownActiveView()->OnEditUndo(); },
          [](const Context& c) { return StepState(c, &CCorvaneDoc::CanUndo); },
          ACTIVE_GAME | HISTORY | DRAG},
-        {cmd::Redo, Menu::Edit, false, false, "&Redo Move", nullptr, "Redo move",
+        {cmd::Redo, Menu::Edit, false, false, QT_TRANSLATE_NOOP("Menu", "&Redo Move"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Redo move"),
          {Key(Qt::CTRL | Qt::Key_A)}, false,
          [](Context& c) { c.ShownActiveView()->OnEditRedo(); },
          [](const Context& c) { return StepState(c, &CCorvaneDoc::CanRedo); },
          ACTIVE_GAME | HISTORY | DRAG},
-        {cmd::Hint, Menu::Edit, SEP, false, "&Hint", nullptr,
-         "Show the next move of a winning line", {Key(Qt::Key_H)}, false,
+        {cmd::Hint, Menu::Edit, SEP, false, QT_TRANSLATE_NOOP("Menu", "&Hint"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Show the next move of a winning line"), {Key(Qt::Key_H)}, false,
          [](Context& c) { c.ShowHint(); },
          WithSolver,
          ACTIVE_GAME | DRAG},
-        {cmd::UndoToWinnable, Menu::Edit, SEP, false, "Undo to &Last Winnable Position", nullptr,
-         "Undo the moves back to just before the one that lost the game",
+        {cmd::UndoToWinnable, Menu::Edit, SEP, false,
+         QT_TRANSLATE_NOOP("Menu", "Undo to &Last Winnable Position"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Undo the moves back to just before the one that lost the game"),
          {Key(Qt::CTRL | Qt::Key_L)}, false,
          [](Context& c) { UndoToWinnable(*c.ShownActiveView(), *c.ActiveSolver()); },
          [](const Context& c) {
              return StateOf(CanUndoToWinnable(c.ActiveView(), c.ActiveSolver()), false);
          },
          ACTIVE_GAME | HISTORY | DRAG | VERDICT},
-        {cmd::ShowMe, Menu::Edit, false, false, "Show &Me", nullptr,
-         "Play the rest of a winning line, a move at a time; any key stops it",
+        {cmd::ShowMe, Menu::Edit, false, false, QT_TRANSLATE_NOOP("Menu", "Show &Me"), nullptr,
+         QT_TRANSLATE_NOOP("Menu",
+             "Play the rest of a winning line, a move at a time; any key stops it"),
          {Key(Qt::CTRL | Qt::Key_M)}, false, [](Context& c) { c.ShowMe(); },
          WithSolver,
          ACTIVE_GAME | DRAG},
 
-        {cmd::AutoPlay, Menu::Options, false, false, "&Auto Play", nullptr,
-         "Toggle automatic card movement on/off", {}, CHECK,
+        {cmd::AutoPlay, Menu::Options, false, false,
+         QT_TRANSLATE_NOOP("Menu", "&Auto Play"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Toggle automatic card movement on/off"), {}, CHECK,
          [](Context& c) { c.ToggleSetting(&AppRecord::m_autoPlay); },
          [](const Context& c) { return StateOf(true, c.Record().m_autoPlay != 0); }, SETTINGS},
-        {cmd::AutoPlayAnimation, Menu::Options, false, false, "Auto &Play Animation", nullptr,
-         "Auto play movement animation toggle (turn off for slow systems)", {}, CHECK,
+        {cmd::AutoPlayAnimation, Menu::Options, false, false,
+         QT_TRANSLATE_NOOP("Menu", "Auto &Play Animation"), nullptr,
+         QT_TRANSLATE_NOOP("Menu",
+             "Auto play movement animation toggle (turn off for slow systems)"), {}, CHECK,
          [](Context& c) { c.ToggleSetting(&AppRecord::m_autoPlayAnim); },
          [](const Context& c) { return StateOf(c.ActiveView(), c.Record().m_autoPlayAnim != 0); },
          ACTIVE_GAME | SETTINGS},
-        {cmd::Sound, Menu::Options, false, false, "&Sound", nullptr,
-         "Toggle game sound on/off", {}, CHECK,
+        {cmd::Sound, Menu::Options, false, false, QT_TRANSLATE_NOOP("Menu", "&Sound"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Toggle game sound on/off"), {}, CHECK,
          [](Context& c) { c.ToggleSetting(&AppRecord::m_sound); },
          [](const Context& c) { return StateOf(true, c.Record().m_sound != 0); }, SETTINGS},
-        WonGameRow<WonGameAction::KeepUntilExit>(cmd::KeepUntilExit, "&Keep Until Exit",
-            "Keeps won games around until program exit"),
-        WonGameRow<WonGameAction::Close>(cmd::AutoClose, "&Auto Close",
-            "Automatically close a game that has been won"),
-        WonGameRow<WonGameAction::CloseAndBeginNew>(cmd::CloseAndBeginNew, "&Close and Begin New",
-            "Automatically close a won game and begin a new game"),
-        DeckRow<0>(cmd::SmallDeck, SEP, "S&mall Deck", "Use small card images"),
-        DeckRow<1>(cmd::LargeDeck, false, "&Large Deck",
-            "Use large card images (for resolutions 800x600 and up)"),
-        CardBackRow<0>(cmd::BackCorvane, "&Corvane",
-            "Corvane card back (try at different times of day!)"),
-        CardBackRow<5>(cmd::BackTraditional1, "Traditional &1", "A traditional card back"),
-        CardBackRow<6>(cmd::BackTraditional2, "Traditional &2", "A traditional card back"),
-        CardBackRow<4>(cmd::BackMarbles, "&Marbles", "A card back of marbles"),
-        CardBackRow<7>(cmd::BackBubbles, "&Bubbles", "A card back with dark bubbles"),
-        {cmd::ShowVerdict, Menu::Options, SEP, false, "Show &Verdict", nullptr,
-         "Show in the status bar whether the game can still be won", {}, CHECK,
+        WonGameRow<WonGameAction::KeepUntilExit>(cmd::KeepUntilExit,
+            QT_TRANSLATE_NOOP("Menu", "&Keep Until Exit"),
+            QT_TRANSLATE_NOOP("Menu", "Keeps won games around until program exit")),
+        WonGameRow<WonGameAction::Close>(cmd::AutoClose, QT_TRANSLATE_NOOP("Menu", "&Auto Close"),
+            QT_TRANSLATE_NOOP("Menu", "Automatically close a game that has been won")),
+        WonGameRow<WonGameAction::CloseAndBeginNew>(cmd::CloseAndBeginNew,
+            QT_TRANSLATE_NOOP("Menu", "&Close and Begin New"),
+            QT_TRANSLATE_NOOP("Menu", "Automatically close a won game and begin a new game")),
+        DeckRow<0>(cmd::SmallDeck, SEP, QT_TRANSLATE_NOOP("Menu", "S&mall Deck"),
+            QT_TRANSLATE_NOOP("Menu", "Use small card images")),
+        DeckRow<1>(cmd::LargeDeck, false, QT_TRANSLATE_NOOP("Menu", "&Large Deck"),
+            QT_TRANSLATE_NOOP("Menu", "Use large card images (for resolutions 800x600 and up)")),
+        CardBackRow<0>(cmd::BackCorvane, QT_TRANSLATE_NOOP("Menu", "&Corvane"),
+            QT_TRANSLATE_NOOP("Menu", "Corvane card back (try at different times of day!)")),
+        CardBackRow<5>(cmd::BackTraditional1, QT_TRANSLATE_NOOP("Menu", "Traditional &1"),
+            QT_TRANSLATE_NOOP("Menu", "A traditional card back")),
+        CardBackRow<6>(cmd::BackTraditional2, QT_TRANSLATE_NOOP("Menu", "Traditional &2"),
+            QT_TRANSLATE_NOOP("Menu", "A traditional card back")),
+        CardBackRow<4>(cmd::BackMarbles, QT_TRANSLATE_NOOP("Menu", "&Marbles"),
+            QT_TRANSLATE_NOOP("Menu", "A card back of marbles")),
+        CardBackRow<7>(cmd::BackBubbles, QT_TRANSLATE_NOOP("Menu", "&Bubbles"),
+            QT_TRANSLATE_NOOP("Menu", "A card back with dark bubbles")),
+        {cmd::ShowVerdict, Menu::Options, SEP, false,
+         QT_TRANSLATE_NOOP("Menu", "Show &Verdict"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Show in the status bar whether the game can still be won"),
+         {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_showVerdict); },
          [](const Context& c) { return StateOf(true, c.Extras().m_showVerdict != 0); }, SETTINGS},
-        {cmd::WinnableOnly, Menu::Options, false, false, "&Deal Winnable Games Only", nullptr,
-         "Deal only games the solver has proven winnable", {}, CHECK,
+        {cmd::WinnableOnly, Menu::Options, false, false,
+         QT_TRANSLATE_NOOP("Menu", "&Deal Winnable Games Only"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Deal only games the solver has proven winnable"), {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_winnableOnly); },
          [](const Context& c) { return StateOf(true, c.Extras().m_winnableOnly != 0); },
          SETTINGS},
-        {cmd::FourColourDeck, Menu::Options, false, false, "&Four-Colour Deck", nullptr,
-         "Draw Diamonds in blue and Clubs in green", {}, CHECK,
+        {cmd::FourColourDeck, Menu::Options, false, false,
+         QT_TRANSLATE_NOOP("Menu", "&Four-Colour Deck"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Draw Diamonds in blue and Clubs in green"), {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_fourColour); },
          // Only the built-in pictures come in four colours.
          [](const Context& c) {
              return StateOf(c.ActiveView() && c.BuiltInCardTheme(), c.Extras().m_fourColour != 0);
          },
          ACTIVE_GAME | SETTINGS},
-        {cmd::WarnLosingMoves, Menu::Options, SEP, false, "Warn &Before Losing Moves", nullptr,
-         "Refuse once a move that would lose a game that can still be won", {}, CHECK,
+        {cmd::WarnLosingMoves, Menu::Options, SEP, false,
+         QT_TRANSLATE_NOOP("Menu", "Warn &Before Losing Moves"), nullptr,
+         QT_TRANSLATE_NOOP("Menu",
+             "Refuse once a move that would lose a game that can still be won"),
+         {}, CHECK,
          [](Context& c) { c.ToggleExtra(&persistence::ExtraSettings::m_warnLosing); },
          [](const Context& c) { return StateOf(true, c.Extras().m_warnLosing != 0); }, SETTINGS},
-        {cmd::FitCards, Menu::Options, SEP, false, "F&it Cards to Window", nullptr,
-         "Size the cards of each game window to fill it", {}, CHECK,
+        {cmd::FitCards, Menu::Options, SEP, false,
+         QT_TRANSLATE_NOOP("Menu", "F&it Cards to Window"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Size the cards of each game window to fill it"), {}, CHECK,
          [](Context& c) { c.ToggleFitCards(); },
          [](const Context& c) { return StateOf(true, c.FitsCards()); }, SETTINGS},
-        {cmd::CardTheme, Menu::Options, false, false, "Card &Theme...", nullptr,
-         "Draw the cards in one of the card themes installed on the desktop", {}, false,
+        {cmd::CardTheme, Menu::Options, false, false, QT_TRANSLATE_NOOP("Menu", "Card &Theme..."),
+         nullptr,
+         QT_TRANSLATE_NOOP("Menu",
+             "Draw the cards in one of the card themes installed on the desktop"),
+         {}, false,
          [](Context& c) { c.ChooseCardTheme(); }, Always, FIXED},
 
-        {cmd::Cascade, Menu::Window, false, false, "&Cascade", nullptr,
-         "Arrange windows so they overlap", {}, false,
+        {cmd::Cascade, Menu::Window, false, false, QT_TRANSLATE_NOOP("Menu", "&Cascade"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Arrange windows so they overlap"), {}, false,
          [](Context& c) { c.ArrangeGameWindows(Context::Arrangement::Cascade); }, WithAnyGame,
          ACTIVE_GAME},
-        {cmd::Tile, Menu::Window, false, false, "&Tile", nullptr,
-         "Arrange windows as non-overlapping tiles", {}, false,
+        {cmd::Tile, Menu::Window, false, false, QT_TRANSLATE_NOOP("Menu", "&Tile"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Arrange windows as non-overlapping tiles"), {}, false,
          [](Context& c) { c.ArrangeGameWindows(Context::Arrangement::Tile); }, WithAnyGame,
          ACTIVE_GAME},
-        {cmd::ArrangeIcons, Menu::Window, false, false, "&Arrange Icons", nullptr,
-         "Arrange icons at the bottom of the window", {}, false,
+        {cmd::ArrangeIcons, Menu::Window, false, false,
+         QT_TRANSLATE_NOOP("Menu", "&Arrange Icons"), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Arrange icons at the bottom of the window"), {}, false,
          [](Context& c) { c.ArrangeGameWindows(Context::Arrangement::Icons); }, WithAnyGame,
          ACTIVE_GAME},
 
-        {cmd::HelpContents, Menu::Help, false, false, "&Contents...", nullptr,
-         "Show Help file contents", {}, false,
+        {cmd::HelpContents, Menu::Help, false, false,
+         QT_TRANSLATE_NOOP("Menu", "&Contents..."), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Show Help file contents"), {}, false,
          [](Context& c) { c.ShowHelp(Context::HelpPage::Contents); }, Always, FIXED},
-        {cmd::HowToPlay, Menu::Help, false, false, "How To &Play...", nullptr,
-         "Instructions on how to play Corvane", {}, false,
+        {cmd::HowToPlay, Menu::Help, false, false,
+         QT_TRANSLATE_NOOP("Menu", "How To &Play..."), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Instructions on how to play Corvane"), {}, false,
          [](Context& c) { c.ShowHelp(Context::HelpPage::HowToPlay); }, Always, FIXED},
-        {cmd::About, Menu::Help, SEP, false, "&About Corvane...", nullptr, "About Corvane", {},
+        {cmd::About, Menu::Help, SEP, false,
+         QT_TRANSLATE_NOOP("Menu", "&About Corvane..."), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "About Corvane"), {},
          false, [](Context& c) { c.ShowAbout(); }, Always, FIXED},
-        {cmd::ShowStatistics, Menu::Help, SEP, false, "&Statistics...", nullptr,
-         "Show the log of every game with its statistics and charts", {}, false,
+        {cmd::ShowStatistics, Menu::Help, SEP, false,
+         QT_TRANSLATE_NOOP("Menu", "&Statistics..."), nullptr,
+         QT_TRANSLATE_NOOP("Menu", "Show the log of every game with its statistics and charts"),
+             {}, false,
          [](Context& c) { c.ShowStatistics(); }, Always, FIXED},
     };
     return rows;
@@ -231,6 +270,8 @@ const std::vector<CommandRow>& Rows() {
 // clang-format on
 
 }  // namespace
+
+const char* const ACTIVATE_WINDOW_PROMPT = QT_TRANSLATE_NOOP("Menu", "Activate this window");
 
 std::span<const MenuPlace> MenuPlaces() {
     return MENUS;
@@ -249,14 +290,23 @@ const CommandRow* FindCommand(int id) {
 }
 
 QString MenuText(const CommandRow& row, bool gameMenus) {
-    return QString::fromUtf8(!gameMenus && row.m_noGameText ? row.m_noGameText : row.m_text);
+    return QCoreApplication::translate(
+        "Menu", !gameMenus && row.m_noGameText ? row.m_noGameText : row.m_text);
+}
+
+QString MenuTitle(const MenuPlace& place) {
+    return QCoreApplication::translate("Menu", place.m_title);
+}
+
+QString PromptText(const CommandRow& row) {
+    return QCoreApplication::translate("Menu", row.m_prompt);
 }
 
 void AddCommands(platform::CommandRouter& router, CommandContext& context) {
     for (const CommandRow& row : Rows()) {
         platform::CommandSpec spec;
         spec.m_text = MenuText(row, true);
-        spec.m_prompt = QString::fromUtf8(row.m_prompt);
+        spec.m_prompt = PromptText(row);
         spec.m_keys = QList<QKeySequence>(row.m_keys.begin(), row.m_keys.end());
         spec.m_checkable = row.m_checkable;
         spec.m_run = [&context, run = row.m_run] { run(context); };

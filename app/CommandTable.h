@@ -55,11 +55,14 @@ std::span<const MenuPlace> MenuPlaces();
 std::span<const CommandRow> CommandTable();
 const CommandRow* FindCommand(int id);
 
-// The item's text in the menus for a game, or in those while no game is open.
+// The texts as shown, in the language installed: the item's text in the menus for a game,
+// or in those while no game is open; a menu's title; the item's status-line prompt.
 QString MenuText(const CommandRow& row, bool gameMenus);
+QString MenuTitle(const MenuPlace& place);
+QString PromptText(const CommandRow& row);
 
 // Adds every command of the table to the router, each running through the context.
 void AddCommands(platform::CommandRouter& router, CommandContext& context);
 
 constexpr const char* READY_TEXT = "Ready";
-constexpr const char* ACTIVATE_WINDOW_PROMPT = "Activate this window";
+extern const char* const ACTIVATE_WINDOW_PROMPT;  // translated under "Menu"

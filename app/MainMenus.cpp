@@ -51,7 +51,7 @@ std::vector<QMenu*> MainMenus::Build(bool gameMenus) {
         if (QMenu* existing = built[menu])
             return existing;
         const MenuPlace& place = PlaceOf(menu);
-        const QString title = QString::fromUtf8(place.m_title);
+        const QString title = MenuTitle(place);
         QMenu* made = nullptr;
         if (place.m_parent) {
             QMenu* parent = self(*place.m_parent, self);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "app/CChildFrame.h"
@@ -43,13 +44,13 @@ void WindowListMenu::Rebuild() {
             m_menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(TitleOf(*frame)));
         action->setCheckable(true);
         action->setChecked(frame == active);
-        action->setStatusTip(QString::fromUtf8(ACTIVATE_WINDOW_PROMPT));
+        action->setStatusTip(QCoreApplication::translate("Menu", ACTIVATE_WINDOW_PROMPT));
         connect(action, &QAction::triggered, this, [this, frame] { Activate(frame); });
         m_listed.push_back(action);
     }
     if (frames.size() > LISTED_WINDOWS) {
-        QAction* more = m_menu.addAction(QStringLiteral("&More Windows..."));
-        more->setStatusTip(QString::fromUtf8(ACTIVATE_WINDOW_PROMPT));
+        QAction* more = m_menu.addAction(QCoreApplication::translate("Menu", "&More Windows..."));
+        more->setStatusTip(QCoreApplication::translate("Menu", ACTIVATE_WINDOW_PROMPT));
         connect(more, &QAction::triggered, this, [this] { ChooseFromAll(); });
         m_listed.push_back(more);
     }

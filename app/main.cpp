@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include "app/AppEnvironment.h"
@@ -8,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/ExitAfterFirstPaint.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
 #include "platform/AppId.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
@@ -22,6 +24,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("corvane"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QLatin1String(platform::APP_ID));
+    // Before any window: the menus take their texts in the language installed when made.
+    AppTranslations translations;
+    translations.Install(QLocale::system().uiLanguages());
 
     // A second copy on the same profile hands over to the first before it reads anything.
     SingleInstance instance(platform::ProfileStore::DefaultPath(),

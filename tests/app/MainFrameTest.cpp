@@ -16,6 +16,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/Translations.h"
 #include "game/CCorvaneDoc.h"
 
 namespace {
@@ -176,14 +177,23 @@ void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& where,
     }
 }
 
+// In English and in every language shipped.
 TEST_F(MainFrameTest, EveryMenuGivesEachItemALetterOfItsOwn) {
-    StartWithoutAutoPlay();
-    for (bool withGame : {false, true}) {
-        if (withGame)
-            Run(cmd::NewGame);
-        std::set<const QAction*> seen;
-        ExpectOwnMnemonics(app->MainFrame()->menuBar()->actions(), QStringLiteral("menu bar"),
-                           seen);
+    AppTranslations translations;
+    for (const QString& language : QStringList{QStringLiteral("en")} + ShippedLanguages()) {
+        translations.Install({language});
+        StartWithoutAutoPlay();
+        for (bool withGame : {false, true}) {
+            // Ten games: the Window menu lists nine by number and "More Windows...".
+            for (int i = 0; withGame && i < 10; ++i)
+                Run(cmd::NewGame);
+            for (QAction* top : app->MainFrame()->menuBar()->actions())
+                emit top->menu()->aboutToShow();
+            std::set<const QAction*> seen;
+            ExpectOwnMnemonics(app->MainFrame()->menuBar()->actions(),
+                               language + QStringLiteral(" menu bar"), seen);
+        }
+        Finish();
     }
 }
 
