@@ -40,6 +40,10 @@ desktop-file-validate "$ROOT"/usr/share/applications/*.desktop || fail "desktop-
 for page in "$ROOT"/usr/share/man/man6/*.6.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+    # Every file or folder of the system the page names is one the package holds.
+    for named in $(MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | grep -o '/usr/[A-Za-z0-9/._-]*'); do
+        [ -e "$ROOT$named" ] || fail "$(basename "$page") names $named, which the package lacks"
+    done
 done
 
 # Deal 1 is winnable; two threads decide three deals.
