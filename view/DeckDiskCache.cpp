@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "CardArt.h"
-#include "game/solver/KeyHash.h"
+#include "platform/core/ByteHash.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int HEADER_INTS = 4;  // width, height, ratio in thousandths, pictures
 
 // A fast 64-bit check of the whole file but its last 8 bytes, where it is kept.
 quint64 Checksum(const char* data, qsizetype size) {
-    return solver::HashOf(reinterpret_cast<const uint8_t*>(data), static_cast<int>(size));
+    return platform::HashOf(reinterpret_cast<const uint8_t*>(data), static_cast<int>(size));
 }
 
 int RatioThousandths(double ratio) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/solver/KeyHash.h"
 #include "game/solver/ParBound.h"
+#include "platform/core/ByteHash.h"
 
 namespace solver {
 
@@ -56,7 +56,7 @@ uint32_t ParSearcher::Find(const Key& key, bool& fresh) {
     if (m_nodes.size() * 2 >= m_table.size())
         Grow();
     const size_t mask = m_table.size() - 1;
-    const uint64_t hash = HashOf(key.bytes.data(), key.length);
+    const uint64_t hash = platform::HashOf(key.bytes.data(), key.length);
     const uint64_t tag = hash >> 32;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const uint64_t entry = m_table[slot];
@@ -86,7 +86,7 @@ void ParSearcher::Grow() {
     const size_t mask = table.size() - 1;
     for (uint32_t i = 0; i < m_nodes.size(); ++i) {
         const Node& node = m_nodes[i];
-        const uint64_t hash = HashOf(&m_keys[node.offset], node.length);
+        const uint64_t hash = platform::HashOf(&m_keys[node.offset], node.length);
         size_t slot = hash & mask;
         while (table[slot] != 0)
             slot = (slot + 1) & mask;

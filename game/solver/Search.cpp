@@ -1,7 +1,7 @@
 // Best-first search with a transposition table over canonical keys.
 #include "game/solver/Search.h"
 
-#include "game/solver/KeyHash.h"
+#include "platform/core/ByteHash.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,7 +94,7 @@ uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth, Card movin
     if (m_nodes.size() * 2 >= m_table.size())
         Grow();
     const size_t mask = m_table.size() - 1;
-    const uint64_t hash = HashOf(key.bytes.data(), key.length);
+    const uint64_t hash = platform::HashOf(key.bytes.data(), key.length);
     const uint64_t tag = hash >> 32;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const uint64_t entry = m_table[slot];
@@ -121,7 +121,7 @@ void Searcher::Grow() {
     const size_t mask = table.size() - 1;
     for (uint32_t i = 0; i < m_nodes.size(); ++i) {
         const Node& node = m_nodes[i];
-        const uint64_t hash = HashOf(&m_keys[node.offset], node.length);
+        const uint64_t hash = platform::HashOf(&m_keys[node.offset], node.length);
         size_t slot = hash & mask;
         while (table[slot] != 0)
             slot = (slot + 1) & mask;

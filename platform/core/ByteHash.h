@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-namespace solver {
+namespace platform {
 
-// A hash of a key's bytes for the searches' open-addressing tables: a word at a time, mixed.
+// A fast hash of a run of bytes, a word at a time, mixed: for the solver's open-addressing
+// tables and the checks of files kept on disk. Not for anything an adversary chooses.
 inline uint64_t HashOf(const uint8_t* bytes, int length) {
     uint64_t hash = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(length);
     int i = 0;
@@ -21,4 +22,4 @@ inline uint64_t HashOf(const uint8_t* bytes, int length) {
     return hash ^ (hash >> 29);
 }
 
-}  // namespace solver
+}  // namespace platform
