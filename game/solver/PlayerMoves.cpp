@@ -5,28 +5,13 @@ namespace solver {
 
 void Position::PlayerMoves(std::vector<Move>& out) const {
     out.clear();
-    // The column each card lies on top of, by card: the only column a card can go onto.
-    std::array<int8_t, DECK + 2> topColumn;
-    topColumn.fill(-1);
-    int emptyColumn = -1;
-    for (int c = COLUMN_COUNT - 1; c >= 0; --c) {
-        if (m_length[c] == 0)
-            emptyColumn = FIRST_COLUMN + c;
-        else
-            topColumn[m_column[c][m_length[c] - 1]] = static_cast<int8_t>(FIRST_COLUMN + c);
-    }
-    int emptyWorkspace = -1;
-    for (int w = WORKSPACE_COUNT - 1; w >= 0; --w) {
-        if (m_workspace[w] == 0)
-            emptyWorkspace = FIRST_WORKSPACE + w;
-    }
-    const int free = EmptyWorkspaces();
-    const auto target = [&](Card card) -> int {
-        return Rank(card) == KING ? emptyColumn : topColumn[card + 1];
-    };
+    const Targets targets = FindTargets();
+    const int emptyColumn = targets.emptyColumn;
+    const int emptyWorkspace = targets.emptyWorkspace;
+    const int free = targets.free;
     for (int w = 0; w < WORKSPACE_COUNT; ++w) {
         const Card card = m_workspace[w];
-        const int to = card == 0 ? -1 : target(card);
+        const int to = card == 0 ? -1 : targets.For(card);
         if (to >= 0)
             out.push_back({static_cast<int8_t>(FIRST_WORKSPACE + w), 0, static_cast<int8_t>(to)});
     }
@@ -37,7 +22,7 @@ void Position::PlayerMoves(std::vector<Move>& out) const {
         for (int i = length - 1; i >= 0 && length - i - 1 <= free; --i) {
             if (i + 1 < length && (column[i + 1] + 1 != column[i] || Rank(column[i]) == 1))
                 break;
-            const int to = target(column[i]);
+            const int to = targets.For(column[i]);
             if (to >= 0 && !(i == 0 && to == emptyColumn))
                 out.push_back({from, static_cast<int8_t>(i), static_cast<int8_t>(to)});
         }

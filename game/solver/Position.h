@@ -135,6 +135,18 @@ class Position {
     void FromKey(const uint8_t* key, int length);
 
   private:
+    // Where cards may go now, as both move generators see it: onto the column whose top card
+    // is a card's successor, a King into the first empty column, into the first empty
+    // workspace; and how many workspaces are empty.
+    struct Targets {
+        std::array<int8_t, DECK + 2> topColumn;  // by card: the column it lies on top of, or -1
+        int emptyColumn = -1;
+        int emptyWorkspace = -1;
+        int free = 0;
+        // The column a card may go onto, or -1.
+        int For(Card card) const { return Rank(card) == KING ? emptyColumn : topColumn[card + 1]; }
+    };
+    Targets FindTargets() const;
     // With no empty column: the swaps of each column that is one King's run for a King in a
     // workspace or a King run over other cards.
     void AddSwaps(std::vector<Move>& out, int free) const;

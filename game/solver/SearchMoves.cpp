@@ -5,33 +5,15 @@ namespace solver {
 
 void Position::SearchMoves(std::vector<Move>& out) const {
     out.clear();
-    // Where each card lies on top of a column, by card: the only column a card can go onto.
-    std::array<int8_t, DECK + 2> topColumn;
-    topColumn.fill(-1);
-    int emptyColumn = -1;
-    for (int c = COLUMN_COUNT - 1; c >= 0; --c) {
-        if (m_length[c] == 0)
-            emptyColumn = FIRST_COLUMN + c;
-        else
-            topColumn[m_column[c][m_length[c] - 1]] = static_cast<int8_t>(FIRST_COLUMN + c);
-    }
-    int emptyWorkspace = -1;
-    for (int w = WORKSPACE_COUNT - 1; w >= 0; --w) {
-        if (m_workspace[w] == 0)
-            emptyWorkspace = FIRST_WORKSPACE + w;
-    }
-    const int free = EmptyWorkspaces();
-    // The column the card goes onto, the empty column for a King, or none.
-    const auto target = [&](Card card) -> int {
-        if (Rank(card) == KING)
-            return emptyColumn;
-        return topColumn[card + 1];
-    };
+    const Targets targets = FindTargets();
+    const int emptyColumn = targets.emptyColumn;
+    const int emptyWorkspace = targets.emptyWorkspace;
+    const int free = targets.free;
     for (int w = 0; w < WORKSPACE_COUNT; ++w) {
         const Card card = m_workspace[w];
         if (card == 0)
             continue;
-        const int to = target(card);
+        const int to = targets.For(card);
         if (to >= 0)
             out.push_back({static_cast<int8_t>(FIRST_WORKSPACE + w), 0, static_cast<int8_t>(to)});
     }
@@ -45,7 +27,7 @@ void Position::SearchMoves(std::vector<Move>& out) const {
                 break;
             if (length - i - 1 > free)
                 continue;
-            const int to = target(column[i]);
+            const int to = targets.For(column[i]);
             // A King already at the bottom gains nothing from an empty column.
             if (to >= 0 && !(i == 0 && to == emptyColumn))
                 out.push_back({from, static_cast<int8_t>(i), static_cast<int8_t>(to)});
@@ -57,6 +39,23 @@ void Position::SearchMoves(std::vector<Move>& out) const {
     }
     if (emptyColumn < 0)
         AddSwaps(out, free);
+}
+
+Position::Targets Position::FindTargets() const {
+    Targets targets;
+    targets.topColumn.fill(-1);
+    for (int c = COLUMN_COUNT - 1; c >= 0; --c) {
+        if (m_length[c] == 0)
+            targets.emptyColumn = FIRST_COLUMN + c;
+        else
+            targets.topColumn[m_column[c][m_length[c] - 1]] = static_cast<int8_t>(FIRST_COLUMN + c);
+    }
+    for (int w = WORKSPACE_COUNT - 1; w >= 0; --w) {
+        if (m_workspace[w] == 0)
+            targets.emptyWorkspace = FIRST_WORKSPACE + w;
+    }
+    targets.free = EmptyWorkspaces();
+    return targets;
 }
 
 void Position::AddSwaps(std::vector<Move>& out, int free) const {
