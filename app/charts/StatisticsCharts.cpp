@@ -161,6 +161,8 @@ QWidget* MakeMovesChart(const std::vector<persistence::GameLogRow>& rows) {
         most = std::max(most, bin.count);
     }
     auto* series = new QAreaSeries(outline);
+    // An area series does not own the line it fills below.
+    outline->setParent(series);
     series->setName(QStringLiteral("Won games"));
     chart->addSeries(series);
     ChartScale moves;
