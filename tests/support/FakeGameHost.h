@@ -36,8 +36,8 @@ class FakeGameHost : public GameHost {
         bool operator==(const PlayedSound&) const = default;
     };
 
-    AppRecord record;                 // settings, counters and streaks; wins and losses land here
-    uint32_t currentTime = 0;         // what CurrentTime() answers
+    AppRecord record;          // settings, counters and streaks; wins and losses land here
+    uint32_t currentTime = 0;  // what CurrentTime() answers
 
     std::vector<std::string> events;
     std::vector<PlayedSound> sounds;
