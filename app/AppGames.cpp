@@ -2,6 +2,8 @@
 // how their games leave.
 #include <QMdiArea>
 
+#include <QCoreApplication>
+
 #include "app/AppIcons.h"
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
@@ -66,7 +68,10 @@ CChildFrame* CCorvaneApp::FrameOf(const CCorvaneDoc& doc) const {
 bool CCorvaneApp::RefuseWhenFull() const {
     if (m_record.m_openGameCount < persistence::MAX_OPEN_GAMES)
         return false;
-    platform::ShowMessageBox("Too many open games already.  Abort some games first.");
+    platform::ShowMessageBox(
+        QCoreApplication::translate("Messages",
+                                    "Too many open games already.  Abort some games first.")
+            .toStdString());
     return true;
 }
 
@@ -87,7 +92,7 @@ void CCorvaneApp::NewGame() {
     if (doc->OnNewDocument()) {
         CCorvaneDoc& game = *doc;
         CChildFrame* frame = CreateGameWindow(std::move(doc));
-        frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
+        frame->setWindowTitle(GameTitle(game));
         platform::SetWindowPlacement(*frame, frame->Placement(), true);
         m_frame->MdiArea().setActiveSubWindow(frame);
         ++m_record.m_openGameCount;
@@ -175,8 +180,10 @@ void CCorvaneApp::GameWon(CCorvaneDoc& doc) {
 }
 
 bool CCorvaneApp::ConfirmAbort() {
-    return platform::ShowMessageBox("Abort this game?", platform::MessageButtons::OkCancel,
-                                    platform::MessageIcon::Question) == platform::MessageResult::Ok;
+    return platform::ShowMessageBox(
+               QCoreApplication::translate("Messages", "Abort this game?").toStdString(),
+               platform::MessageButtons::OkCancel,
+               platform::MessageIcon::Question) == platform::MessageResult::Ok;
 }
 
 bool CCorvaneApp::GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) {

@@ -48,7 +48,7 @@ void CCorvaneApp::ReopenGames() {
             m_gameLogRecorder->OnRestored(game, n);
         if (recovering && n == m_journal->Header().active)
             active = frame;
-        frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
+        frame->setWindowTitle(GameTitle(game));
         frame->SetPlacement(placement);
         // Updated while still hidden, the table is drawn once, as the window shows.
         game.UpdateAllViews(nullptr);

@@ -24,6 +24,21 @@ QString Duration(int64_t seconds) {
                  : QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QChar('0'));
 }
 
+// The export's words (persistence::OutcomeName) in the language installed.
+QString OutcomeText(persistence::GameOutcome outcome) {
+    switch (outcome) {
+        case persistence::GameOutcome::Won:
+            return GameLogTableModel::tr("won");
+        case persistence::GameOutcome::LostByAbort:
+            return GameLogTableModel::tr("lost by abort");
+        case persistence::GameOutcome::LostByClosing:
+            return GameLogTableModel::tr("lost by closing");
+        case persistence::GameOutcome::Open:
+            break;
+    }
+    return GameLogTableModel::tr("still open");
+}
+
 // What a column sorts by; an unknown time sorts before every known one.
 int64_t SortKey(const persistence::GameLogRow& row, int column) {
     switch (column) {
@@ -108,7 +123,7 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
         case Ended:
             return LocalTime(row.endedAt);
         case Outcome:
-            return QString::fromLatin1(persistence::OutcomeName(row.outcome));
+            return OutcomeText(row.outcome);
         case Moves:
             return row.moves;
         case Undos:
@@ -116,7 +131,7 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
         case TimePlayed:
             return Duration(row.secondsPlayed);
         case Winnable:
-            return row.provenWinnable ? QStringLiteral("yes") : QString();
+            return row.provenWinnable ? tr("yes") : QString();
         default:
             return {};
     }
@@ -125,9 +140,10 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
 QVariant GameLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const TITLES[COLUMNS] = {"Game",  "Dealt", "Ended", "Outcome",
-                                                "Moves", "Undos", "Time",  "Winnable"};
-    return section >= 0 && section < COLUMNS ? QString::fromLatin1(TITLES[section]) : QVariant();
+    static const char* const TITLES[COLUMNS] = {
+        QT_TR_NOOP("Game"),  QT_TR_NOOP("Dealt"), QT_TR_NOOP("Ended"), QT_TR_NOOP("Outcome"),
+        QT_TR_NOOP("Moves"), QT_TR_NOOP("Undos"), QT_TR_NOOP("Time"),  QT_TR_NOOP("Winnable")};
+    return section >= 0 && section < COLUMNS ? tr(TITLES[section]) : QVariant();
 }
 
 void GameLogTableModel::sort(int column, Qt::SortOrder order) {

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,7 +107,8 @@ bool GameLogDatabase::Exec(QSqlQuery& query, const QString& sql) {
 GameLogOpen GameLogDatabase::Open() {
     const QFileInfo file(m_path);
     if (!QDir().mkpath(file.absolutePath())) {
-        m_lastError = QStringLiteral("The folder %1 cannot be made.").arg(file.absolutePath());
+        m_lastError = QCoreApplication::translate("Messages", "The folder %1 cannot be made.")
+                          .arg(file.absolutePath());
         return GameLogOpen::CannotOpen;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -125,7 +127,8 @@ GameLogOpen GameLogDatabase::Open() {
     }
     const int version = query.value(0).toInt();
     if (version > SCHEMA_VERSION) {
-        m_lastError = QStringLiteral("It was written by a newer version of the program.");
+        m_lastError = QCoreApplication::translate(
+            "Messages", "It was written by a newer version of the program.");
         return GameLogOpen::Newer;
     }
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
@@ -171,7 +174,7 @@ bool GameLogDatabase::Migrate(int from) {
 
 bool GameLogDatabase::Change(const Body& body) {
     if (!m_open) {
-        m_lastError = QStringLiteral("The log is not open.");
+        m_lastError = QCoreApplication::translate("Messages", "The log is not open.");
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
