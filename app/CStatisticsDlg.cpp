@@ -83,11 +83,17 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     const char* const widest[GameLogTableModel::COLUMNS] = {
         "-00000000", "2026-12-22 23:59", "2026-12-22 23:59", "lost by closing", "Moves",
         "Undos",     "10:00:00",         "Winnable"};
-    for (int column = 0; column < GameLogTableModel::COLUMNS; ++column)
+    for (int column = 0; column < GameLogTableModel::COLUMNS; ++column) {
+        int width = m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column]));
+        // The outcomes' words are as long as the language makes them.
+        for (int i = 0; column == GameLogTableModel::Outcome && i < std::ssize(FILTERS); ++i) {
+            if (FILTERS[i])
+                width = std::max(width, m_table->fontMetrics().horizontalAdvance(
+                                            GameLogTableModel::OutcomeText(*FILTERS[i])));
+        }
         m_table->setColumnWidth(
-            column,
-            std::max(m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column])) + 12,
-                     m_table->horizontalHeader()->sectionSizeHint(column)));
+            column, std::max(width + 12, m_table->horizontalHeader()->sectionSizeHint(column)));
+    }
     // A sort or a filter empties the selection without telling it.
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_openDeal->setEnabled(m_table->selectionModel()->hasSelection()); });

@@ -24,21 +24,6 @@ QString Duration(int64_t seconds) {
                  : QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QChar('0'));
 }
 
-// The export's words (persistence::OutcomeName) in the language installed.
-QString OutcomeText(persistence::GameOutcome outcome) {
-    switch (outcome) {
-        case persistence::GameOutcome::Won:
-            return GameLogTableModel::tr("won");
-        case persistence::GameOutcome::LostByAbort:
-            return GameLogTableModel::tr("lost by abort");
-        case persistence::GameOutcome::LostByClosing:
-            return GameLogTableModel::tr("lost by closing");
-        case persistence::GameOutcome::Open:
-            break;
-    }
-    return GameLogTableModel::tr("still open");
-}
-
 // What a column sorts by; an unknown time sorts before every known one.
 int64_t SortKey(const persistence::GameLogRow& row, int column) {
     switch (column) {
@@ -144,6 +129,20 @@ QVariant GameLogTableModel::headerData(int section, Qt::Orientation orientation,
         QT_TR_NOOP("Game"),  QT_TR_NOOP("Dealt"), QT_TR_NOOP("Ended"), QT_TR_NOOP("Outcome"),
         QT_TR_NOOP("Moves"), QT_TR_NOOP("Undos"), QT_TR_NOOP("Time"),  QT_TR_NOOP("Winnable")};
     return section >= 0 && section < COLUMNS ? tr(TITLES[section]) : QVariant();
+}
+
+QString GameLogTableModel::OutcomeText(persistence::GameOutcome outcome) {
+    switch (outcome) {
+        case persistence::GameOutcome::Won:
+            return tr("won");
+        case persistence::GameOutcome::LostByAbort:
+            return tr("lost by abort");
+        case persistence::GameOutcome::LostByClosing:
+            return tr("lost by closing");
+        case persistence::GameOutcome::Open:
+            break;
+    }
+    return tr("still open");
 }
 
 void GameLogTableModel::sort(int column, Qt::SortOrder order) {

@@ -18,8 +18,8 @@ Schreiben Sie an den Issue-Tracker des Projekts</translation>
     <message>
         <source>This program may be copied and given away freely.
 It comes with no warranty of any kind.</source>
-        <translation>Dieses Programm darf frei kopiert und weitergegeben werden.
-Es kommt ohne jede Gewährleistung.</translation>
+        <translation>Darf frei kopiert und weitergegeben werden.
+Ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Card artwork drawn for Corvane</source>
@@ -142,7 +142,7 @@ Es kommt ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Please enter the game number you wish to play.</source>
-        <translation>Bitte geben Sie die Nummer des gewünschten Spiels ein.</translation>
+        <translation>Bitte die gewünschte Spielnummer eingeben.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>

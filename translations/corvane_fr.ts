@@ -142,7 +142,7 @@ Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Please enter the game number you wish to play.</source>
-        <translation>Veuillez saisir le numéro de la partie que vous voulez jouer.</translation>
+        <translation>Saisissez le numéro de la partie à jouer.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
@@ -169,11 +169,11 @@ Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Longest Winning Streak:</source>
-        <translation>Plus longue série gagnante :</translation>
+        <translation>Série gagnante max. :</translation>
     </message>
     <message>
         <source>Longest Losing Streak:</source>
-        <translation>Plus longue série perdante :</translation>
+        <translation>Série perdante max. :</translation>
     </message>
     <message>
         <source>OK</source>

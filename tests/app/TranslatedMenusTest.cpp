@@ -77,7 +77,9 @@ TEST(TranslationsTest, NoEntryOfAShippedTranslationIsUnfinished) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const QByteArray text = file.readAll();
         EXPECT_GT(text.count("<translation>"), 0) << language.toStdString();
-        for (const char* mark : {"type=\"unfinished\"", "<translation></translation>"})
+        for (const char* mark :
+             {"type=\"unfinished\"", "<translation></translation>", "<numerusform></numerusform>",
+              "type=\"vanished\"", "type=\"obsolete\""})
             EXPECT_FALSE(text.contains(mark)) << language.toStdString() << ": " << mark;
     }
 }

@@ -1,0 +1,100 @@
+// The rules' refusals as the table words them: the game's English letter for letter when no
+// translation is installed, and German and French that name the cards as those languages do.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Translations.h"
+#include "game/CardName.h"
+#include "view/RefusalSentence.h"
+
+namespace {
+
+using Reason = MoveRefusal::Reason;
+
+MoveRefusal Refusal(Reason reason, CardCode card = 0, int cards = 0) {
+    MoveRefusal refusal;
+    refusal.reason = reason;
+    refusal.card = card;
+    refusal.cards = cards;
+    return refusal;
+}
+
+// Every refusal the rules give, with the cards and counts a sentence can name.
+std::vector<MoveRefusal> EveryRefusal() {
+    std::vector<MoveRefusal> refusals;
+    for (Reason reason :
+         {Reason::RunNotSameSuit, Reason::RunNotInOrder, Reason::KingOnlyToEmptyColumn,
+          Reason::NotSameSuit, Reason::KingOnlyToEmptyArea, Reason::OneCardAtATime, Reason::AceOnly,
+          Reason::CardAlreadyThere, Reason::OnlyOneCardFits})
+        refusals.push_back(Refusal(reason));
+    for (int cards = 1; cards <= 5; ++cards)
+        refusals.push_back(Refusal(Reason::TooManyCards, 0, cards));
+    for (int suit = HEARTS; suit <= SPADES; ++suit) {
+        for (int rank = ACE; rank <= KING; ++rank)
+            refusals.push_back(Refusal(Reason::MustBeCard, MakeCard(suit, rank)));
+    }
+    return refusals;
+}
+
+TEST(RefusalSentenceTest, WithoutATranslationEverySentenceIsTheGamesEnglish) {
+    AppTranslations translations;
+    translations.Install({QStringLiteral("C")});
+    for (const MoveRefusal& refusal : EveryRefusal())
+        EXPECT_EQ(RefusalSentence(refusal).toStdString(), RefusalText(refusal));
+    for (int suit = HEARTS; suit <= SPADES; ++suit) {
+        for (int rank = ACE; rank <= KING; ++rank)
+            EXPECT_EQ(CardPhrase(MakeCard(suit, rank)).toStdString(),
+                      "the " + CardName(MakeCard(suit, rank)));
+    }
+    // A refusal without a reason says nothing.
+    EXPECT_TRUE(RefusalSentence(Refusal(Reason::None)).isEmpty());
+}
+
+TEST(RefusalSentenceTest, GermanAndFrenchNameTheCardsWithTheirArticlesAndCountThem) {
+    const struct {
+        const char* language;
+        MoveRefusal refusal;
+        const char* sentence;
+    } cases[] = {
+        {"de", Refusal(Reason::MustBeCard, MakeCard(HEARTS, 12)),
+         "Die Zielkarte muss die Herz-Dame sein."},
+        {"de", Refusal(Reason::MustBeCard, MakeCard(SPADES, KING)),
+         "Die Zielkarte muss der Pik-König sein."},
+        {"de", Refusal(Reason::MustBeCard, MakeCard(CLUBS, 11)),
+         "Die Zielkarte muss der Kreuz-Bube sein."},
+        {"de", Refusal(Reason::MustBeCard, MakeCard(DIAMONDS, ACE)),
+         "Die Zielkarte muss das Karo-Ass sein."},
+        {"de", Refusal(Reason::MustBeCard, MakeCard(DIAMONDS, 10)),
+         "Die Zielkarte muss die Karo-10 sein."},
+        {"de", Refusal(Reason::TooManyCards, 0, 1),
+         "Sie können gerade nur 1 Karte bewegen (siehe „Spielanleitung“)."},
+        {"de", Refusal(Reason::TooManyCards, 0, 4),
+         "Sie können gerade nur 4 Karten bewegen (siehe „Spielanleitung“)."},
+        {"de", Refusal(Reason::AceOnly), "Dorthin passt nur ein Ass."},
+        {"fr", Refusal(Reason::MustBeCard, MakeCard(HEARTS, 12)),
+         "La carte de destination doit être la dame de cœur."},
+        {"fr", Refusal(Reason::MustBeCard, MakeCard(SPADES, KING)),
+         "La carte de destination doit être le roi de pique."},
+        {"fr", Refusal(Reason::MustBeCard, MakeCard(CLUBS, 11)),
+         "La carte de destination doit être le valet de trèfle."},
+        {"fr", Refusal(Reason::MustBeCard, MakeCard(DIAMONDS, ACE)),
+         "La carte de destination doit être l'as de carreau."},
+        {"fr", Refusal(Reason::MustBeCard, MakeCard(DIAMONDS, 7)),
+         "La carte de destination doit être le 7 de carreau."},
+        {"fr", Refusal(Reason::TooManyCards, 0, 1),
+         "Vous ne pouvez déplacer que 1 carte pour l'instant (voir « Comment jouer »)."},
+        {"fr", Refusal(Reason::TooManyCards, 0, 2),
+         "Vous ne pouvez déplacer que 2 cartes pour l'instant (voir « Comment jouer »)."},
+        {"fr", Refusal(Reason::AceOnly), "Seul un as peut aller à cet endroit."},
+    };
+    AppTranslations translations;
+    for (const auto& c : cases) {
+        translations.Install({QString::fromLatin1(c.language)});
+        EXPECT_EQ(RefusalSentence(c.refusal).toStdString(), c.sentence);
+    }
+    translations.Install({QStringLiteral("C")});
+}
+
+}  // namespace
