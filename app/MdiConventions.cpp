@@ -11,17 +11,22 @@
 
 namespace {
 
+// Each item as Qt writes it before its own translation, which is also the program's text for
+// it: Qt's translations can give two items one letter (German minimise and close), ours do not.
 struct SystemItem {
-    const char* text;  // as Qt writes the item, before its own translation
+    const char* text;
     const char* prompt;
 };
 constexpr SystemItem SYSTEM_ITEMS[] = {
-    {"&Restore", QT_TRANSLATE_NOOP("Menu", "Restore the window to normal size")},
-    {"&Move", QT_TRANSLATE_NOOP("Menu", "Change the window position")},
-    {"&Size", QT_TRANSLATE_NOOP("Menu", "Change the window size")},
-    {"Mi&nimize", QT_TRANSLATE_NOOP("Menu", "Reduce the window to an icon")},
-    {"Ma&ximize", QT_TRANSLATE_NOOP("Menu", "Enlarge the window to full size")},
-    {"&Close", QT_TRANSLATE_NOOP("Menu", "Close the active window")},
+    {QT_TRANSLATE_NOOP("Menu", "&Restore"),
+     QT_TRANSLATE_NOOP("Menu", "Restore the window to normal size")},
+    {QT_TRANSLATE_NOOP("Menu", "&Move"), QT_TRANSLATE_NOOP("Menu", "Change the window position")},
+    {QT_TRANSLATE_NOOP("Menu", "&Size"), QT_TRANSLATE_NOOP("Menu", "Change the window size")},
+    {QT_TRANSLATE_NOOP("Menu", "Mi&nimize"),
+     QT_TRANSLATE_NOOP("Menu", "Reduce the window to an icon")},
+    {QT_TRANSLATE_NOOP("Menu", "Ma&ximize"),
+     QT_TRANSLATE_NOOP("Menu", "Enlarge the window to full size")},
+    {QT_TRANSLATE_NOOP("Menu", "&Close"), QT_TRANSLATE_NOOP("Menu", "Close the active window")},
 };
 constexpr const char* STAY_ON_TOP = "Stay on &Top";
 constexpr const char* CLOSE = "&Close";
@@ -81,8 +86,8 @@ void PrepareSystemMenu(QMdiSubWindow& window) {
             if (text != QtItemText(item.text))
                 continue;
             action->setStatusTip(QCoreApplication::translate("Menu", item.prompt));
-            if (text == QtItemText(CLOSE))
-                action->setText(text + QStringLiteral("\tCtrl+F4"));
+            const QString ours = QCoreApplication::translate("Menu", item.text);
+            action->setText(text == QtItemText(CLOSE) ? ours + QStringLiteral("\tCtrl+F4") : ours);
         }
     }
 }
