@@ -1,5 +1,6 @@
 // Start-up's reopening of the games: those the last exit saved in the profile, or, after a
 // run that did not end cleanly, those of its journal.
+#include <QCoreApplication>
 #include <QMdiArea>
 
 #include "app/CChildFrame.h"
@@ -60,7 +61,10 @@ void CCorvaneApp::ReopenGames() {
     if (active)
         m_frame->MdiArea().setActiveSubWindow(active);
     if (recovering && m_record.m_openGameCount > 0)
-        SaySentence("Corvane was not closed properly; your games were brought back.");
+        SaySentence(
+            QCoreApplication::translate(
+                "Messages", "Corvane was not closed properly; your games were brought back.")
+                .toStdString());
     if (m_journal)
         m_journal->Start(*m_frame, m_record, m_gameLogRecorder.get());
 }

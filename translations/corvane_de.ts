@@ -939,6 +939,10 @@ Ohne jede Gewährleistung.</translation>
 %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Corvane was not closed properly; your games were brought back.</source>
+        <translation>Corvane wurde nicht richtig beendet; Ihre Spiele wurden zurückgeholt.</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

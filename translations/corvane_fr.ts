@@ -939,6 +939,10 @@ Il est fourni sans aucune garantie.</translation>
 %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Corvane was not closed properly; your games were brought back.</source>
+        <translation>Corvane n&apos;a pas été fermé correctement ; vos parties ont été rétablies.</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

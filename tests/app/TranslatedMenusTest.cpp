@@ -166,28 +166,33 @@ TEST_F(TranslatedMenusTest, GermanAndFrenchMenusAreTranslated) {
     }
 }
 
-// The status line: the rules' refusals and the idle text in the language, any other text
-// (a game's own words) as it comes.
+// The status line: the rules' refusals, the idle text and the table's other fixed sentences
+// in the language, any other text (a game's own words) as it comes.
 TEST_F(TranslatedMenusTest, TheStatusLineShowsTheRulesSentencesInTheLanguage) {
-    const std::string refusal = "Cards being moved are not in the same suit.";
+    const std::vector<std::string> english = {
+        "Ready", "Cards being moved are not in the same suit.", "We have a winner!",
+        "Drawing the cards\u2026", "Game #12345"};
     const struct {
         QString uiLanguage;
-        std::string ready;
-        std::string refusal;
+        std::vector<std::string> shown;
     } cases[] = {
-        {"en-US", "Ready", refusal},
-        {"de-DE", "Bereit", "Die bewegten Karten haben nicht dieselbe Farbe."},
-        {"fr-FR", "Prêt", "Les cartes déplacées ne sont pas de la même couleur."},
+        {"en-US", english},
+        {"de-DE",
+         {"Bereit", "Die bewegten Karten haben nicht dieselbe Farbe.", "Wir haben einen Gewinner!",
+          "Die Karten werden gezeichnet…", "Game #12345"}},
+        {"fr-FR",
+         {"Prêt", "Les cartes déplacées ne sont pas de la même couleur.", "Nous avons un gagnant !",
+          "Dessin des cartes…", "Game #12345"}},
     };
     for (const auto& c : cases) {
         translations.Install({c.uiLanguage});
         ASSERT_TRUE(Start());
         CMainFrame& frame = *app->MainFrame();
-        EXPECT_EQ(frame.StatusText().toStdString(), c.ready);
-        app->SetStatusText(refusal);
-        EXPECT_EQ(frame.StatusText().toStdString(), c.refusal);
-        app->SetStatusText("Game #12345");
-        EXPECT_EQ(frame.StatusText().toStdString(), "Game #12345");
+        EXPECT_EQ(frame.StatusText().toStdString(), c.shown.front());
+        for (size_t i = 1; i < english.size(); ++i) {
+            app->SetStatusText(english[i]);
+            EXPECT_EQ(frame.StatusText().toStdString(), c.shown[i]);
+        }
         Finish();
     }
 }
