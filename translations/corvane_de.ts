@@ -344,11 +344,11 @@ Ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>lost by abort</source>
-        <translation>verloren durch Abbruch</translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>lost by closing</source>
-        <translation>verloren durch Schließen</translation>
+        <translation>geschlossen</translation>
     </message>
     <message>
         <source>still open</source>
@@ -380,7 +380,7 @@ Ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Undos</source>
-        <translation>Rücknahmen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1022,7 +1022,7 @@ Ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>finished games, in order</source>
-        <translation>beendete Spiele, der Reihe nach</translation>
+        <translation>Spiele der Reihe nach</translation>
     </message>
     <message>
         <source>wins (+) or losses (-) in a row</source>
@@ -1047,6 +1047,19 @@ Ohne jede Gewährleistung.</translation>
     <message>
         <source>Moves per won game</source>
         <translation>Züge pro gewonnenem Spiel</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>the locale of the dates&apos; words</comment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d.M.</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MM.yyyy</translation>
     </message>
 </context>
 <context>

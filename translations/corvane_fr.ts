@@ -344,11 +344,11 @@ Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>lost by abort</source>
-        <translation>perdue par abandon</translation>
+        <translation>abandonnée</translation>
     </message>
     <message>
         <source>lost by closing</source>
-        <translation>perdue par fermeture</translation>
+        <translation>fermée</translation>
     </message>
     <message>
         <source>still open</source>
@@ -380,7 +380,7 @@ Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>Undos</source>
-        <translation>Annulations</translation>
+        <translation>Retours</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1022,7 +1022,7 @@ Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>finished games, in order</source>
-        <translation>parties terminées, dans l&apos;ordre</translation>
+        <translation>parties dans l&apos;ordre</translation>
     </message>
     <message>
         <source>wins (+) or losses (-) in a row</source>
@@ -1047,6 +1047,19 @@ Il est fourni sans aucune garantie.</translation>
     <message>
         <source>Moves per won game</source>
         <translation>Coups par partie gagnée</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>the locale of the dates&apos; words</comment>
+        <translation>fr_FR</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>MMM yyyy</source>
+        <translation>MM/yyyy</translation>
     </message>
 </context>
 <context>
