@@ -1,6 +1,5 @@
 // What the application's commands run, and what their states follow.
 #include <QAction>
-
 #include <QCoreApplication>
 
 #include "app/ArrangeWindows.h"

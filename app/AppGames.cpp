@@ -1,8 +1,7 @@
 // The application's game windows: making them, opening deals, closing them at exit, and
 // how their games leave.
-#include <QMdiArea>
-
 #include <QCoreApplication>
+#include <QMdiArea>
 
 #include "app/AppIcons.h"
 #include "app/CChildFrame.h"

@@ -1,7 +1,6 @@
 #include "app/CCorvaneApp.h"
 
 #include <QCoreApplication>
-
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>

@@ -1,8 +1,8 @@
 #include "app/KeptGames.h"
 
-#include <QCoreApplication>
-
 #include <string>
+
+#include <QCoreApplication>
 
 #include "platform/MessageBox.h"
 

@@ -1,8 +1,7 @@
 #include <memory>
 
-#include <QCoreApplication>
-
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
 
