@@ -57,7 +57,7 @@ Ohne jede Gewährleistung.</translation>
     <name>CHowToPlayDlg</name>
     <message>
         <source>The goal of Corvane is to arrange the cards into the four suits, hearts, spades, diamonds, and clubs, in the order of Ace, 2, 3, ... Queen, King.  The four areas at the top corners of the screen are where you want to move the cards.</source>
-        <translation>Ziel von Corvane ist es, die Karten nach den vier Farben Herz, Pik, Karo und Kreuz zu ordnen, in der Reihenfolge Ass, 2, 3, ... Dame, König.  Die vier Plätze in den oberen Ecken des Bildschirms sind es, auf die die Karten gebracht werden sollen.</translation>
+        <translation>Ziel von Corvane ist es, die Karten nach den vier Farben Herz, Pik, Karo und Kreuz zu ordnen, in der Reihenfolge Ass, 2, 3, ... Dame, König.  Die Karten sollen auf die vier Plätze in den oberen Ecken des Bildschirms gebracht werden.</translation>
     </message>
     <message>
         <source>To move the cards to these areas, you can rearrange the cards on the playing area according to a few rules:</source>
