@@ -16,6 +16,7 @@ namespace {
 struct Texts {
     const char* file;
     const char* newGame;
+    const char* newGamePrompt;
     const char* dialogTitle;
     const char* dialogPrompt;
     const char* refusal;  // naming the Queen of Hearts
@@ -25,6 +26,7 @@ struct Texts {
 
 const Texts ENGLISH = {"&File",
                        "&New Game",
+                       "Start a new game",
                        "New Game by Number",
                        "Please enter the game number you wish to play.",
                        "The destination card must be the Queen of Hearts.",
@@ -32,6 +34,7 @@ const Texts ENGLISH = {"&File",
                        "You can only move 3 cards right now (see \"How to Play\")."};
 const Texts GERMAN = {"&Datei",
                       "&Neues Spiel",
+                      "Ein neues Spiel beginnen",
                       "Neues Spiel nach Nummer",
                       "Bitte die gewünschte Spielnummer eingeben.",
                       "Die Zielkarte muss die Herz-Dame sein.",
@@ -40,6 +43,7 @@ const Texts GERMAN = {"&Datei",
 const Texts FRENCH = {
     "&Fichier",
     "&Nouvelle partie",
+    "Commencer une nouvelle partie",
     "Nouvelle partie par numéro",
     "Saisissez le numéro de la partie à jouer.",
     "La carte de destination doit être la dame de cœur.",
@@ -54,8 +58,8 @@ std::string TooMany(int cards) {
 }
 
 // Started with the environment CTest gives it: the language the desktop's locale asks for,
-// as the program picks it at start-up, and the menus, a dialog, a refusal naming a card and
-// a count in it.
+// as the program picks it at start-up, and the menus, a prompt, a dialog, a refusal naming a card
+// and a count in it.
 TEST(LanguageFromLocaleTest, TheLocaleOfTheEnvironmentPicksTheLanguage) {
     const QString expected = qEnvironmentVariable("EXPECTED_LANGUAGE");
     AppTranslations translations;
@@ -63,6 +67,7 @@ TEST(LanguageFromLocaleTest, TheLocaleOfTheEnvironmentPicksTheLanguage) {
     const Texts& texts = expected == "de" ? GERMAN : expected == "fr" ? FRENCH : ENGLISH;
     EXPECT_EQ(MenuTitle(MenuPlaces().front()).toStdString(), texts.file);
     EXPECT_EQ(MenuText(*FindCommand(cmd::NewGame), true).toStdString(), texts.newGame);
+    EXPECT_EQ(PromptText(*FindCommand(cmd::NewGame)).toStdString(), texts.newGamePrompt);
 
     const CNewGameByNumberDlg dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle().toStdString(), texts.dialogTitle);
