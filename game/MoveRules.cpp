@@ -1,4 +1,4 @@
-// Whether a proposed move is allowed, and if not, the sentence that says why.
+// Whether a proposed move is allowed, and if not, why.
 #include "game/CCorvaneDoc.h"
 
 namespace {
