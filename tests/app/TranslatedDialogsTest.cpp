@@ -2,8 +2,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "app/CNewGameByNumberDlg.h"
 #include "app/CScoreHistoryDlg.h"
 #include "app/CStatisticsDlg.h"
+#include "app/CsvExport.h"
 #include "app/Translations.h"
 #include "support/ScoreCounters.h"
 
@@ -203,6 +207,45 @@ TEST_F(TranslatedDialogsTest, DialogsSpeakTheLanguageInstalled) {
         CAboutDlg about(nullptr);
         EXPECT_EQ(about.findChild<QAbstractButton*>()->text().toStdString(), c.okButton);
     }
+}
+
+// The export's progress window and its failure in the language: the window's title, what it
+// says and its button, while it shows; the message when the file cannot be written.
+TEST_F(TranslatedDialogsTest, TheExportSpeaksTheLanguageInstalled) {
+    translations.Install({QStringLiteral("de")});
+    const std::vector<persistence::GameLogRow> rows(
+        1000000, persistence::GameLogRow{1, 42, 1700000000, 1700000300,
+                                         persistence::GameOutcome::Won, 88, 3, 300, true});
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    QWidget window;
+    QStringList seen;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        auto* bar = window.findChild<QProgressDialog*>();
+        if (!bar || !bar->isVisible() || !seen.isEmpty())
+            return;
+        seen << bar->windowTitle() << bar->labelText();
+        for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+            seen << button->text();
+            button->click();
+        }
+    });
+    canceller.start(5);
+    EXPECT_FALSE(ExportGameLogCsv(&window, rows, csv));
+    EXPECT_EQ(seen,
+              QStringList({QStringLiteral("Als CSV exportieren"),
+                           QStringLiteral("Das Protokoll wird nach %1 exportiert...").arg(csv),
+                           QStringLiteral("Abbrechen")}));
+    canceller.stop();
+
+    const QString nowhere = dir.filePath(QStringLiteral("no folder/export.csv"));
+    EXPECT_FALSE(ExportGameLogCsv(&window, {rows.front()}, nowhere));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(messages.front())
+                    .startsWith(QStringLiteral("Das Protokoll konnte nicht nach %1 geschrieben "
+                                               "werden.\n\n")
+                                    .arg(nowhere)))
+        << messages.front();
 }
 
 }  // namespace
