@@ -122,7 +122,7 @@ GameLogOpen GameLogDatabase::Open() {
     QSqlQuery query(db);
     // The first read of the file finds out whether it is a database at all.
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        Fail(QStringLiteral("Reading the schema version"), query);
+        Fail(QCoreApplication::translate("Messages", "Reading the schema version"), query);
         return IsDamage(query.lastError()) ? GameLogOpen::Damaged : GameLogOpen::CannotOpen;
     }
     const int version = query.value(0).toInt();
@@ -133,7 +133,7 @@ GameLogOpen GameLogDatabase::Open() {
     }
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         // Another program's lock held beyond the timeout is no damage.
-        Fail(QStringLiteral("Checking the file"), query);
+        Fail(QCoreApplication::translate("Messages", "Checking the file"), query);
         return IsDamage(query.lastError()) ? GameLogOpen::Damaged : GameLogOpen::CannotOpen;
     }
     if (query.value(0).toString() != QLatin1String("ok")) {
@@ -185,11 +185,11 @@ bool GameLogDatabase::Change(const Body& body) {
             if (body(query) && query.exec(QStringLiteral("COMMIT")))
                 return true;
             busy = IsBusy(query.lastError());
-            Fail(QStringLiteral("Writing"), query);
+            Fail(QCoreApplication::translate("Messages", "Writing"), query);
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         } else {
             busy = IsBusy(query.lastError());
-            Fail(QStringLiteral("Starting a change"), query);
+            Fail(QCoreApplication::translate("Messages", "Starting a change"), query);
         }
         if (!busy || (m_waits.stop && m_waits.stop->load()))
             return false;
@@ -370,7 +370,8 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
     // QSqlQuery costs a QVariant each, which makes reading a large log five times slower.
     sqlite3* connection = static_cast<sqlite3*>(Handle());
     if (!connection) {
-        m_lastError = QStringLiteral("The SQLite driver gives no connection handle.");
+        m_lastError = QCoreApplication::translate("Messages",
+                                                  "The SQLite driver gives no connection handle.");
         return rows;
     }
     sqlite3_stmt* statement = nullptr;

@@ -943,6 +943,26 @@ Ohne jede Gewährleistung.</translation>
         <source>Corvane was not closed properly; your games were brought back.</source>
         <translation>Corvane wurde nicht richtig beendet; Ihre Spiele wurden zurückgeholt.</translation>
     </message>
+    <message>
+        <source>Reading the schema version</source>
+        <translation>Beim Lesen der Schemaversion</translation>
+    </message>
+    <message>
+        <source>Checking the file</source>
+        <translation>Beim Prüfen der Datei</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Beim Schreiben</translation>
+    </message>
+    <message>
+        <source>Starting a change</source>
+        <translation>Beim Beginnen einer Änderung</translation>
+    </message>
+    <message>
+        <source>The SQLite driver gives no connection handle.</source>
+        <translation>Der SQLite-Treiber liefert keinen Verbindungs-Handle.</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

@@ -943,6 +943,26 @@ Il est fourni sans aucune garantie.</translation>
         <source>Corvane was not closed properly; your games were brought back.</source>
         <translation>Corvane n&apos;a pas été fermé correctement ; vos parties ont été rétablies.</translation>
     </message>
+    <message>
+        <source>Reading the schema version</source>
+        <translation>Lecture de la version du schéma</translation>
+    </message>
+    <message>
+        <source>Checking the file</source>
+        <translation>Vérification du fichier</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Starting a change</source>
+        <translation>Début d&apos;une modification</translation>
+    </message>
+    <message>
+        <source>The SQLite driver gives no connection handle.</source>
+        <translation>Le pilote SQLite ne fournit aucun descripteur de connexion.</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
