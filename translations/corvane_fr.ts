@@ -267,7 +267,7 @@ Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>%1: %2 won (%3 of those finished), %4 lost, %5 still open.</source>
-        <translation>%1 : %2 gagnées (%3 des parties terminées), %4 perdues, %5 encore en cours.</translation>
+        <translation>%1 — gagnées : %2 (%3 des parties terminées), perdues : %4, en cours : %5.</translation>
     </message>
     <message>
         <source>Export to CSV</source>

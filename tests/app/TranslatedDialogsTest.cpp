@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -22,7 +23,10 @@
 #include "app/CScoreHistoryDlg.h"
 #include "app/CStatisticsDlg.h"
 #include "app/CsvExport.h"
+#include "app/GameLogTableModel.h"
 #include "app/Translations.h"
+#include "persistence/GameLog.h"
+#include "persistence/GameLogDatabase.h"
 #include "support/ScoreCounters.h"
 
 namespace {
@@ -246,6 +250,54 @@ TEST_F(TranslatedDialogsTest, TheExportSpeaksTheLanguageInstalled) {
                                                "werden.\n\n")
                                     .arg(nowhere)))
         << messages.front();
+}
+
+// The Statistics window over a log of three games, one of each ending: its summary counts
+// them in the language's plural, and each game's ending is shown whole in its column.
+TEST_F(TranslatedDialogsTest, TheStatisticsWindowCountsAndNamesTheEndingsInTheLanguage) {
+    const QString path = dir.filePath(QStringLiteral("games.sqlite"));
+    {
+        persistence::GameLogDatabase db(path);
+        ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
+        const persistence::GameOutcome endings[] = {persistence::GameOutcome::Won,
+                                                    persistence::GameOutcome::LostByAbort,
+                                                    persistence::GameOutcome::LostByClosing};
+        for (int i = 0; i < 3; ++i) {
+            const QString key = QString::number(i);
+            ASSERT_TRUE(db.Dealt(key, 100 + i, 1000 * i) &&
+                        db.Ended(key, endings[i], 1000 * i + 600, 600));
+        }
+    }
+    const struct {
+        const char* language;
+        const char* summary;
+    } cases[] = {
+        {"en", "3 games: 1 won (33% of those finished), 2 lost, 0 still open."},
+        {"de", "3 Spiele: 1 gewonnen (33% der beendeten), 2 verloren, 0 noch offen."},
+        {"fr", "3 parties — gagnées : 1 (33% des parties terminées), perdues : 2, en cours : 0."},
+    };
+    persistence::GameLog log(path);
+    for (const auto& c : cases) {
+        translations.Install({QString::fromLatin1(c.language)});
+        CStatisticsDlg dialog(&log);
+        QSignalSpy loaded(&dialog, &CStatisticsDlg::Loaded);
+        ASSERT_TRUE(loaded.wait(5000));
+        dialog.show();
+        Settle();
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            labels.append(label->text());
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(c.summary)))
+            << labels.join('|').toStdString();
+        const QTableView& table = *dialog.findChild<QTableView*>();
+        for (int row = 0; row < table.model()->rowCount(); ++row) {
+            const QString ending =
+                table.model()->index(row, GameLogTableModel::Outcome).data().toString();
+            EXPECT_LE(table.fontMetrics().horizontalAdvance(ending),
+                      table.columnWidth(GameLogTableModel::Outcome) - 6)
+                << c.language << ": " << ending.toStdString();
+        }
+    }
 }
 
 }  // namespace
