@@ -5,6 +5,7 @@
 find_program(CORVANE_MSGFMT msgfmt REQUIRED)
 set(CORVANE_DESKTOP_PO ${PROJECT_SOURCE_DIR}/translations/desktop)
 file(STRINGS ${CORVANE_DESKTOP_PO}/LINGUAS desktop_languages REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CORVANE_DESKTOP_PO}/LINGUAS)
 list(TRANSFORM desktop_languages PREPEND ${CORVANE_DESKTOP_PO}/ OUTPUT_VARIABLE desktop_po_files)
 list(TRANSFORM desktop_po_files APPEND .po)
 
