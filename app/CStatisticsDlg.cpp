@@ -30,9 +30,9 @@ const std::optional<GameOutcome> FILTERS[] = {std::nullopt, GameOutcome::Won,
                                               GameOutcome::LostByAbort, GameOutcome::LostByClosing,
                                               GameOutcome::Open};
 
+// A share as the language writes it: "63%", "63 %".
 QString Percent(int part, int whole) {
-    return whole == 0 ? QStringLiteral("0%")
-                      : QStringLiteral("%1%").arg(100.0 * part / whole, 0, 'f', 0);
+    return CStatisticsDlg::tr("%1%").arg(whole == 0 ? 0.0 : 100.0 * part / whole, 0, 'f', 0);
 }
 
 // The chart makers of the charts module, loaded at the first call; null when it cannot be.

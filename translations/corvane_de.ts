@@ -289,6 +289,10 @@ Ohne jede Gewährleistung.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>CardDecks</name>
@@ -1080,6 +1084,10 @@ Ohne jede Gewährleistung.</translation>
     <message>
         <source>MMM yyyy</source>
         <translation>MM.yyyy</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

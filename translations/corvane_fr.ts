@@ -289,6 +289,10 @@ Il est fourni sans aucune garantie.</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>CardDecks</name>
@@ -1080,6 +1084,10 @@ Il est fourni sans aucune garantie.</translation>
     <message>
         <source>MMM yyyy</source>
         <translation>MM/yyyy</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

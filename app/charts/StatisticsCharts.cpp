@@ -101,7 +101,8 @@ QWidget* MakeWinRateChart(const std::vector<persistence::GameLogRow>& rows) {
     const QDate last = weeks.empty() ? first : weeks.back().monday;
     ChartScale shares{0, 100, {}};
     for (int share = 0; share <= 100; share += 25)
-        shares.ticks.push_back({static_cast<double>(share), QStringLiteral("%1%").arg(share)});
+        shares.ticks.push_back({static_cast<double>(share),
+                                QCoreApplication::translate("StatisticsCharts", "%1%").arg(share)});
     AddAxes(*chart, *series,
             Axis(WeekScale(first, last, MAX_WEEK_TICKS),
                  QCoreApplication::translate("StatisticsCharts", "week of")),

@@ -273,8 +273,9 @@ TEST_F(TranslatedDialogsTest, TheStatisticsWindowCountsAndNamesTheEndingsInTheLa
         const char* summary;
     } cases[] = {
         {"en", "3 games: 1 won (33% of those finished), 2 lost, 0 still open."},
-        {"de", "3 Spiele: 1 gewonnen (33% der beendeten), 2 verloren, 0 noch offen."},
-        {"fr", "3 parties — gagnées : 1 (33% des parties terminées), perdues : 2, en cours : 0."},
+        {"de", "3 Spiele: 1 gewonnen (33\u00a0% der beendeten), 2 verloren, 0 noch offen."},
+        {"fr",
+         "3 parties — gagnées : 1 (33\u00a0% des parties terminées), perdues : 2, en cours : 0."},
     };
     persistence::GameLog log(path);
     for (const auto& c : cases) {
