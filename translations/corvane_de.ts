@@ -339,6 +339,11 @@ Ohne jede Gewährleistung.</translation>
         <source>the %1 of %2</source>
         <translation>die %2-%1</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <comment>the key of a card theme&apos;s name in this language, as Name[de]</comment>
+        <translation>Name[de]</translation>
+    </message>
 </context>
 <context>
     <name>GameLogTableModel</name>

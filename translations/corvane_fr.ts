@@ -339,6 +339,11 @@ Il est fourni sans aucune garantie.</translation>
         <source>the %1 of %2</source>
         <translation>le %1 de %2</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <comment>the key of a card theme&apos;s name in this language, as Name[de]</comment>
+        <translation>Name[fr]</translation>
+    </message>
 </context>
 <context>
     <name>GameLogTableModel</name>
