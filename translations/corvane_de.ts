@@ -344,6 +344,26 @@ Ohne jede Gewährleistung.</translation>
         <comment>the key of a card theme&apos;s name in this language, as Name[de]</comment>
         <translation>Name[de]</translation>
     </message>
+    <message>
+        <source>Ace of %1</source>
+        <translation>%1-Ass</translation>
+    </message>
+    <message>
+        <source>Jack of %1</source>
+        <translation>%1-Bube</translation>
+    </message>
+    <message>
+        <source>Queen of %1</source>
+        <translation>%1-Dame</translation>
+    </message>
+    <message>
+        <source>King of %1</source>
+        <translation>%1-König</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2-%1</translation>
+    </message>
 </context>
 <context>
     <name>GameLogTableModel</name>
@@ -1093,6 +1113,70 @@ Ohne jede Gewährleistung.</translation>
     <message>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Put back</source>
+        <translation>Zurückgelegt</translation>
+    </message>
+    <message>
+        <source>Game table</source>
+        <translation>Spieltisch</translation>
+    </message>
+    <message>
+        <source>Home %1</source>
+        <translation>Zielstapel %1</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Ablage %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, 1 card, top: %2</source>
+        <translation>%1, 1 Karte, oben: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cards, top: %2</source>
+        <translation>
+            <numerusform>%1, %n Karte, oben: %2</numerusform>
+            <numerusform>%1, %n Karten, oben: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, movable run of %1</source>
+        <translation>, bewegliche Folge aus %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards from %1 to %2</source>
+        <translation>
+            <numerusform>%n Karte ab %1 nach %2</numerusform>
+            <numerusform>%n Karten ab %1 nach %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %n cards from %1</source>
+        <translation>
+            <numerusform>%n Karte ab %1 aufgenommen</numerusform>
+            <numerusform>%n Karten ab %1 aufgenommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>%1 aufgenommen</translation>
     </message>
 </context>
 <context>

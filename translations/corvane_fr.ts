@@ -344,6 +344,26 @@ Il est fourni sans aucune garantie.</translation>
         <comment>the key of a card theme&apos;s name in this language, as Name[de]</comment>
         <translation>Name[fr]</translation>
     </message>
+    <message>
+        <source>Ace of %1</source>
+        <translation>as de %1</translation>
+    </message>
+    <message>
+        <source>Jack of %1</source>
+        <translation>valet de %1</translation>
+    </message>
+    <message>
+        <source>Queen of %1</source>
+        <translation>dame de %1</translation>
+    </message>
+    <message>
+        <source>King of %1</source>
+        <translation>roi de %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>GameLogTableModel</name>
@@ -1093,6 +1113,70 @@ Il est fourni sans aucune garantie.</translation>
     <message>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Put back</source>
+        <translation>Carte reposée</translation>
+    </message>
+    <message>
+        <source>Game table</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>Home %1</source>
+        <translation>Fondation %1</translation>
+    </message>
+    <message>
+        <source>Workspace %1</source>
+        <translation>Réserve %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, 1 card, top: %2</source>
+        <translation>%1, 1 carte, dessus : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cards, top: %2</source>
+        <translation>
+            <numerusform>%1, %n carte, dessus : %2</numerusform>
+            <numerusform>%1, %n cartes, dessus : %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, movable run of %1</source>
+        <translation>, suite déplaçable de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards from %1 to %2</source>
+        <translation>
+            <numerusform>%n carte depuis %1 vers %2</numerusform>
+            <numerusform>%n cartes depuis %1 vers %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 vers %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %n cards from %1</source>
+        <translation>
+            <numerusform>%n carte prise depuis %1</numerusform>
+            <numerusform>%n cartes prises depuis %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>Carte prise : %1</translation>
     </message>
 </context>
 <context>

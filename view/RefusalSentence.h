@@ -7,6 +7,3 @@
 // The rules' refusal as the player reads it, in the language installed; empty for a
 // refusal without a reason. With no translation it is the game's English, letter for letter.
 QString RefusalSentence(const MoveRefusal& refusal);
-
-// A card with its article, as a sentence names it: "the Queen of Hearts", "the 10 of Clubs".
-QString CardPhrase(CardCode card);

@@ -1,5 +1,6 @@
-// The rules' refusals as the table words them: the game's English letter for letter when no
-// translation is installed, and German and French that name the cards as those languages do.
+// The rules' refusals and the table's words for a screen reader: the game's English letter for
+// letter when no translation is installed, and German and French that name the cards and
+// count them as those languages do.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "app/Translations.h"
 #include "game/CardName.h"
+#include "view/CardWords.h"
+#include "view/PileNames.h"
 #include "view/RefusalSentence.h"
 
 namespace {
@@ -44,9 +47,11 @@ TEST(RefusalSentenceTest, WithoutATranslationEverySentenceIsTheGamesEnglish) {
     for (const MoveRefusal& refusal : EveryRefusal())
         EXPECT_EQ(RefusalSentence(refusal).toStdString(), RefusalText(refusal));
     for (int suit = HEARTS; suit <= SPADES; ++suit) {
-        for (int rank = ACE; rank <= KING; ++rank)
-            EXPECT_EQ(CardPhrase(MakeCard(suit, rank)).toStdString(),
-                      "the " + CardName(MakeCard(suit, rank)));
+        for (int rank = ACE; rank <= KING; ++rank) {
+            const CardCode card = MakeCard(suit, rank);
+            EXPECT_EQ(CardWords(card).toStdString(), CardName(card));
+            EXPECT_EQ(CardPhrase(card).toStdString(), "the " + CardName(card));
+        }
     }
     // A refusal without a reason says nothing.
     EXPECT_TRUE(RefusalSentence(Refusal(Reason::None)).isEmpty());
@@ -93,6 +98,38 @@ TEST(RefusalSentenceTest, GermanAndFrenchNameTheCardsWithTheirArticlesAndCountTh
     for (const auto& c : cases) {
         translations.Install({QString::fromLatin1(c.language)});
         EXPECT_EQ(RefusalSentence(c.refusal).toStdString(), c.sentence);
+    }
+    translations.Install({QStringLiteral("C")});
+}
+
+TEST(TableWordsTest, PilesCardsAndMovesAreNamedInTheLanguage) {
+    const CardCode queen = MakeCard(HEARTS, 12);
+    const CardCode ten = MakeCard(CLUBS, 10);
+    const struct {
+        const char* language;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"C",
+         {"Queen of Hearts", "10 of Clubs", "Home 2", "Workspace 3", "Column 10",
+          "Queen of Hearts to Home 1", "3 cards from 10 of Clubs to Column 4"}},
+        {"de",
+         {"Herz-Dame", "Kreuz-10", "Zielstapel 2", "Ablage 3", "Spalte 10",
+          "Herz-Dame nach Zielstapel 1", "3 Karten ab Kreuz-10 nach Spalte 4"}},
+        {"fr",
+         {"dame de cœur", "10 de trèfle", "Fondation 2", "Réserve 3", "Colonne 10",
+          "dame de cœur vers Fondation 1", "3 cartes depuis 10 de trèfle vers Colonne 4"}},
+    };
+    AppTranslations translations;
+    for (const auto& c : cases) {
+        translations.Install({QString::fromLatin1(c.language)});
+        const std::vector<std::string> words = {CardWords(queen).toStdString(),
+                                                CardWords(ten).toStdString(),
+                                                PileLabel(FIRST_HOME + 1),
+                                                PileLabel(FIRST_WORKSPACE + 2),
+                                                PileLabel(FIRST_COLUMN + 9),
+                                                MoveDescription(queen, 1, FIRST_HOME),
+                                                MoveDescription(ten, 3, FIRST_COLUMN + 3)};
+        EXPECT_EQ(words, c.words) << c.language;
     }
     translations.Install({QStringLiteral("C")});
 }
