@@ -52,6 +52,9 @@ const char* const MIGRATIONS[] = {
     "ALTER TABLE games ADD COLUMN proven_winnable INTEGER NOT NULL DEFAULT 0;"
     "CREATE UNIQUE INDEX games_by_key ON games(game_key);"
     "CREATE INDEX games_by_slot ON games(saved_slot)",
+    // 2 -> 3: the deal's par and the games Show Me won.
+    "ALTER TABLE games ADD COLUMN par INTEGER;"
+    "ALTER TABLE games ADD COLUMN shown INTEGER NOT NULL DEFAULT 0",
 };
 static_assert(std::size(MIGRATIONS) == GameLogDatabase::SCHEMA_VERSION);
 
@@ -329,11 +332,12 @@ bool GameLogDatabase::Reinsert() {
             const Known& game = it.value();
             if (!Run(query,
                      QStringLiteral("INSERT OR IGNORE INTO games (game_key, game_number, dealt_at, "
-                                    "outcome, moves, undos, seconds_played) "
-                                    "VALUES (?, ?, ?, 0, ?, ?, ?)"),
+                                    "outcome, moves, undos, seconds_played, par) "
+                                    "VALUES (?, ?, ?, 0, ?, ?, ?, ?)"),
                      {key, game.gameNumber,
                       game.dealtAt ? QVariant(qint64(*game.dealtAt)) : QVariant(), game.moves,
-                      game.undos, qint64(game.seconds)}))
+                      game.undos, qint64(game.seconds),
+                      game.par ? QVariant(*game.par) : QVariant()}))
                 return false;
         }
         return true;
@@ -351,6 +355,23 @@ bool GameLogDatabase::MarkProvenWinnable(const QString& key) {
     return Change([&](QSqlQuery& query) {
         return Run(query, QStringLiteral("UPDATE games SET proven_winnable = 1 WHERE game_key = ?"),
                    {key});
+    });
+}
+
+bool GameLogDatabase::SetPar(const QString& key, int32_t par) {
+    if (!Change([&](QSqlQuery& query) {
+            return Run(query, QStringLiteral("UPDATE games SET par = ? WHERE game_key = ?"),
+                       {par, key});
+        }))
+        return false;
+    if (const auto known = m_known.find(key); known != m_known.end())
+        known->par = par;
+    return true;
+}
+
+bool GameLogDatabase::MarkShown(const QString& key) {
+    return Change([&](QSqlQuery& query) {
+        return Run(query, QStringLiteral("UPDATE games SET shown = 1 WHERE game_key = ?"), {key});
     });
 }
 
@@ -373,12 +394,12 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection,
                            "SELECT id, game_number, dealt_at, ended_at, outcome, moves, undos, "
-                           "seconds_played, proven_winnable FROM games ORDER BY id",
+                           "seconds_played, proven_winnable, par, shown FROM games ORDER BY id",
                            -1, &statement, nullptr) != SQLITE_OK) {
         m_lastError = QString::fromUtf8(sqlite3_errmsg(connection));
         return rows;
     }
-    const auto optionalTime = [statement](int column) -> std::optional<int64_t> {
+    const auto optionalInt = [statement](int column) -> std::optional<int64_t> {
         if (sqlite3_column_type(statement, column) == SQLITE_NULL)
             return std::nullopt;
         return sqlite3_column_int64(statement, column);
@@ -388,8 +409,8 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
         GameLogRow row;
         row.id = sqlite3_column_int64(statement, 0);
         row.gameNumber = sqlite3_column_int(statement, 1);
-        row.dealtAt = optionalTime(2);
-        row.endedAt = optionalTime(3);
+        row.dealtAt = optionalInt(2);
+        row.endedAt = optionalInt(3);
         const int outcome = sqlite3_column_int(statement, 4);
         row.outcome =
             outcome >= 0 && outcome <= 3 ? static_cast<GameOutcome>(outcome) : GameOutcome::Open;
@@ -397,6 +418,9 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
         row.undos = sqlite3_column_int(statement, 6);
         row.secondsPlayed = sqlite3_column_int64(statement, 7);
         row.provenWinnable = sqlite3_column_int(statement, 8) != 0;
+        if (const std::optional<int64_t> par = optionalInt(9))
+            row.par = static_cast<int32_t>(*par);
+        row.shown = sqlite3_column_int(statement, 10) != 0;
         rows.push_back(row);
     }
     if (step != SQLITE_DONE) {

@@ -218,6 +218,8 @@ TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesOnceAndAllowsTheSecondDrop) {
     app->State().m_requestedGameNumber = number - 1;
     Run(cmd::NewGame);
     ASSERT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    // The moves are decided ahead on a worker; a drop before that is let through.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ActiveGame()->Solver()->MovesDecided(); }, WAIT_MS));
     CCorvaneView& view = *ActiveGame()->View();
     const CCorvaneDoc& doc = view.GetDocument();
     const solver::Table before = solver::TableOf(doc);

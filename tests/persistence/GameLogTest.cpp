@@ -702,9 +702,9 @@ QStringList ReadWithPython(const QString& path) {
 
 TEST_F(GameLogTest, TheExportReadsBackWithACsvReader) {
     const std::vector<GameLogRow> rows = {
-        {1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true},
+        {1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true, 27, true},
         {2, -1, std::nullopt, std::nullopt, GameOutcome::Open, 0, 0, 0, false},
-        {3, 7, 1700000400, 1700000500, GameOutcome::LostByClosing, 5, 0, 100, false},
+        {3, 7, 1700000400, 1700000500, GameOutcome::LostByClosing, 5, 0, 100, false, 19},
     };
     const QString path = dir.filePath(QStringLiteral("games.csv"));
     QString error;
@@ -713,12 +713,12 @@ TEST_F(GameLogTest, TheExportReadsBackWithACsvReader) {
     EXPECT_EQ(ReadWithPython(path),
               (QStringList{
                   "['game_number', 'dealt_at', 'ended_at', 'outcome', 'moves', 'undos', "
-                  "'seconds_played', 'proven_winnable']",
+                  "'seconds_played', 'proven_winnable', 'par', 'shown']",
                   "['42', '2023-11-14T22:13:20Z', '2023-11-14T22:18:20Z', 'won', '88', '3', '300', "
-                  "'yes']",
-                  "['-1', '', '', 'still open', '0', '0', '0', 'no']",
+                  "'yes', '27', 'yes']",
+                  "['-1', '', '', 'still open', '0', '0', '0', 'no', '', 'no']",
                   "['7', '2023-11-14T22:20:00Z', '2023-11-14T22:21:40Z', 'lost by closing', '5', "
-                  "'0', '100', 'no']"}));
+                  "'0', '100', 'no', '19', 'no']"}));
 }
 
 TEST_F(GameLogTest, CsvFieldsThatNeedQuotesReadBackWhole) {
