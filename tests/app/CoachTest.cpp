@@ -8,8 +8,10 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
+#include "persistence/GameLogDatabase.h"
 #include "support/FakeGameHost.h"
 #include "support/RandomPlay.h"
+#include "verdict/SolverLimits.h"
 #include "verdict/SolverService.h"
 #include "verdict/WinningLines.h"
 #include "view/CCorvaneView.h"
@@ -126,6 +128,27 @@ TEST_F(ShowMeTest, PlaysAWinningLineToTheWinEachMoveAnUndoableUnit) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return doc.IsWon(); }, 20'000));
     EXPECT_EQ(app->Record().m_gamesWon, winsBefore + 1);
     EXPECT_GT(PlayerMovesMade(), 5);
+}
+
+// The log marks the game Show Me won as shown, beside the deal's par.
+TEST_F(ShowMeTest, AGameShowMeWonIsMarkedShownInTheLogBesideItsPar) {
+    gameLogPath = dir.filePath(QStringLiteral("data/Corvane/games.sqlite"));
+    par = ShippedOrSearchedPar(SolverLimits::LIVE_PAR);
+    StartGame(1);
+    ASSERT_TRUE(PaneShows(QStringLiteral("Winnable, par 12")));
+    ASSERT_TRUE(Run(cmd::ShowMe));
+    CCorvaneDoc& doc = ActiveGame()->Document();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc.IsWon(); }, 20'000));
+    const int moves = PlayerMovesMade();
+    Finish();
+    persistence::GameLogDatabase db(gameLogPath);
+    ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
+    const std::vector<persistence::GameLogRow> rows = db.ReadAll();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].outcome, persistence::GameOutcome::Won);
+    EXPECT_TRUE(rows[0].shown);
+    EXPECT_EQ(rows[0].par, 12);
+    EXPECT_EQ(rows[0].moves, moves);
 }
 
 // Asked again while it plays, it stops.

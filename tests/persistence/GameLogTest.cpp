@@ -684,6 +684,90 @@ TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
     EXPECT_EQ(query.value(0).toString(), QStringLiteral("wal"));
 }
 
+// A log of the second version, as the program before the par wrote it, keeps its rows and
+// gains the par (unknown) and the mark of Show Me (not shown); new rows carry both.
+TEST_F(GameLogTest, ASecondVersionLogGainsTheParAndShownMarkWithItsRowsKept) {
+    WriteFile(Path(), {});
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v2");
+        db.setDatabaseName(Path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* sql :
+             {"CREATE TABLE games (id INTEGER PRIMARY KEY, game_number INTEGER NOT NULL, "
+              "dealt_at INTEGER, ended_at INTEGER, outcome INTEGER NOT NULL DEFAULT 0, moves "
+              "INTEGER NOT NULL DEFAULT 0, undos INTEGER NOT NULL DEFAULT 0, seconds_played "
+              "INTEGER NOT NULL DEFAULT 0, game_key TEXT, saved_slot INTEGER, saved_fingerprint "
+              "INTEGER, proven_winnable INTEGER NOT NULL DEFAULT 0)",
+              "CREATE UNIQUE INDEX games_by_key ON games(game_key)",
+              "CREATE INDEX games_by_slot ON games(saved_slot)",
+              "INSERT INTO games VALUES (1, 42, 1700000000, 1700000300, 1, 88, 3, 300, 'k', NULL, "
+              "NULL, 1)",
+              "PRAGMA user_version=2"})
+            ASSERT_TRUE(query.exec(QString::fromLatin1(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+    {
+        ProgramRun run(Path());
+        auto doc = run.Deal(43);
+        run.recorder->RecordPar(*doc, 22);
+        run.recorder->ShowMeMoves(*doc);
+        run.recorder->OnGameMoment(*doc, GameMoment::PlayerMove);
+        run.recorder->OnGameMoment(*doc, GameMoment::Won);
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0],
+              (GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true}));
+    EXPECT_EQ(rows[1].par, 22);
+    EXPECT_TRUE(rows[1].shown);
+    EXPECT_EQ(rows[1].outcome, GameOutcome::Won);
+}
+
+struct ShownCase {
+    const char* name;
+    std::vector<GameMoment> moments;  // after the deal; kShowMe: Show Me makes the next move
+    bool shown;
+};
+constexpr auto kShowMe = static_cast<GameMoment>(-1);
+
+// A game counts as shown when Show Me made its winning move; the deal's first par stays.
+TEST_F(GameLogTest, AGameIsShownWhenShowMeMadeTheWinningMoveAndKeepsItsFirstPar) {
+    using M = GameMoment;
+    const std::vector<ShownCase> cases = {
+        {"Show Me's move wins", {kShowMe, M::PlayerMove, M::Won}, true},
+        {"the player's move after Show Me's wins",
+         {kShowMe, M::PlayerMove, M::PlayerMove, M::Won},
+         false},
+        {"the player's own win", {M::PlayerMove, M::Won}, false},
+        {"Show Me stopped, the game aborted", {kShowMe, M::PlayerMove, M::LostByAbort}, false},
+    };
+    {
+        ProgramRun run(Path());
+        for (const ShownCase& c : cases) {
+            auto doc = run.Deal(7);
+            run.recorder->RecordPar(*doc, 19);
+            run.recorder->RecordPar(*doc, 30);
+            for (const GameMoment moment : c.moments) {
+                if (moment == kShowMe)
+                    run.recorder->ShowMeMoves(*doc);
+                else
+                    run.recorder->OnGameMoment(*doc, moment);
+            }
+        }
+        auto unknown = run.Deal(8);
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), cases.size() + 1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(rows[i].shown, cases[i].shown) << cases[i].name;
+        EXPECT_EQ(rows[i].par, 19) << cases[i].name;
+    }
+    EXPECT_EQ(rows.back().par, std::nullopt);
+    EXPECT_FALSE(rows.back().shown);
+}
+
 // Reads a CSV file with Python's csv module and prints each field as a Python literal per
 // line, so the test compares what a standard reader makes of the file.
 QStringList ReadWithPython(const QString& path) {
