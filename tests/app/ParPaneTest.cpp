@@ -9,6 +9,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "app/Translations.h"
 #include "game/CCorvaneDoc.h"
 #include "persistence/GameLogDatabase.h"
 #include "verdict/LineCleaning.h"
@@ -118,6 +119,32 @@ TEST_F(ParPaneTest, TheVerdictComesAtOnceAndOnlyAProvenParIsCalledThePar) {
         EXPECT_TRUE(PaneShows(QString::fromUtf8(c.text)));
         Settle();
         EXPECT_EQ(Pane().text().toStdString(), c.text);
+        Destroy();
+    }
+}
+
+struct LanguageCase {
+    const char* language;
+    const char* verdict;
+    const char* withPar;
+};
+
+// The pane's sentences, the par's among them, are in the desktop's language.
+TEST_F(ParPaneTest, ThePanesSentencesAreInTheDesktopsLanguage) {
+    const std::vector<LanguageCase> cases = {
+        {"de", "Gewinnbar", "Gewinnbar, Par 12"},
+        {"fr", "Gagnable", "Gagnable, par : 12"},
+        {"en", "Winnable", "Winnable, par 12"},
+    };
+    AppTranslations translations;
+    for (const LanguageCase& c : cases) {
+        SCOPED_TRACE(c.language);
+        translations.Install({QString::fromLatin1(c.language)});
+        par = Held({solver::ParKind::Proven, 12, true, 12});
+        StartGame(1);
+        EXPECT_TRUE(PaneShows(QString::fromUtf8(c.verdict)));
+        Open();
+        EXPECT_TRUE(PaneShows(QString::fromUtf8(c.withPar)));
         Destroy();
     }
 }
