@@ -139,18 +139,28 @@ void SolverService::AskHint(bool autoPlayOn) {
     Refresh();
 }
 
-bool SolverService::WouldLose(const UndoStep& step) const {
-    if (m_tracker.Assess(m_doc).state != VerdictTracker::State::Winnable)
-        return false;
+const std::pair<solver::Table, solver::Result>* SolverService::DecidedMove(
+    const UndoStep& step) const {
     const solver::Table table = solver::TableOf(m_doc);
-    std::optional<solver::Table> after = TableAfter(table, step);
-    if (!after || m_tracker.Lines().From(*after) || !m_movesTable ||
-        m_movesTable->piles != table.piles)
-        return false;
+    if (!m_movesTable || m_movesTable->piles != table.piles)
+        return nullptr;
+    const std::optional<solver::Table> after = TableAfter(table, step);
+    if (!after)
+        return nullptr;
     const auto decided =
         std::find_if(m_moveVerdicts.begin(), m_moveVerdicts.end(),
                      [&](const auto& known) { return known.first.piles == after->piles; });
-    return decided != m_moveVerdicts.end() && decided->second == solver::Verdict::NotWinnable;
+    return decided != m_moveVerdicts.end() ? &*decided : nullptr;
+}
+
+bool SolverService::WouldLose(const UndoStep& step) const {
+    if (m_tracker.Assess(m_doc).state != VerdictTracker::State::Winnable)
+        return false;
+    const std::optional<solver::Table> after = TableAfter(solver::TableOf(m_doc), step);
+    if (!after || m_tracker.Lines().From(*after))
+        return false;
+    const auto* decided = DecidedMove(step);
+    return decided && decided->second.verdict == solver::Verdict::NotWinnable;
 }
 
 void SolverService::SetDecideMoves(bool decide) {
@@ -187,10 +197,7 @@ void SolverService::ReceiveMove(uint64_t tag, const solver::Table& after,
                                 const solver::Result& result) {
     if (tag != m_movesTag || !m_movesTable)
         return;
-    m_moveVerdicts.emplace_back(after, result.verdict);
-    // A line found here serves the hints once the move is made.
-    if (result.verdict == solver::Verdict::Winnable)
-        m_tracker.RememberLine(after, result.moves);
+    m_moveVerdicts.emplace_back(after, result);
 }
 
 void SolverService::FollowPar(const solver::Table& table) {
@@ -246,8 +253,15 @@ std::string SolverService::LosingMoveWarning(const UndoStep& step) {
     solver::Table table = solver::TableOf(m_doc);
     const bool again = m_warned && m_warned->first == step && m_warned->second.piles == table.piles;
     m_warned.reset();
-    if (again || !WouldLose(step))
+    if (again || !WouldLose(step)) {
+        // The line found ahead for the move made serves the hints from its table; the lines of
+        // the moves not made are left out, so that the line the hints follow stays the same.
+        const auto* decided = DecidedMove(step);
+        if (decided && decided->second.verdict == solver::Verdict::Winnable &&
+            !m_tracker.Lines().From(decided->first))
+            m_tracker.RememberLine(decided->first, decided->second.moves);
         return {};
+    }
     m_warned.emplace(step, std::move(table));
     return "That move would lose the game: drop it again to make it anyway.";
 }

@@ -105,6 +105,8 @@ class SolverService : public QObject, public platform::CView {
     // Has the moves of the current table decided ahead, when wanted and not done.
     void FollowMoves(const solver::Table& table);
     void ReceiveMove(uint64_t tag, const solver::Table& after, const solver::Result& result);
+    // What was decided ahead of the table the move leaves, or null.
+    const std::pair<solver::Table, solver::Result>* DecidedMove(const UndoStep& step) const;
 
     CCorvaneDoc& m_doc;
     const SolveFunction m_solve;
@@ -133,7 +135,7 @@ class SolverService : public QObject, public platform::CView {
     uint64_t m_movesTag = 0;
     std::optional<solver::Table> m_movesTable;
     size_t m_movesWanted = 0;
-    std::vector<std::pair<solver::Table, solver::Verdict>> m_moveVerdicts;
+    std::vector<std::pair<solver::Table, solver::Result>> m_moveVerdicts;
     // Last: their threads call back into the above.
     std::unique_ptr<SolverWorker> m_worker;
     std::unique_ptr<NewestJobThread> m_parThread;

@@ -17,6 +17,7 @@
 #include "game/CCorvaneDoc.h"
 #include "support/FakeGameHost.h"
 #include "support/RandomPlay.h"
+#include "verdict/ShippedPars.h"
 #include "verdict/SolverLimits.h"
 #include "verdict/SolverService.h"
 
@@ -139,6 +140,19 @@ void Run(TimingApplication& app, int deals, bool withPar, bool decideMoves) {
 int main(int argc, char** argv) {
     TimingApplication app(argc, argv);
     const int deals = argc > 1 ? std::atoi(argv[1]) : 300;
+    // Reading the shipped table happens once, on the first par worker that asks.
+    QElapsedTimer clock;
+    clock.start();
+    const bool read = ShippedParOf(0).has_value();
+    const qint64 readNs = clock.nsecsElapsed();
+    clock.restart();
+    int shipped = 0;
+    for (int32_t number = 0; number <= 32767; ++number)
+        shipped += ShippedParOf(number).has_value() ? 1 : 0;
+    std::printf(
+        "the shipped pars read in %.2f ms (%s); then all 32,768 looked up in %.3f ms, "
+        "%d found\n",
+        Ms(readNs), read ? "ok" : "FAILED", Ms(clock.nsecsElapsed()), shipped);
     Run(app, deals, false, false);
     Run(app, deals, true, false);
     Run(app, deals, true, true);
