@@ -1,7 +1,6 @@
 #include "persistence/GameLogDatabase.h"
 
 #include <algorithm>
-#include <iterator>
 #include <thread>
 
 #include <sqlite3.h>
@@ -14,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include "persistence/GameLogSchema.h"
 
 namespace persistence {
 
@@ -32,31 +33,6 @@ bool IsDamage(const QSqlError& error) {
     const int code = PrimaryCode(error);
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
-
-// Each step takes the schema from one version to the next.
-const char* const MIGRATIONS[] = {
-    // 0 -> 1: the games.
-    "CREATE TABLE games ("
-    " id INTEGER PRIMARY KEY,"
-    " game_number INTEGER NOT NULL,"
-    " dealt_at INTEGER,"
-    " ended_at INTEGER,"
-    " outcome INTEGER NOT NULL DEFAULT 0,"
-    " moves INTEGER NOT NULL DEFAULT 0,"
-    " undos INTEGER NOT NULL DEFAULT 0,"
-    " seconds_played INTEGER NOT NULL DEFAULT 0)",
-    // 1 -> 2: a game's identity across exit and reopen, and the solver's verdict.
-    "ALTER TABLE games ADD COLUMN game_key TEXT;"
-    "ALTER TABLE games ADD COLUMN saved_slot INTEGER;"
-    "ALTER TABLE games ADD COLUMN saved_fingerprint INTEGER;"
-    "ALTER TABLE games ADD COLUMN proven_winnable INTEGER NOT NULL DEFAULT 0;"
-    "CREATE UNIQUE INDEX games_by_key ON games(game_key);"
-    "CREATE INDEX games_by_slot ON games(saved_slot)",
-    // 2 -> 3: the deal's par and the games Show Me won.
-    "ALTER TABLE games ADD COLUMN par INTEGER;"
-    "ALTER TABLE games ADD COLUMN shown INTEGER NOT NULL DEFAULT 0",
-};
-static_assert(std::size(MIGRATIONS) == GameLogDatabase::SCHEMA_VERSION);
 
 }  // namespace
 
@@ -163,7 +139,7 @@ bool GameLogDatabase::Migrate(int from) {
         query.finish();
         for (; version < SCHEMA_VERSION; ++version) {
             for (const QString& statement :
-                 QString::fromLatin1(MIGRATIONS[version]).split(';', Qt::SkipEmptyParts)) {
+                 QString::fromLatin1(GameLogMigrations()[version]).split(';', Qt::SkipEmptyParts)) {
                 if (!Exec(query, statement))
                     return false;
             }
