@@ -593,6 +593,42 @@ TEST_F(GameLogTest, AFileTakenAwayMidRunIsToldOnceAndTheGameKeepsItsRow) {
     }
 }
 
+// The deal's par is the deal's: a game whose row is made again, after the file was deleted
+// under the log or after Delete log, has it again.
+TEST_F(GameLogTest, AGameWhoseRowIsMadeAgainKeepsTheDealsPar) {
+    const struct {
+        const char* name;
+        void (*takeAway)(ProgramRun& run, const QString& path);
+    } cases[] = {
+        {"file deleted", [](ProgramRun&, const QString& path) { QFile::remove(path); }},
+        {"Delete log",
+         [](ProgramRun& run, const QString&) {
+             run.log->Queue([](GameLogDatabase& db) { return db.DeleteAll(); });
+             run.recorder->OnLogDeleted();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path());
+        {
+            ProgramRun run(Path());
+            auto doc = run.Deal(7);
+            run.recorder->RecordPar(*doc, 19);
+            run.PlayerMove(*doc);
+            run.log->WaitUntilWritten();
+            c.takeAway(run, Path());
+            run.PlayerMove(*doc);
+            run.log->WaitUntilWritten();
+            Settle();
+        }
+        Settle();
+        const std::vector<GameLogRow> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].moves, 2);
+        EXPECT_EQ(rows[0].par, 19);
+    }
+}
+
 TEST_F(GameLogTest, AWriteThatFailsIsToldOnceAndWrittenWhenTheLogCanBeWrittenAgain) {
     std::vector<QString> failures;
     {
