@@ -266,6 +266,43 @@ TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesOnceAndAllowsTheSecondDrop) {
     EXPECT_EQ(doc.UndoList().at(made), good);
 }
 
+// Deciding the moves ahead leaves the hints alone: each hint's move is dropped and made, none
+// refused, to the win, along the same line with the option on as with it off (the two looping
+// games of old among them).
+TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesNoHintAndLeavesTheirLineAsItIs) {
+    for (const int32_t number : {3, 1, 4, 6, 29239}) {
+        SCOPED_TRACE(number);
+        std::vector<std::vector<UndoStep>> followed;
+        for (const char* warn : {"0", "1"}) {
+            SCOPED_TRACE(warn);
+            WriteProfile(std::string("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\nAUTOCLOSEACTION=3\n["
+                                     "EXTRAS]\nWARN_LOSING_MOVES=") +
+                         warn + "\n");
+            ASSERT_TRUE(Start());
+            app->State().m_requestedGameNumber = number;
+            Run(cmd::NewGame);
+            CCorvaneView& view = *ActiveGame()->View();
+            SolverService& solver = *ActiveGame()->Solver();
+            const CCorvaneDoc& doc = view.GetDocument();
+            std::vector<UndoStep>& line = followed.emplace_back();
+            for (int move = 0; move < 200 && !doc.IsWon(); ++move) {
+                ASSERT_TRUE(PaneShows(QStringLiteral("Winnable")));
+                if (*warn == '1') {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.MovesDecided(); }, WAIT_MS));
+                }
+                line.push_back(solver.Current().line.at(0));
+                view.PlayShownMove(line.back());  // a drop, asked whether it would lose
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return PlayerMovesMade() == move + 1; }, WAIT_MS));
+                Settle();  // the verdict reads the new table
+            }
+            EXPECT_TRUE(doc.IsWon());
+            Destroy();
+        }
+        EXPECT_EQ(followed[0], followed[1]);
+    }
+}
+
 struct WarnKeyCase {
     std::string extras;  // "EXTRAS" of the profile at start
     std::vector<int> commands;
