@@ -135,6 +135,31 @@ void Run(TimingApplication& app, int deals, bool withPar, bool decideMoves) {
     }
 }
 
+// The live search's share and time on deals past the shipped table, at their start (as a
+// worker runs it, one deal at a time).
+void LiveParOutsideTheTable(int deals) {
+    int proven = 0;
+    int atMost = 0;
+    int winnable = 0;
+    std::vector<qint64> times;
+    for (int32_t number = 40'000; number < 40'000 + deals; ++number) {
+        const solver::Table table = solver::DealtTable(number);
+        QElapsedTimer clock;
+        clock.start();
+        const solver::ParResult par = solver::Par(table, SolverLimits::LIVE_PAR);
+        times.push_back(clock.nsecsElapsed());
+        winnable += par.kind == solver::ParKind::Proven || par.kind == solver::ParKind::AtMost;
+        proven += par.kind == solver::ParKind::Proven;
+        atMost += par.kind == solver::ParKind::AtMost;
+    }
+    std::sort(times.begin(), times.end());
+    std::printf(
+        "live par of deals 40000..%d at their start: %d winnable, %d proven, %d at most; "
+        "median %.1f ms, p99 %.1f ms, max %.1f ms\n",
+        40'000 + deals - 1, winnable, proven, atMost, Ms(times[times.size() / 2]),
+        Ms(times[times.size() * 99 / 100]), Ms(times.back()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +178,7 @@ int main(int argc, char** argv) {
         "the shipped pars read in %.2f ms (%s); then all 32,768 looked up in %.3f ms, "
         "%d found\n",
         Ms(readNs), read ? "ok" : "FAILED", Ms(clock.nsecsElapsed()), shipped);
+    LiveParOutsideTheTable(deals);
     Run(app, deals, false, false);
     Run(app, deals, true, false);
     Run(app, deals, true, true);
