@@ -52,6 +52,7 @@ class SolverService : public QObject, public platform::CView {
     // ("Winnable, par 28", "Winnable, par at most 31", "…, par 14 from here" after the deal's
     // own table).
     QString Text() const;
+    // "Thinking…", as the pane says it (also while New Game looks for a winnable deal).
     static QString ThinkingText();
     // The Hint command. The hint is sent by HintFound: at once when what is known of the
     // table decides it (the next move of the line followed is a lookup), or else "Still
