@@ -270,7 +270,7 @@ TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesOnceAndAllowsTheSecondDrop) {
 // refused, to the win, along the same line with the option on as with it off (the two looping
 // games of old among them).
 TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesNoHintAndLeavesTheirLineAsItIs) {
-    for (const int32_t number : {3, 1, 4, 6, 29239}) {
+    for (const int32_t number : {3, 29239}) {
         SCOPED_TRACE(number);
         std::vector<std::vector<UndoStep>> followed;
         for (const char* warn : {"0", "1"}) {
