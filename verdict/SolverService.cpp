@@ -24,6 +24,7 @@ SolverService::SolverService(CCorvaneDoc& doc, SolveFunction solve, ParFunction 
                 this, [this, request, result] { Receive(request, result); }, Qt::QueuedConnection);
         });
     m_parThread = std::make_unique<NewestJobThread>();
+    m_dealParThread = std::make_unique<NewestJobThread>();
     m_moves = std::make_unique<MoveVerdicts>(
         CleaningLines(m_solve), SolverLimits::LOSING_MOVE,
         [this](uint64_t tag, const solver::Table& after, const solver::Result& result) {
@@ -37,6 +38,7 @@ SolverService::SolverService(CCorvaneDoc& doc, SolveFunction solve, ParFunction 
 SolverService::~SolverService() {
     // The workers' threads end first; answers they had already sent die with this object.
     m_moves.reset();
+    m_dealParThread.reset();
     m_parThread.reset();
     m_worker.reset();
     m_doc.RemoveView(this);
@@ -59,6 +61,8 @@ void SolverService::SetEnabled(bool enabled) {
     m_worker->Cancel();
     m_parAsked.reset();
     m_parThread->Cancel();
+    m_dealParAsked = false;
+    m_dealParThread->Cancel();
     m_movesTable.reset();
     m_moves->Cancel();
 }
@@ -212,11 +216,23 @@ void SolverService::FollowPar(const solver::Table& table) {
         m_currentPar = known->second;
         return;
     }
-    if (m_parAsked && m_parAsked->piles == table.piles)
+    if (!m_dealTable)
+        m_dealTable = solver::DealtTable(m_doc.GameNumber());
+    // The deal's own table is searched on a thread of its own, which no move cancels: the
+    // log wants the deal's par even when the player moves on before it is proven.
+    const bool deal = table.piles == m_dealTable->piles;
+    if (deal ? m_dealParAsked : m_parAsked && m_parAsked->piles == table.piles)
         return;
-    m_parAsked = table;
-    ParQuestion question{m_doc.GameNumber(), table, m_current.line};
-    m_parThread->Post(
+    if (deal)
+        m_dealParAsked = true;
+    else
+        m_parAsked = table;
+    AskPar(deal ? *m_dealParThread : *m_parThread,
+           ParQuestion{m_doc.GameNumber(), table, m_current.line});
+}
+
+void SolverService::AskPar(NewestJobThread& thread, ParQuestion question) {
+    thread.Post(
         [this, question = std::move(question), find = m_par](const std::atomic<bool>* cancel) {
             const ParAnswer answer = find(question, cancel);
             const bool cancelled = cancel->load();

@@ -27,8 +27,9 @@ class CCorvaneDoc;
 // each along its tables, so the hints of a game walk one line to the win.
 //
 // While the table is winnable and the pane is on, a second worker finds its par (see
-// LivePar.h); the pane shows the verdict at once and the par once it is known. With "Warn
-// Before Losing Moves" on, a third decides the table each legal move would leave, so that a
+// LivePar.h), and a third the deal's own, which no move cancels; the pane shows the verdict at
+// once and the par once it is known. With "Warn
+// Before Losing Moves" on, a fourth decides the table each legal move would leave, so that a
 // drop's question is a lookup.
 //
 // While disabled it asks nothing and cancels what it had asked, unless a hint waits for an
@@ -102,6 +103,7 @@ class SolverService : public QObject, public platform::CView {
     void AnswerHint(const solver::Table& table);
     // Takes the par of the current table from what is known, or asks for it.
     void FollowPar(const solver::Table& table);
+    void AskPar(NewestJobThread& thread, ParQuestion question);
     void ReceivePar(const solver::Table& table, const ParAnswer& answer, bool cancelled);
     // Has the moves of the current table decided ahead, when wanted and not done.
     void FollowMoves(const solver::Table& table);
@@ -130,6 +132,9 @@ class SolverService : public QObject, public platform::CView {
     std::vector<std::pair<solver::Table, ParAnswer>> m_pars;
     std::optional<ParAnswer> m_currentPar;
     std::optional<solver::Table> m_parAsked;
+    // The deal's own table, as dealt and auto-played, and whether its par was asked for.
+    std::optional<solver::Table> m_dealTable;
+    bool m_dealParAsked = false;
     bool m_dealParSent = false;
     // The moves decided ahead: for which table, how many, the verdicts so far.
     bool m_decideMoves = false;
@@ -140,5 +145,6 @@ class SolverService : public QObject, public platform::CView {
     // Last: their threads call back into the above.
     std::unique_ptr<SolverWorker> m_worker;
     std::unique_ptr<NewestJobThread> m_parThread;
+    std::unique_ptr<NewestJobThread> m_dealParThread;
     std::unique_ptr<MoveVerdicts> m_moves;
 };

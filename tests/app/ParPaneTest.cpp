@@ -49,18 +49,38 @@ class ParPaneTest : public AppFixture {
 
     // A par function that answers `answer`, but only once the test opens the gate.
     ParFunction Held(ParAnswer answer) {
+        return Gated([answer](const ParQuestion&, const std::atomic<bool>*) { return answer; });
+    }
+    // The par function, asked once the test opens the gate; a question cancelled before that
+    // has no answer.
+    ParFunction Gated(ParFunction find) {
         m_open = false;
         m_asked = 0;
         m_answered = 0;
-        return [this, answer](const ParQuestion&, const std::atomic<bool>* cancel) {
+        m_found = 0;
+        return [this, find](const ParQuestion& question, const std::atomic<bool>* cancel) {
             std::unique_lock lock(m_mutex);
             ++m_asked;
             m_wake.notify_all();
             while (!m_open && !cancel->load())
                 m_wake.wait_for(lock, std::chrono::milliseconds(5));
             ++m_answered;
+            const bool wanted = m_open;
+            lock.unlock();
+            const ParAnswer answer = wanted ? find(question, cancel) : ParAnswer{};
+            lock.lock();
+            ++m_found;
             return answer;
         };
+    }
+    // Lets events run until n questions have had their answers.
+    bool Found(int n) {
+        return QTest::qWaitFor(
+            [this, n] {
+                std::lock_guard lock(m_mutex);
+                return m_found >= n;
+            },
+            WAIT_MS);
     }
     bool Asked() {
         return QTest::qWaitFor(
@@ -89,6 +109,7 @@ class ParPaneTest : public AppFixture {
     bool m_open = false;
     int m_asked = 0;
     int m_answered = 0;
+    int m_found = 0;
 };
 
 struct WordingCase {
@@ -219,6 +240,29 @@ TEST_F(ParPaneTest, OtherNumbersAreSearchedLiveAndABoundIsNeverCalledThePar) {
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].par, c.proven ? std::optional<int32_t>(expected) : std::nullopt);
     }
+}
+
+// The deal's par is searched on to its end when the player moves on before it is known, and
+// the log has it.
+TEST_F(ParPaneTest, MovingOnBeforeTheDealsParIsKnownStillLogsIt) {
+    const int32_t number = DealWithALongerLine();
+    const int expected = solver::Par(solver::DealtTable(number), SolverLimits::LIVE_PAR).par;
+    gameLogPath = dir.filePath(QStringLiteral("data/Corvane/games.sqlite"));
+    par = Gated(ShippedOrSearchedPar(SolverLimits::LIVE_PAR));
+    StartGame(number);
+    ASSERT_TRUE(Asked());
+    ASSERT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    Doc().PlayMove(ActiveGame()->Solver()->Current().line.at(0));
+    Doc().AutoPlay();
+    Settle();
+    Open();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Pane().text().endsWith(QStringLiteral(" from here")); }, WAIT_MS));
+    ASSERT_TRUE(Found(2));  // the table after the move, and the deal's
+    Settle();
+    const std::vector<persistence::GameLogRow> rows = LogRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].par, expected);
 }
 
 }  // namespace
