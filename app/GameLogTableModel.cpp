@@ -37,12 +37,16 @@ int64_t SortKey(const persistence::GameLogRow& row, int column) {
             return static_cast<int64_t>(row.outcome);
         case GameLogTableModel::Moves:
             return row.moves;
+        case GameLogTableModel::Par:
+            return row.par.value_or(-1);
         case GameLogTableModel::Undos:
             return row.undos;
         case GameLogTableModel::TimePlayed:
             return row.secondsPlayed;
         case GameLogTableModel::Winnable:
             return row.provenWinnable ? 1 : 0;
+        case GameLogTableModel::Shown:
+            return row.shown ? 1 : 0;
         default:
             return row.id;
     }
@@ -95,7 +99,8 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
     const persistence::GameLogRow& row = RowAt(index.row());
     if (role == Qt::TextAlignmentRole) {
         const bool numeric = index.column() == Number || index.column() == Moves ||
-                             index.column() == Undos || index.column() == TimePlayed;
+                             index.column() == Par || index.column() == Undos ||
+                             index.column() == TimePlayed;
         return QVariant::fromValue(Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (role != Qt::DisplayRole)
@@ -111,12 +116,16 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
             return OutcomeText(row.outcome);
         case Moves:
             return row.moves;
+        case Par:
+            return row.par ? QVariant(*row.par) : QVariant(QString());
         case Undos:
             return row.undos;
         case TimePlayed:
             return Duration(row.secondsPlayed);
         case Winnable:
             return row.provenWinnable ? tr("yes") : QString();
+        case Shown:
+            return row.shown ? tr("yes") : QString();
         default:
             return {};
     }
@@ -126,8 +135,9 @@ QVariant GameLogTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     static const char* const TITLES[COLUMNS] = {
-        QT_TR_NOOP("Game"),  QT_TR_NOOP("Dealt"), QT_TR_NOOP("Ended"), QT_TR_NOOP("Outcome"),
-        QT_TR_NOOP("Moves"), QT_TR_NOOP("Undos"), QT_TR_NOOP("Time"),  QT_TR_NOOP("Winnable")};
+        QT_TR_NOOP("Game"),     QT_TR_NOOP("Dealt"), QT_TR_NOOP("Ended"), QT_TR_NOOP("Outcome"),
+        QT_TR_NOOP("Moves"),    QT_TR_NOOP("Par"),   QT_TR_NOOP("Undos"), QT_TR_NOOP("Time"),
+        QT_TR_NOOP("Winnable"), QT_TR_NOOP("Shown")};
     return section >= 0 && section < COLUMNS ? tr(TITLES[section]) : QVariant();
 }
 

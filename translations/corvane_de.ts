@@ -419,6 +419,14 @@ Ohne jede Gewährleistung.</translation>
         <source>Winnable</source>
         <translation>Gewinnbar</translation>
     </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Vorgeführt</translation>
+    </message>
 </context>
 <context>
     <name>JournalKeeper</name>
@@ -1057,6 +1065,45 @@ Ohne jede Gewährleistung.</translation>
     <message>
         <source>The destination card must be %1.</source>
         <translation>Die Zielkarte muss %1 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>SolverService</name>
+    <message>
+        <source>Thinking…</source>
+        <translation>Denke nach…</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Gewinnbar</translation>
+    </message>
+    <message>
+        <source>Not winnable</source>
+        <translation>Nicht gewinnbar</translation>
+    </message>
+    <message>
+        <source>Lost at move %1</source>
+        <translation>Verloren bei Zug %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Winnable, par %1</source>
+        <translation>Gewinnbar, Par %1</translation>
+    </message>
+    <message>
+        <source>Winnable, par %1 from here</source>
+        <translation>Gewinnbar, Par %1 ab hier</translation>
+    </message>
+    <message>
+        <source>Winnable, par at most %1</source>
+        <translation>Gewinnbar, Par höchstens %1</translation>
+    </message>
+    <message>
+        <source>Winnable, par at most %1 from here</source>
+        <translation>Gewinnbar, Par höchstens %1 ab hier</translation>
     </message>
 </context>
 <context>

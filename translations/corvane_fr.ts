@@ -419,6 +419,14 @@ Il est fourni sans aucune garantie.</translation>
         <source>Winnable</source>
         <translation>Gagnable</translation>
     </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Montrée</translation>
+    </message>
 </context>
 <context>
     <name>JournalKeeper</name>
@@ -1057,6 +1065,45 @@ Il est fourni sans aucune garantie.</translation>
     <message>
         <source>The destination card must be %1.</source>
         <translation>La carte de destination doit être %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SolverService</name>
+    <message>
+        <source>Thinking…</source>
+        <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Gagnable</translation>
+    </message>
+    <message>
+        <source>Not winnable</source>
+        <translation>Non gagnable</translation>
+    </message>
+    <message>
+        <source>Lost at move %1</source>
+        <translation>Perdue au coup %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Winnable, par %1</source>
+        <translation>Gagnable, par : %1</translation>
+    </message>
+    <message>
+        <source>Winnable, par %1 from here</source>
+        <translation>Gagnable, par : %1 à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Winnable, par at most %1</source>
+        <translation>Gagnable, par : au plus %1</translation>
+    </message>
+    <message>
+        <source>Winnable, par at most %1 from here</source>
+        <translation>Gagnable, par : au plus %1 à partir d&apos;ici</translation>
     </message>
 </context>
 <context>
