@@ -22,74 +22,102 @@ struct Stayers {
 
     const Position& position;
     std::array<int8_t, DECK + 1> columnOf;
-    std::array<int8_t, DECK + 1> indexOf;
     std::array<int8_t, DECK + 1> runOf;   // maximal runs numbered up the columns
     std::array<uint64_t, DECK> runCards;  // by run
     // By card: every card higher than some card of its own suit lying below it.
     std::array<uint64_t, DECK + 1> above;
     // Where each column's maximal run through each index starts.
     std::array<std::array<uint8_t, Position::COLUMN_CAPACITY>, COLUMN_COUNT> runStart;
-    std::array<uint64_t, COLUMN_COUNT> columnCards{};
-    uint64_t cards = 0;
-    uint64_t blocked = 0;
-    uint64_t blockedRuns = 0;  // by run
-    uint64_t runTops = 0;      // the top card of each maximal run
-    uint64_t workspaceCards = 0;
+    std::array<uint64_t, COLUMN_COUNT> columnCards;
+    uint64_t cards;
+    uint64_t blocked;
+    uint64_t blockedRuns;  // by run
+    uint64_t runTops;      // the top card of each maximal run
+    uint64_t workspaceCards;
     // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
     // below it: each takes a second move, its own or the successor's.
-    int splits = 0;
+    int splits;
     // By run: for the other blocked runs of two or more cards, the successor of the lowest
     // card, which must be on top of a column or moved before the run moves in one move, or
     // EMPTY_COLUMN for a King run, which needs one; 0 for any other run.
-    std::array<Card, DECK> waitsFor{};
+    std::array<Card, DECK> waitsFor;
 };
 
+// By card: the cards of its suit above it, up to the King.
+constexpr std::array<uint64_t, DECK + 1> HIGHER = [] {
+    std::array<uint64_t, DECK + 1> higher{};
+    for (int card = 1; card <= DECK; ++card)
+        higher[card] = (uint64_t{1} << (13 * SuitIndex(static_cast<Card>(card)) + 14)) -
+                       (uint64_t{1} << (card + 1));
+    return higher;
+}();
+
 Stayers::Stayers(const Position& p) : position(p) {
-    columnOf.fill(-1);
+    // Kept in locals while the card arrays are written: a byte store may alias any of them.
+    uint64_t inWorkspaces = 0;
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
-        workspaceCards |= Bit(p.Workspace(w));
-    workspaceCards &= ~uint64_t{1};
+        inWorkspaces |= Bit(p.Workspace(w));
+    inWorkspaces &= ~uint64_t{1};
+    uint64_t all = 0;
+    uint64_t blockedCards = 0;
+    uint64_t blockedRunSet = 0;
+    uint64_t tops = 0;
+    int splitCount = 0;
     int runs = 0;
+    columnOf.fill(-1);
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const int length = p.ColumnCount(c);
+        std::array<Card, Position::COLUMN_CAPACITY> column;
+        for (int i = 0; i < length; ++i)
+            column[i] = p.ColumnCard(c, i);
         uint64_t below = 0;
-        for (int i = 0; i < length; ++i) {
-            const Card card = p.ColumnCard(c, i);
-            cards |= Bit(card);
-            columnCards[c] |= Bit(card);
-            columnOf[card] = static_cast<int8_t>(c);
-            indexOf[card] = static_cast<int8_t>(i);
-            above[card] = below;
-            if ((below & Bit(card)) != 0)
-                blocked |= Bit(card);
-            // The cards of this suit above this one: up to 13 * suit + 13.
-            below |= Bit(13 * SuitIndex(card) + 14) - Bit(card + 1);
-            const bool onRun = i > 0 && p.ColumnCard(c, i - 1) == card + 1 && Rank(card) != KING;
-            runStart[c][i] = onRun ? runStart[c][i - 1] : static_cast<uint8_t>(i);
-            if (!onRun)
-                runCards[runs++] = 0;
-            runOf[card] = static_cast<int8_t>(runs - 1);
-            runCards[runs - 1] |= Bit(card);
+        uint64_t inColumn = 0;
+        for (int i = 0; i < length;) {
+            // One maximal run, from its lowest card up.
+            const int start = i;
+            const int run = runs++;
+            uint64_t inRun = 0;
+            Card card = 0;
+            do {
+                card = column[i];
+                columnOf[card] = static_cast<int8_t>(c);
+                runOf[card] = static_cast<int8_t>(run);
+                runStart[c][i] = static_cast<uint8_t>(start);
+                above[card] = below;
+                inRun |= Bit(card);
+                blockedCards |= below & Bit(card);
+                below |= HIGHER[card];
+                ++i;
+            } while (i < length && column[i] + 1 == card && Rank(card) != ACE);
+            runCards[run] = inRun;
+            inColumn |= inRun;
+            tops |= Bit(card);
+            waitsFor[run] = 0;
             // In a run the cards above a blocked card are blocked: its top card tells.
-            const bool runEnds =
-                i + 1 == length || p.ColumnCard(c, i + 1) + 1 != card || Rank(card) == ACE;
-            runTops |= runEnds ? Bit(card) : 0;
-            if (runEnds && (blocked & Bit(card)) != 0) {
-                blockedRuns |= Bit(runs - 1);
-                // Its lowest card can go only onto its successor, never reachable here.
-                const Card lowest = p.ColumnCard(c, runStart[c][i]);
-                const Card successor = static_cast<Card>(lowest + 1);
-                if (runStart[c][i] != i && Rank(lowest) == KING)
-                    waitsFor[runs - 1] = EMPTY_COLUMN;
-                else if (runStart[c][i] != i) {
-                    if (columnOf[successor] == c || (workspaceCards & Bit(successor)) != 0)
-                        ++splits;
-                    else
-                        waitsFor[runs - 1] = successor;
-                }
-            }
+            if ((blockedCards & Bit(card)) == 0)
+                continue;
+            blockedRunSet |= Bit(run);
+            if (start == i - 1)
+                continue;
+            // Its lowest card can go only onto its successor, never reachable here.
+            const Card lowest = column[start];
+            const auto successor = static_cast<Card>(lowest + 1);
+            if (Rank(lowest) == KING)
+                waitsFor[run] = EMPTY_COLUMN;
+            else if (columnOf[successor] == c || (inWorkspaces & Bit(successor)) != 0)
+                ++splitCount;
+            else
+                waitsFor[run] = successor;
         }
+        columnCards[c] = inColumn;
+        all |= inColumn;
     }
+    workspaceCards = inWorkspaces;
+    cards = all;
+    blocked = blockedCards;
+    blockedRuns = blockedRunSet;
+    runTops = tops;
+    splits = splitCount;
 }
 
 // The relaxation as it goes: the next card each suit needs home, the free cards, the stayers
