@@ -24,10 +24,9 @@ struct Stayers {
     std::array<int8_t, DECK + 1> columnOf;
     std::array<int8_t, DECK + 1> runOf;   // maximal runs numbered up the columns
     std::array<uint64_t, DECK> runCards;  // by run
-    // By card: every card higher than some card of its own suit lying below it.
+    // By run top: every card higher than some card of its own suit lying below it.
     std::array<uint64_t, DECK + 1> above;
-    // Where each column's maximal run through each index starts.
-    std::array<std::array<uint8_t, Position::COLUMN_CAPACITY>, COLUMN_COUNT> runStart;
+    std::array<uint8_t, DECK> runStart;  // by run: the index of its lowest card
     std::array<uint64_t, COLUMN_COUNT> columnCards;
     uint64_t cards;
     uint64_t blocked;
@@ -76,24 +75,27 @@ Stayers::Stayers(const Position& p) : position(p) {
             // One maximal run, from its lowest card up.
             const int start = i;
             const int run = runs++;
+            const uint64_t beneath = below;  // a run's own cards never block it
             uint64_t inRun = 0;
+            uint64_t belowCard = 0;
             Card card = 0;
             do {
                 card = column[i];
                 columnOf[card] = static_cast<int8_t>(c);
                 runOf[card] = static_cast<int8_t>(run);
-                runStart[c][i] = static_cast<uint8_t>(start);
-                above[card] = below;
+                belowCard = below;
                 inRun |= Bit(card);
-                blockedCards |= below & Bit(card);
                 below |= HIGHER[card];
                 ++i;
             } while (i < length && column[i] + 1 == card && Rank(card) != ACE);
+            // In a run the cards above a blocked card are blocked, so the top card tells.
+            blockedCards |= beneath & inRun;
+            above[card] = belowCard;
+            runStart[run] = static_cast<uint8_t>(start);
             runCards[run] = inRun;
             inColumn |= inRun;
             tops |= Bit(card);
             waitsFor[run] = 0;
-            // In a run the cards above a blocked card are blocked: its top card tells.
             if ((blockedCards & Bit(card)) == 0)
                 continue;
             blockedRunSet |= Bit(run);
@@ -169,7 +171,7 @@ void TakeTopRun(const Stayers& stayers, Relaxed& relaxed, int c) {
     // and a card home is never asked about again.
     relaxed.free |= stayers.runCards[stayers.runOf[card]];
     relaxed.top &= ~Bit(card);
-    Lower(stayers, relaxed, c, stayers.runStart[c][height - 1]);
+    Lower(stayers, relaxed, c, stayers.runStart[stayers.runOf[card]]);
 }
 
 // The rounds of the relaxation: moves beyond those of the runs paid for, which move as soon as
