@@ -3,6 +3,7 @@
 #include "game/solver/ParSearch.h"
 
 #include <algorithm>
+
 #include "game/solver/KeyTable.h"
 #include "game/solver/ParBound.h"
 
