@@ -15,6 +15,32 @@ namespace {
 constexpr int DEPTHS = 128;
 constexpr int NO_LINE = 1 << 20;
 
+// The card each suit needs home next, by card.
+uint64_t NextCards(const Position& position) {
+    std::array<int, 4> rank = {1, 1, 1, 1};
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        const Card top = position.HomeTop(h);
+        if (top != 0)
+            rank[SuitIndex(top)] = Rank(top) + 1;
+    }
+    uint64_t next = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        next |= rank[suit] <= KING ? uint64_t{1} << (13 * suit + rank[suit]) : 0;
+    return next;
+}
+
+// Whether auto-play has anything to do after the move, made from a position it had finished
+// with: the homes are as they were, and every card that lay open then but the one the move
+// covers lies open still; only the card the move uncovers in its column is new, and auto-play
+// starts only if that card is one a home needs next.
+bool Uncovers(const Position& after, const Move& move, uint64_t next) {
+    if (move.from < FIRST_COLUMN)
+        return false;
+    const int column = move.from - FIRST_COLUMN;
+    const int count = after.ColumnCount(column);
+    return count != 0 && (next >> after.ColumnCard(column, count - 1) & 1) != 0;
+}
+
 class ParSearcher {
   public:
     ParSearcher(const ParLimits& limits, const std::atomic<bool>* cancel)
@@ -111,6 +137,7 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
         ++outcome.nodes;
         position.FromKey(m_table.Bytes(parent), m_table.Length(parent));
         position.PlayerMoves(moves);
+        const uint64_t next = NextCards(position);
         // Every child's key first, so that the table's slots and records are on their way
         // while the others are worked out.
         const size_t count = moves.size();
@@ -120,7 +147,8 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             Child& child = children[i];
             child.position = position;
             child.position.Apply(moves[i]);
-            child.position.HomeAll();
+            if (Uncovers(child.position, moves[i], next))
+                child.position.HomeAll();
             child.position.KeyOf(child.key);
             child.hash = KeyTable<Node>::HashOf(child.key);
             m_table.PrefetchSlot(child.hash);
