@@ -1,5 +1,7 @@
 #include "app/JournalKeeper.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 
 #include "app/CChildFrame.h"
@@ -71,6 +73,20 @@ void JournalKeeper::Freeze() {
 void JournalKeeper::Remove() {
     if (m_writer)
         m_writer->Remove();
+}
+
+QString JournalKeeper::LogKeysPath() const {
+    return QFileInfo(m_path).dir().filePath(QStringLiteral("log-keys.ini"));
+}
+
+persistence::LogKeys JournalKeeper::CarriedLogKeys() const {
+    return persistence::ReadLogKeys(LogKeysPath());
+}
+
+void JournalKeeper::KeepLogKeys(const persistence::LogKeys& keys) {
+    // Without the file the next start gives those games a second row, no more: the exit's
+    // report already says that the log lost changes.
+    (void)persistence::KeepLogKeys(LogKeysPath(), keys);
 }
 
 void JournalKeeper::Write() {

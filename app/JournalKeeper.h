@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "persistence/Journal.h"
+#include "persistence/LogKeys.h"
 
 class CMainFrame;
 struct AppRecord;
@@ -45,8 +46,15 @@ class JournalKeeper : public QObject {
     // The exit has saved everything: the journal goes.
     void Remove();
 
+    // The saved games' log keys that the last exit's log did not take, from the file beside
+    // the journal; and that file written with the keys of this exit's saved games, or removed
+    // when there are none (the log took them all).
+    persistence::LogKeys CarriedLogKeys() const;
+    void KeepLogKeys(const persistence::LogKeys& keys);
+
   private:
     void Write();
+    QString LogKeysPath() const;
 
     QString m_path;
     persistence::JournalFound m_found = persistence::JournalFound::None;
