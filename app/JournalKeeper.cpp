@@ -60,7 +60,9 @@ void JournalKeeper::Start(CMainFrame& frame, const AppRecord& record,
     // so the first journal waits for it.
 }
 
-void JournalKeeper::Changed() {
+void JournalKeeper::Changed(const CCorvaneDoc* doc) {
+    if (doc)
+        m_copies.Changed(*doc);
     if (m_writer && !m_frozen && !m_pending.isActive())
         m_pending.start(0);
 }
@@ -92,18 +94,18 @@ void JournalKeeper::KeepLogKeys(const persistence::LogKeys& keys) {
 void JournalKeeper::Write() {
     if (!m_writer || m_frozen)
         return;
-    std::vector<persistence::JournalGame> games;
+    std::vector<persistence::JournalCopies::Source> sources;
     int32_t active = 0;
     for (CChildFrame* window : m_frame->GameWindows()) {
         platform::WindowPlacement placement;
         if (!platform::GetWindowPlacement(*window, placement))
             placement = window->Placement();
         const CCorvaneDoc& doc = window->Document();
-        games.push_back(persistence::CopyForJournal(
-            doc, placement, m_recorder ? m_recorder->KeyOf(doc) : std::string()));
+        sources.push_back({&doc, placement, m_recorder ? m_recorder->KeyOf(doc) : std::string()});
         if (m_frame->MdiArea().activeSubWindow() == window)
-            active = static_cast<int32_t>(games.size());
+            active = static_cast<int32_t>(sources.size());
     }
+    std::vector<persistence::JournalGame> games = m_copies.Take(sources);
     m_writer->Post([record = *m_record, active,
                     games = std::move(games)](platform::ProfileTransaction& journal) {
         persistence::RecordJournal(journal, record, active, games);

@@ -7,8 +7,10 @@
 #include <QTimer>
 
 #include "persistence/Journal.h"
+#include "persistence/JournalCopies.h"
 #include "persistence/LogKeys.h"
 
+class CCorvaneDoc;
 class CMainFrame;
 struct AppRecord;
 
@@ -40,7 +42,8 @@ class JournalKeeper : public QObject {
     // journal found, if any, stays as it is until the first change.
     void Start(CMainFrame& frame, const AppRecord& record,
                const persistence::GameLogRecorder* recorder);
-    void Changed();
+    // A change of the game's history, or (with none) of which games are open.
+    void Changed(const CCorvaneDoc* doc = nullptr);
     // The exit has begun: the journal keeps the games as they were before it.
     void Freeze();
     // The exit has saved everything: the journal goes.
@@ -64,6 +67,7 @@ class JournalKeeper : public QObject {
     CMainFrame* m_frame = nullptr;
     const AppRecord* m_record = nullptr;
     const persistence::GameLogRecorder* m_recorder = nullptr;
+    persistence::JournalCopies m_copies;
     QTimer m_pending;
     bool m_frozen = false;
 };
