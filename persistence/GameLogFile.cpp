@@ -1,8 +1,6 @@
 #include "persistence/GameLogFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 
@@ -18,7 +16,8 @@ std::optional<GameLogFileId> GameLogFileId::Of(const QString& path) {
                          static_cast<unsigned long long>(info.st_ino)};
 }
 
-GameLogFault CheckGameLogFile(const QString& path, const GameLogFileId& opened) {
+GameLogFault CheckGameLogFile(const QString& path, const GameLogFileId& opened,
+                              const GameLogHeadReader& readHead) {
     const std::optional<GameLogFileId> now = GameLogFileId::Of(path);
     if (!now)
         return GameLogFault::Deleted;
@@ -28,12 +27,10 @@ GameLogFault CheckGameLogFile(const QString& path, const GameLogFileId& opened) 
     // of the first page, which a writer in write-ahead mode may not make for a long time.
     static constexpr char MAGIC[] = "SQLite format 3";
     char head[sizeof MAGIC] = {};
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const std::ptrdiff_t got = readHead(head, sizeof head);
+    if (got < 0)
         return GameLogFault::Deleted;
-    const ssize_t got = ::read(fd, head, sizeof head);
-    ::close(fd);
-    if (got < static_cast<ssize_t>(sizeof head))
+    if (got < static_cast<std::ptrdiff_t>(sizeof head))
         return GameLogFault::Emptied;
     return std::memcmp(head, MAGIC, sizeof MAGIC) == 0 ? GameLogFault::None
                                                        : GameLogFault::Overwritten;

@@ -369,6 +369,35 @@ TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
     EXPECT_EQ(ours, 100);
 }
 
+// Another program that reads the log and closes it while this one has it open must see the
+// log as in use: the checks this program makes of its file before each change keep the lock
+// that says so. Without it, the other program's close removes the write-ahead log from under
+// this one, whose later changes then go where no one else will read them.
+TEST_F(GameLogTest, AnotherProgramClosingTheLogLeavesItInUseAndSeesEveryLaterChange) {
+    const auto otherReads = [&] {
+        QProcess other;
+        other.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import sqlite3,sys\n"
+                                    "db = sqlite3.connect(sys.argv[1], timeout=10)\n"
+                                    "print(db.execute('SELECT moves FROM games').fetchone()[0])\n"
+                                    "db.close()\n"),
+                     Path()});
+        EXPECT_TRUE(other.waitForFinished(10000));
+        EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+        return other.readAllStandardOutput().trimmed().toInt();
+    };
+    ProgramRun run(Path());
+    auto doc = run.Deal(7);
+    run.PlayerMove(*doc);
+    run.log->WaitUntilWritten();
+    EXPECT_EQ(otherReads(), 1);
+    EXPECT_TRUE(QFile::exists(Path() + QStringLiteral("-wal")));
+    run.PlayerMove(*doc);
+    run.log->WaitUntilWritten();
+    EXPECT_EQ(otherReads(), 2);
+}
+
 TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
     {
         GameLogDatabase setup(Path());
