@@ -53,17 +53,22 @@ void JournalKeeper::Start(CMainFrame& frame, const AppRecord& record,
     m_frame = &frame;
     m_record = &record;
     m_recorder = recorder;
-    m_writer = std::make_unique<persistence::JournalWriter>(std::move(m_read));
-    m_writer->SetFailureHandler(
-        [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
-    // Until the first change the games are those the profile or the journal found holds,
-    // so the first journal waits for it.
+    // Until the first change the games are those the profile or the journal found holds, so
+    // the first journal, and the writer's thread, wait for it: a run that changes nothing
+    // starts no thread.
 }
 
 void JournalKeeper::Changed(const CCorvaneDoc* doc) {
     if (doc)
         m_copies.Changed(*doc);
-    if (m_writer && !m_frozen && !m_pending.isActive())
+    if (!m_frame || m_frozen)
+        return;
+    if (!m_writer) {
+        m_writer = std::make_unique<persistence::JournalWriter>(std::move(m_read));
+        m_writer->SetFailureHandler(
+            [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
+    }
+    if (!m_pending.isActive())
         m_pending.start(0);
 }
 
@@ -75,6 +80,8 @@ void JournalKeeper::Freeze() {
 void JournalKeeper::Remove() {
     if (m_writer)
         m_writer->Remove();
+    else if (m_frame)
+        persistence::RemoveJournal(m_path);  // the last run's, where this one changed nothing
 }
 
 QString JournalKeeper::LogKeysPath() const {
