@@ -12,7 +12,7 @@ import sqlite3
 import subprocess
 import time
 
-from harness import Fail, Skip, check
+from harness import Fail, Skip, check, poll
 from journal_play import Game, after_move, candidate_moves, expect_change, move_keys, read_journal
 from scenarios import (BIG_MAIN, CLIENT_H, CLIENT_W, DEFAULT_CHILD, check_status,
                        expect_game_section, expect_values, game_sections, idle_ready,
@@ -306,6 +306,45 @@ def killed_journal_writer(s):
 
 
 
+
+def log_locked_at_exit(s):
+    """Another program holds the game log's write lock from after the deal until after File,
+    Exit, so the log takes neither the Undo nor the saved game's mark: the exit says what it
+    could not write and keeps the game's log key beside the journal; the next start goes on
+    with the game's one row and, the log written again, removes the key."""
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+    s.start()
+    open_game1_and_move(s)
+    log = os.path.join(s.home, ".local", "share", "Corvane", "games.sqlite")
+    keys = os.path.join(s.home, ".local", "state", "Corvane", "log-keys.ini")
+    check(s.poll(lambda: os.path.exists(log) and game_log_rows(s)), "no row for the game")
+    with contextlib.closing(sqlite3.connect(log, isolation_level=None)) as other:
+        other.execute("BEGIN IMMEDIATE")
+        s.key("ctrl+z")
+        s.open_menu("alt+f")
+        s.xdo("key", "x")
+        # The exit's report, and over it the write failure the log found meanwhile: the box
+        # on top, which has the focus, is answered first.
+        answered = set()
+        while s.app.poll() is None and len(answered) < 4:
+            shown = poll(lambda: s.search("^Corvane$"), timeout=5) or []
+            focus = s.xdo("getwindowfocus")
+            box = focus if focus in shown else (shown[-1] if shown else None)
+            if box:
+                answered.add(box)
+                s.key("Return", window=box)
+                poll(lambda: box not in s.visible_windows() or s.app.poll() is not None)
+        check(1 <= len(answered) <= 2, f"{len(answered)} messages at the exit")
+        s.wait_exit()
+        other.execute("ROLLBACK")
+    check(os.path.exists(keys), "no log key was kept for the saved game")
+    s.start()
+    s.wait_title(r"Game #1\b")
+    s.exit_via_menu()
+    rows = game_log_rows(s)
+    check(len(rows) == 1 and rows[0][:2] == (1, 0), f"log rows {rows}")
+    check(not os.path.exists(keys), "the log key stayed after the log was written again")
+
 # Writes of the window's thread to the X server (one writev each) from the last key of a
 # change on: an Undo's or a Redo's glide makes about twenty, a drop about five of its own, then
 # about eighteen for each auto-play glide. A kill at one of them comes inside the change.
@@ -464,4 +503,5 @@ def killed_mid_change(s):
 
 DURABILITY_SCENARIOS = {f.__name__: f for f in (full_disk, terminated, killed_writer,
                                                  second_copy, log_taken_away, killed,
-                                                 killed_journal_writer, killed_mid_change)}
+                                                 killed_journal_writer, killed_mid_change,
+                                                 log_locked_at_exit)}
