@@ -63,7 +63,8 @@ void CCorvaneApp::ShowHint() {
 }
 
 void CCorvaneApp::ShowMe() {
-    ShowMe::Start(*ShownActiveView(), *ActiveSolver(), m_record, m_env.showMeStep);
+    ShowMe::Start(*ShownActiveView(), *ActiveSolver(), m_record, m_env.showMeStep,
+                  m_gameLogRecorder.get());
 }
 
 void CCorvaneApp::Exit() {
@@ -149,6 +150,10 @@ void CCorvaneApp::ToggleExtra(int32_t persistence::ExtraSettings::*flag) {
     }
     if (flag == &persistence::ExtraSettings::m_showVerdict)
         ApplyShowVerdict();
+    if (flag == &persistence::ExtraSettings::m_warnLosing) {
+        for (CChildFrame* frame : m_frame->GameWindows())
+            frame->Solver()->SetDecideMoves(m_extras.m_warnLosing != 0);
+    }
     SettingsChanged();
 }
 

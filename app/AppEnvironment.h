@@ -11,6 +11,7 @@
 
 #include "platform/ProfileFileSystem.h"
 #include "platform/SoundPlayer.h"
+#include "verdict/LivePar.h"
 #include "verdict/SolverWorker.h"
 #include "view/CardImageSet.h"
 
@@ -38,6 +39,8 @@ struct AppEnvironment {
     QString journalPath;
     // How a table is decided; the exact solver when empty.
     SolveFunction solve;
+    // How the par of a table is found; the shipped pars and the live par search when empty.
+    ParFunction par;
     // Show Me's time for each player's move it makes.
     std::chrono::milliseconds showMeStep{600};
 

@@ -27,19 +27,25 @@ CChildFrame* CCorvaneApp::CreateGameWindow(std::unique_ptr<CCorvaneDoc> doc) {
         m_gameIcon = GameIcon();
     auto* frame = new CChildFrame(std::move(doc), m_gameIcon);
     frame->SetView(new CCorvaneView(game, *this));
-    auto solver = std::make_unique<SolverService>(game, Solve());
+    auto solver = std::make_unique<SolverService>(game, Solve(), Par());
     QObject::connect(solver.get(), &SolverService::Changed, m_frame.get(), [this] {
         m_frame->UpdateVerdictPane();
         m_frame->Router().SourceChanged(VERDICT);
     });
     QObject::connect(solver.get(), &SolverService::ProvenWinnable, solver.get(),
                      [this, &game] { MarkProvenWinnable(game); });
+    QObject::connect(solver.get(), &SolverService::DealParProven, solver.get(),
+                     [this, &game](int par) {
+                         if (m_gameLogRecorder)
+                             m_gameLogRecorder->RecordPar(game, par);
+                     });
     QObject::connect(solver.get(), &SolverService::HintFound, frame,
                      [this, frame](const Hint& hint) {
                          PresentHint(*frame->View(), hint);
                          m_frame->TieSentenceToVerdict(*frame);
                      });
     solver->SetEnabled(SearchesWanted());
+    solver->SetDecideMoves(m_extras.m_warnLosing != 0);
     frame->SetSolver(std::move(solver));
     m_frame->AddGameWindow(*frame);
     frame->hide();

@@ -22,6 +22,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PlatformStyle.h"
 #include "platform/WindowPlacementQt.h"
+#include "verdict/SolverLimits.h"
 #include "verdict/SolverService.h"
 #include "verdict/WinnableDeal.h"
 #include "view/CCorvaneView.h"
@@ -145,6 +146,10 @@ void CCorvaneApp::ExitInstance() {
 
 SolveFunction CCorvaneApp::Solve() const {
     return m_env.solve ? m_env.solve : SolveFunction(&solver::Solve);
+}
+
+ParFunction CCorvaneApp::Par() const {
+    return m_env.par ? m_env.par : ShippedOrSearchedPar(SolverLimits::LIVE_PAR);
 }
 
 int CCorvaneApp::ScreenWidth() const {

@@ -78,6 +78,8 @@ class CCorvaneApp : public GameHost,
     void MarkProvenWinnable(const CCorvaneDoc& doc);
     // How tables are decided: the environment's function, or the exact solver.
     SolveFunction Solve() const;
+    // How pars are found: the environment's function, or the shipped pars and the par search.
+    ParFunction Par() const;
     std::chrono::milliseconds ShowMeStep() const { return m_env.showMeStep; }
 
     // --- CommandContext ---------------------------------------------------------------

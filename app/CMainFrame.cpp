@@ -105,7 +105,7 @@ void CMainFrame::SetStatusText(const QString& text) {
 
 void CMainFrame::TieSentenceToVerdict(CChildFrame& game) {
     if (game.Solver())
-        m_gameSentence.Said(&game, StatusText(), game.Solver()->Text());
+        m_gameSentence.Said(&game, StatusText(), game.Solver()->VerdictText());
 }
 
 QString CMainFrame::StatusText() const {
@@ -147,7 +147,7 @@ void CMainFrame::UpdateVerdictPane() {
         return;
     const CChildFrame* active = ActiveGameWindow();
     const SolverService* solver = active ? active->Solver() : nullptr;
-    if (m_gameSentence.Outlived(StatusText(), active, solver ? solver->Text() : QString()))
+    if (m_gameSentence.Outlived(StatusText(), active, solver ? solver->VerdictText() : QString()))
         SetStatusText(QString::fromUtf8(READY_TEXT));
     const bool shown = solver && m_host.ShowsVerdict();
     if (shown)
@@ -158,7 +158,7 @@ void CMainFrame::UpdateVerdictPane() {
 void CMainFrame::ShowVerdictThinking() {
     if (!m_verdictPane || !m_host.ShowsVerdict())
         return;
-    m_verdictPane->setText(QStringLiteral("Thinking\u2026"));
+    m_verdictPane->setText(SolverService::ThinkingText());
     m_verdictPane->show();
 }
 

@@ -82,9 +82,16 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     m_table->horizontalHeader()->setSortIndicator(GameLogTableModel::Dealt, Qt::DescendingOrder);
     m_table->setSortingEnabled(true);
     // Each column as wide as its widest text, and its title with the sort arrow beside it.
-    const char* const widest[GameLogTableModel::COLUMNS] = {
-        "-00000000", "2026-12-22 23:59", "2026-12-22 23:59", "lost by closing", "Moves",
-        "Undos",     "10:00:00",         "Winnable"};
+    const char* const widest[GameLogTableModel::COLUMNS] = {"-00000000",
+                                                            "2026-12-22 23:59",
+                                                            "2026-12-22 23:59",
+                                                            "lost by closing",
+                                                            "Moves",
+                                                            "000",
+                                                            "Undos",
+                                                            "10:00:00",
+                                                            "Winnable",
+                                                            "Shown"};
     for (int column = 0; column < GameLogTableModel::COLUMNS; ++column)
         m_table->setColumnWidth(
             column,

@@ -37,12 +37,16 @@ int64_t SortKey(const persistence::GameLogRow& row, int column) {
             return static_cast<int64_t>(row.outcome);
         case GameLogTableModel::Moves:
             return row.moves;
+        case GameLogTableModel::Par:
+            return row.par.value_or(-1);
         case GameLogTableModel::Undos:
             return row.undos;
         case GameLogTableModel::TimePlayed:
             return row.secondsPlayed;
         case GameLogTableModel::Winnable:
             return row.provenWinnable ? 1 : 0;
+        case GameLogTableModel::Shown:
+            return row.shown ? 1 : 0;
         default:
             return row.id;
     }
@@ -95,7 +99,8 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
     const persistence::GameLogRow& row = RowAt(index.row());
     if (role == Qt::TextAlignmentRole) {
         const bool numeric = index.column() == Number || index.column() == Moves ||
-                             index.column() == Undos || index.column() == TimePlayed;
+                             index.column() == Par || index.column() == Undos ||
+                             index.column() == TimePlayed;
         return QVariant::fromValue(Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (role != Qt::DisplayRole)
@@ -111,12 +116,16 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
             return QString::fromLatin1(persistence::OutcomeName(row.outcome));
         case Moves:
             return row.moves;
+        case Par:
+            return row.par ? QVariant(*row.par) : QVariant(QString());
         case Undos:
             return row.undos;
         case TimePlayed:
             return Duration(row.secondsPlayed);
         case Winnable:
             return row.provenWinnable ? QStringLiteral("yes") : QString();
+        case Shown:
+            return row.shown ? QStringLiteral("yes") : QString();
         default:
             return {};
     }
@@ -125,8 +134,8 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
 QVariant GameLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const TITLES[COLUMNS] = {"Game",  "Dealt", "Ended", "Outcome",
-                                                "Moves", "Undos", "Time",  "Winnable"};
+    static const char* const TITLES[COLUMNS] = {"Game", "Dealt", "Ended", "Outcome",  "Moves",
+                                                "Par",  "Undos", "Time",  "Winnable", "Shown"};
     return section >= 0 && section < COLUMNS ? QString::fromLatin1(TITLES[section]) : QVariant();
 }
 

@@ -12,7 +12,19 @@
 class GameLogTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    enum Column { Number, Dealt, Ended, Outcome, Moves, Undos, TimePlayed, Winnable, COLUMNS };
+    enum Column {
+        Number,
+        Dealt,
+        Ended,
+        Outcome,
+        Moves,
+        Par,  // the deal's, once proven, beside the moves it is measured against
+        Undos,
+        TimePlayed,
+        Winnable,
+        Shown,  // won by Show Me
+        COLUMNS
+    };
 
     explicit GameLogTableModel(QObject* parent = nullptr);
 

@@ -5,12 +5,13 @@
 
 #include "game/AppRecord.h"
 #include "game/CCorvaneDoc.h"
+#include "persistence/GameLogRecorder.h"
 #include "verdict/Hint.h"
 #include "verdict/SolverService.h"
 #include "view/CCorvaneView.h"
 
 ShowMe* ShowMe::Start(CCorvaneView& view, SolverService& solver, const AppRecord& record,
-                      std::chrono::milliseconds step) {
+                      std::chrono::milliseconds step, persistence::GameLogRecorder* log) {
     if (view.IsDragging())
         return nullptr;
     for (ShowMe* running : view.findChildren<ShowMe*>(Qt::FindDirectChildrenOnly)) {
@@ -19,15 +20,15 @@ ShowMe* ShowMe::Start(CCorvaneView& view, SolverService& solver, const AppRecord
             return nullptr;
         }
     }
-    auto* showMe = new ShowMe(view, solver, record, step);
+    auto* showMe = new ShowMe(view, solver, record, step, log);
     if (!showMe->Step())
         return nullptr;  // it has said why and deleted itself
     return showMe;
 }
 
 ShowMe::ShowMe(CCorvaneView& view, SolverService& solver, const AppRecord& record,
-               std::chrono::milliseconds step)
-    : QObject(&view), m_view(view), m_solver(solver), m_record(record) {
+               std::chrono::milliseconds step, persistence::GameLogRecorder* log)
+    : QObject(&view), m_view(view), m_solver(solver), m_record(record), m_log(log) {
     m_solver.SetWanted(true);
     m_timer.setInterval(step);
     connect(&m_timer, &QTimer::timeout, this, [this] { Step(); });
@@ -64,6 +65,8 @@ bool ShowMe::Step() {
         Stop();
         return false;
     }
+    if (m_log)
+        m_log->ShowMeMoves(doc);
     m_view.PlayShownMove(*hint.move);
     if (doc.IsWon()) {
         Stop();

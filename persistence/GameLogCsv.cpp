@@ -36,15 +36,18 @@ QByteArray CsvRecord(const QStringList& fields) {
 namespace {
 
 QByteArray Header() {
+    // Columns are only ever added at the end, so that older readers of the export still work.
     return CsvRecord({"game_number", "dealt_at", "ended_at", "outcome", "moves", "undos",
-                      "seconds_played", "proven_winnable"});
+                      "seconds_played", "proven_winnable", "par", "shown"});
 }
 
 QByteArray Record(const GameLogRow& row) {
     return CsvRecord({QString::number(row.gameNumber), Time(row.dealtAt), Time(row.endedAt),
                       QString::fromLatin1(OutcomeName(row.outcome)), QString::number(row.moves),
                       QString::number(row.undos), QString::number(row.secondsPlayed),
-                      row.provenWinnable ? QStringLiteral("yes") : QStringLiteral("no")});
+                      row.provenWinnable ? QStringLiteral("yes") : QStringLiteral("no"),
+                      row.par ? QString::number(*row.par) : QString(),
+                      row.shown ? QStringLiteral("yes") : QStringLiteral("no")});
 }
 
 // Rows per block: one write, one word of progress, one look at the cancel flag.

@@ -1,7 +1,6 @@
 #include "persistence/GameLogDatabase.h"
 
 #include <algorithm>
-#include <iterator>
 #include <thread>
 
 #include <sqlite3.h>
@@ -14,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include "persistence/GameLogSchema.h"
 
 namespace persistence {
 
@@ -32,28 +33,6 @@ bool IsDamage(const QSqlError& error) {
     const int code = PrimaryCode(error);
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
-
-// Each step takes the schema from one version to the next.
-const char* const MIGRATIONS[] = {
-    // 0 -> 1: the games.
-    "CREATE TABLE games ("
-    " id INTEGER PRIMARY KEY,"
-    " game_number INTEGER NOT NULL,"
-    " dealt_at INTEGER,"
-    " ended_at INTEGER,"
-    " outcome INTEGER NOT NULL DEFAULT 0,"
-    " moves INTEGER NOT NULL DEFAULT 0,"
-    " undos INTEGER NOT NULL DEFAULT 0,"
-    " seconds_played INTEGER NOT NULL DEFAULT 0)",
-    // 1 -> 2: a game's identity across exit and reopen, and the solver's verdict.
-    "ALTER TABLE games ADD COLUMN game_key TEXT;"
-    "ALTER TABLE games ADD COLUMN saved_slot INTEGER;"
-    "ALTER TABLE games ADD COLUMN saved_fingerprint INTEGER;"
-    "ALTER TABLE games ADD COLUMN proven_winnable INTEGER NOT NULL DEFAULT 0;"
-    "CREATE UNIQUE INDEX games_by_key ON games(game_key);"
-    "CREATE INDEX games_by_slot ON games(saved_slot)",
-};
-static_assert(std::size(MIGRATIONS) == GameLogDatabase::SCHEMA_VERSION);
 
 }  // namespace
 
@@ -160,7 +139,7 @@ bool GameLogDatabase::Migrate(int from) {
         query.finish();
         for (; version < SCHEMA_VERSION; ++version) {
             for (const QString& statement :
-                 QString::fromLatin1(MIGRATIONS[version]).split(';', Qt::SkipEmptyParts)) {
+                 QString::fromLatin1(GameLogMigrations()[version]).split(';', Qt::SkipEmptyParts)) {
                 if (!Exec(query, statement))
                     return false;
             }
@@ -363,11 +342,12 @@ bool GameLogDatabase::Reinsert() {
             const Known& game = it.value();
             if (!Run(query,
                      QStringLiteral("INSERT OR IGNORE INTO games (game_key, game_number, dealt_at, "
-                                    "outcome, moves, undos, seconds_played) "
-                                    "VALUES (?, ?, ?, 0, ?, ?, ?)"),
+                                    "outcome, moves, undos, seconds_played, par) "
+                                    "VALUES (?, ?, ?, 0, ?, ?, ?, ?)"),
                      {key, game.gameNumber,
                       game.dealtAt ? QVariant(qint64(*game.dealtAt)) : QVariant(), game.moves,
-                      game.undos, qint64(game.seconds)}))
+                      game.undos, qint64(game.seconds),
+                      game.par ? QVariant(*game.par) : QVariant()}))
                 return false;
         }
         return true;
@@ -385,6 +365,23 @@ bool GameLogDatabase::MarkProvenWinnable(const QString& key) {
     return Change([&](QSqlQuery& query) {
         return Run(query, QStringLiteral("UPDATE games SET proven_winnable = 1 WHERE game_key = ?"),
                    {key});
+    });
+}
+
+bool GameLogDatabase::SetPar(const QString& key, int32_t par) {
+    if (!Change([&](QSqlQuery& query) {
+            return Run(query, QStringLiteral("UPDATE games SET par = ? WHERE game_key = ?"),
+                       {par, key});
+        }))
+        return false;
+    if (const auto known = m_known.find(key); known != m_known.end())
+        known->par = par;
+    return true;
+}
+
+bool GameLogDatabase::MarkShown(const QString& key) {
+    return Change([&](QSqlQuery& query) {
+        return Run(query, QStringLiteral("UPDATE games SET shown = 1 WHERE game_key = ?"), {key});
     });
 }
 
@@ -407,12 +404,12 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection,
                            "SELECT id, game_number, dealt_at, ended_at, outcome, moves, undos, "
-                           "seconds_played, proven_winnable FROM games ORDER BY id",
+                           "seconds_played, proven_winnable, par, shown FROM games ORDER BY id",
                            -1, &statement, nullptr) != SQLITE_OK) {
         m_lastError = QString::fromUtf8(sqlite3_errmsg(connection));
         return rows;
     }
-    const auto optionalTime = [statement](int column) -> std::optional<int64_t> {
+    const auto optionalInt = [statement](int column) -> std::optional<int64_t> {
         if (sqlite3_column_type(statement, column) == SQLITE_NULL)
             return std::nullopt;
         return sqlite3_column_int64(statement, column);
@@ -422,8 +419,8 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
         GameLogRow row;
         row.id = sqlite3_column_int64(statement, 0);
         row.gameNumber = sqlite3_column_int(statement, 1);
-        row.dealtAt = optionalTime(2);
-        row.endedAt = optionalTime(3);
+        row.dealtAt = optionalInt(2);
+        row.endedAt = optionalInt(3);
         const int outcome = sqlite3_column_int(statement, 4);
         row.outcome =
             outcome >= 0 && outcome <= 3 ? static_cast<GameOutcome>(outcome) : GameOutcome::Open;
@@ -431,6 +428,9 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
         row.undos = sqlite3_column_int(statement, 6);
         row.secondsPlayed = sqlite3_column_int64(statement, 7);
         row.provenWinnable = sqlite3_column_int(statement, 8) != 0;
+        if (const std::optional<int64_t> par = optionalInt(9))
+            row.par = static_cast<int32_t>(*par);
+        row.shown = sqlite3_column_int(statement, 10) != 0;
         rows.push_back(row);
     }
     if (step != SQLITE_DONE) {

@@ -45,8 +45,9 @@ enum class GameLogOpen { Ok, CannotOpen, Damaged, Newer };
 class GameLogDatabase {
   public:
     // The schema written by this program; user_version of the file. Version 1 was the games
-    // table alone; version 2 added the game key, the saved-game mark and the solver's verdict.
-    static constexpr int SCHEMA_VERSION = 2;
+    // table alone; version 2 added the game key, the saved-game mark and the solver's verdict;
+    // version 3 the deal's par (NULL until proven) and the mark of a game Show Me won.
+    static constexpr int SCHEMA_VERSION = 3;
 
     explicit GameLogDatabase(QString path, GameLogWaits waits = {});
     ~GameLogDatabase();
@@ -75,6 +76,8 @@ class GameLogDatabase {
     // deal was written), a row is made for it.
     bool Continued(const QString& key, int32_t gameNumber, int32_t moves);
     bool MarkProvenWinnable(const QString& key);
+    bool SetPar(const QString& key, int32_t par);
+    bool MarkShown(const QString& key);
     bool DeleteAll();
 
     // What became of the file since Open; None while it is not open.
@@ -107,6 +110,7 @@ class GameLogDatabase {
         int32_t moves = 0;
         int32_t undos = 0;
         int64_t seconds = 0;
+        std::optional<int32_t> par{};
     };
     bool Reinsert();
     void* Handle() const;  // the driver's sqlite3 connection, or null

@@ -1,6 +1,7 @@
 #include "persistence/GameLogRecorder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QUuid>
 
@@ -88,6 +89,10 @@ void GameLogRecorder::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
     const int64_t seconds = SecondsSinceLastMoment(*game);
     game->moves += moment == GameMoment::PlayerMove ? 1 : 0;
     game->undos += moment == GameMoment::Undo ? 1 : 0;
+    if (moment == GameMoment::PlayerMove)
+        game->shownMove = std::exchange(game->showMeMoves, false);
+    if (moment == GameMoment::Won && game->shownMove)
+        m_log.Queue([key = game->key](GameLogDatabase& db) { return db.MarkShown(key); });
     m_log.Queue([key = game->key, moment, at = game->lastMoment, seconds](GameLogDatabase& db) {
         switch (moment) {
             case GameMoment::PlayerMove:
@@ -164,6 +169,19 @@ void GameLogRecorder::MarkProvenWinnable(const CCorvaneDoc& doc) {
     m_log.Queue([key = game->key](GameLogDatabase& db) { return db.MarkProvenWinnable(key); });
 }
 
+void GameLogRecorder::RecordPar(const CCorvaneDoc& doc, int32_t par) {
+    Game* game = Find(doc);
+    if (!game || game->par)
+        return;
+    game->par = par;
+    m_log.Queue([key = game->key, par](GameLogDatabase& db) { return db.SetPar(key, par); });
+}
+
+void GameLogRecorder::ShowMeMoves(const CCorvaneDoc& doc) {
+    if (Game* game = Find(doc))
+        game->showMeMoves = true;
+}
+
 void GameLogRecorder::OnLogDeleted() {
     for (auto& [doc, game] : m_games) {
         // The row the log had is gone, and with it any mark of a saved slot or of the solver.
@@ -181,7 +199,8 @@ void GameLogRecorder::OnLogDeleted() {
                 if (!db.AddUndo(game.key, seconds))
                     return false;
             }
-            return true;
+            // The deal's par is the deal's, whatever became of its row.
+            return !game.par || db.SetPar(game.key, *game.par);
         });
     }
 }

@@ -49,6 +49,11 @@ class GameLogRecorder {
     void OnDestroyed(const CCorvaneDoc& doc);
     // The solver found a way to win this game from where it stands; the first time counts.
     void MarkProvenWinnable(const CCorvaneDoc& doc);
+    // The par of the game's deal is proven; the first time counts.
+    void RecordPar(const CCorvaneDoc& doc, int32_t par);
+    // Show Me makes the game's next player's move: when that move (and the auto-play after
+    // it) wins the game, the row is marked as shown.
+    void ShowMeMoves(const CCorvaneDoc& doc);
     // Every row of the log was deleted: each game still open gets its row again, with what
     // it has counted so far, so that it is logged on to its end.
     void OnLogDeleted();
@@ -66,6 +71,9 @@ class GameLogRecorder {
         int32_t undos = 0;
         int64_t secondsPlayed = 0;
         int32_t gameNumber = 0;
+        std::optional<int32_t> par;
+        bool showMeMoves = false;  // the next player's move is Show Me's
+        bool shownMove = false;    // the last player's move was Show Me's
     };
     // Null for a game not followed.
     Game* Find(const CCorvaneDoc& doc);

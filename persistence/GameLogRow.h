@@ -24,6 +24,10 @@ struct GameLogRow {
     int32_t undos = 0;
     int64_t secondsPlayed = 0;
     bool provenWinnable = false;
+    // The least number of the player's moves that wins the deal, once proven.
+    std::optional<int32_t> par{};
+    // Won by Show Me: it made the winning move.
+    bool shown = false;
 
     bool operator==(const GameLogRow&) const = default;
 };

@@ -387,4 +387,43 @@
         <translation>Die Zielkarte hat nicht dieselbe Farbe.</translation>
     </message>
 </context>
+<context>
+    <name>SolverService</name>
+    <message>
+        <source>Thinking…</source>
+        <translation>Denke nach…</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Gewinnbar</translation>
+    </message>
+    <message>
+        <source>Not winnable</source>
+        <translation>Nicht gewinnbar</translation>
+    </message>
+    <message>
+        <source>Lost at move %1</source>
+        <translation>Verloren bei Zug %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Winnable, par %1</source>
+        <translation>Gewinnbar, Par %1</translation>
+    </message>
+    <message>
+        <source>Winnable, par %1 from here</source>
+        <translation>Gewinnbar, Par %1 ab hier</translation>
+    </message>
+    <message>
+        <source>Winnable, par at most %1</source>
+        <translation>Gewinnbar, Par höchstens %1</translation>
+    </message>
+    <message>
+        <source>Winnable, par at most %1 from here</source>
+        <translation>Gewinnbar, Par höchstens %1 ab hier</translation>
+    </message>
+</context>
 </TS>

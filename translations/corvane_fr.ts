@@ -387,4 +387,43 @@
         <translation>La carte de destination n&apos;est pas de la même couleur.</translation>
     </message>
 </context>
+<context>
+    <name>SolverService</name>
+    <message>
+        <source>Thinking…</source>
+        <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Gagnable</translation>
+    </message>
+    <message>
+        <source>Not winnable</source>
+        <translation>Non gagnable</translation>
+    </message>
+    <message>
+        <source>Lost at move %1</source>
+        <translation>Perdue au coup %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Winnable, par %1</source>
+        <translation>Gagnable, par : %1</translation>
+    </message>
+    <message>
+        <source>Winnable, par %1 from here</source>
+        <translation>Gagnable, par : %1 à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Winnable, par at most %1</source>
+        <translation>Gagnable, par : au plus %1</translation>
+    </message>
+    <message>
+        <source>Winnable, par at most %1 from here</source>
+        <translation>Gagnable, par : au plus %1 à partir d&apos;ici</translation>
+    </message>
+</context>
 </TS>

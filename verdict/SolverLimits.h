@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "game/solver/ParLimits.h"
 #include "game/solver/Solver.h"
 
 // Every limit the program puts on the solver, by what it is for: tuning one means reading
@@ -12,9 +13,13 @@ struct SolverLimits {
     // deal 1..10000 with room to spare. It runs on the game's worker and is cancelled by a
     // newer table, so it needs no time limit.
     static constexpr solver::Limits LIVE{};
-    // "Warn Before Losing Moves" decides the table a drop would leave within the live limits,
-    // waiting at most this long; undecided, the drop is made.
-    static constexpr std::chrono::milliseconds WAIT_FOR_LOSING_MOVE{250};
+    // The par shown in the pane, searched on its own worker for tables the shipped table does
+    // not hold (other deals, and every table after a deal's start) and cancelled by a newer
+    // table; where this runs out the pane says "at most". Mid-game tables need far less.
+    static constexpr solver::ParLimits LIVE_PAR{2'000'000, 256};
+    // "Warn Before Losing Moves" decides the tables each legal move would leave ahead, one by
+    // one on a worker, each within these limits.
+    static constexpr solver::Limits LOSING_MOVE{LIVE};
 
     // New Game with "Deal Winnable Games Only" tries random deals one by one on a worker,
     // each within these small limits, for at most SEARCH_WINNABLE_DEAL in all; New Game waits

@@ -9,6 +9,8 @@
 #include "game/solver/Solver.h"
 #include "platform/core/Document.h"
 #include "verdict/Hint.h"
+#include "verdict/LivePar.h"
+#include "verdict/MoveVerdicts.h"
 #include "verdict/SolverWorker.h"
 #include "verdict/VerdictTracker.h"
 
@@ -24,12 +26,20 @@ class CCorvaneDoc;
 // The worker's winning lines come without detours (LineCleaning.h), and the tracker follows
 // each along its tables, so the hints of a game walk one line to the win.
 //
+// While the table is winnable and the pane is on, a second worker finds its par (see
+// LivePar.h), and a third the deal's own, which no move cancels; the pane shows the verdict at
+// once and the par once it is known. With "Warn
+// Before Losing Moves" on, a fourth decides the table each legal move would leave, so that a
+// drop's question is a lookup.
+//
 // While disabled it asks nothing and cancels what it had asked, unless a hint waits for an
 // answer. It must go before its document does.
 class SolverService : public QObject, public platform::CView {
     Q_OBJECT
   public:
-    SolverService(CCorvaneDoc& doc, SolveFunction solve, QObject* parent = nullptr);
+    // Without a par function no par is looked for.
+    SolverService(CCorvaneDoc& doc, SolveFunction solve, ParFunction par = {},
+                  QObject* parent = nullptr);
     ~SolverService() override;
 
     void SetEnabled(bool enabled);
@@ -37,9 +47,14 @@ class SolverService : public QObject, public platform::CView {
 
     // What is known of the current table.
     const VerdictTracker::Assessment& Current() const { return m_current; }
-    // The verdict pane's text: "Winnable", "Not winnable", "Lost at move N", "Thinking…"
-    // or "Unknown".
+    // The verdict: "Winnable", "Not winnable", "Lost at move N", "Thinking…" or "Unknown".
+    QString VerdictText() const;
+    // The verdict pane's text: the verdict, a winnable one with its par once that is known
+    // ("Winnable, par 28", "Winnable, par at most 31", "…, par 14 from here" after the deal's
+    // own table).
     QString Text() const;
+    // "Thinking…", as the pane says it (also while New Game looks for a winnable deal).
+    static QString ThinkingText();
     // The Hint command. The hint is sent by HintFound: at once when what is known of the
     // table decides it (the next move of the line followed is a lookup), or else "Still
     // thinking…" at once and the hint when the worker has decided, unless the table has
@@ -47,10 +62,14 @@ class SolverService : public QObject, public platform::CView {
     void AskHint(bool autoPlayOn);
     // Keeps the worker deciding the tables while the pane is off (Show Me reads Current()).
     void SetWanted(bool wanted);
-    // Whether the player's move would turn the game, winnable now, into a lost one: known at
-    // once when a winning line passes the table it leaves, else decided on a thread of its
-    // own within SolverLimits::WAIT_FOR_LOSING_MOVE; an undecided answer lets it through.
-    bool WouldLose(const UndoStep& step);
+    // Decides the tables the legal moves leave ahead, for WouldLose.
+    void SetDecideMoves(bool decide);
+    // Whether every legal move of the table as it stands has been decided ahead.
+    bool MovesDecided() const;
+    // Whether the player's move would turn the game, winnable now, into a lost one: a lookup,
+    // in the winning lines known and in the moves decided ahead; a move not decided yet
+    // counts as unknown and is let through.
+    bool WouldLose(const UndoStep& step) const;
     // "Warn Before Losing Moves": the sentence that refuses a move that would lose, or empty.
     // The same move dropped again on the same table is let through.
     std::string LosingMoveWarning(const UndoStep& step);
@@ -65,6 +84,8 @@ class SolverService : public QObject, public platform::CView {
     void ProvenWinnable();
     // The hint asked for, or why there is none: for the status bar and the highlight.
     void HintFound(const Hint& hint);
+    // The par of the game's deal is proven: sent at most once per game.
+    void DealParProven(int par);
 
   private:
     struct WantedHint {
@@ -80,6 +101,15 @@ class SolverService : public QObject, public platform::CView {
     void Learn(int position, const solver::Table& table, const solver::Result& result);
     // Sends the hint waited for once the verdict decides it; forgets it when the table changed.
     void AnswerHint(const solver::Table& table);
+    // Takes the par of the current table from what is known, or asks for it.
+    void FollowPar(const solver::Table& table);
+    void AskPar(NewestJobThread& thread, ParQuestion question);
+    void ReceivePar(const solver::Table& table, const ParAnswer& answer, bool cancelled);
+    // Has the moves of the current table decided ahead, when wanted and not done.
+    void FollowMoves(const solver::Table& table);
+    void ReceiveMove(uint64_t tag, const solver::Table& after, const solver::Result& result);
+    // What was decided ahead of the table the move leaves, or null.
+    const std::pair<solver::Table, solver::Result>* DecidedMove(const UndoStep& step) const;
 
     CCorvaneDoc& m_doc;
     const SolveFunction m_solve;
@@ -97,5 +127,24 @@ class SolverService : public QObject, public platform::CView {
     bool m_asking = false;
     int m_askedPosition = -1;
     solver::Table m_askedTable;
-    std::unique_ptr<SolverWorker> m_worker;  // last: its thread calls back into the above
+    // The pars found, by table, the newest last; the current table's; the table asked about.
+    const ParFunction m_par;
+    std::vector<std::pair<solver::Table, ParAnswer>> m_pars;
+    std::optional<ParAnswer> m_currentPar;
+    std::optional<solver::Table> m_parAsked;
+    // The deal's own table, as dealt and auto-played, and whether its par was asked for.
+    std::optional<solver::Table> m_dealTable;
+    bool m_dealParAsked = false;
+    bool m_dealParSent = false;
+    // The moves decided ahead: for which table, how many, the verdicts so far.
+    bool m_decideMoves = false;
+    uint64_t m_movesTag = 0;
+    std::optional<solver::Table> m_movesTable;
+    size_t m_movesWanted = 0;
+    std::vector<std::pair<solver::Table, solver::Result>> m_moveVerdicts;
+    // Last: their threads call back into the above.
+    std::unique_ptr<SolverWorker> m_worker;
+    std::unique_ptr<NewestJobThread> m_parThread;
+    std::unique_ptr<NewestJobThread> m_dealParThread;
+    std::unique_ptr<MoveVerdicts> m_moves;
 };

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 #include "game/solver/Solver.h"
+#include "verdict/NewestJobThread.h"
 
 // How a table is decided: solver::Solve, or what a test puts in its place.
 using SolveFunction = std::function<solver::Result(const solver::Table&, const solver::Limits&,
@@ -28,7 +24,6 @@ class SolverWorker {
     using Done = std::function<void(uint64_t tag, solver::Result result)>;
 
     SolverWorker(SolveFunction solve, solver::Limits limits, Done done);
-    ~SolverWorker();
     SolverWorker(const SolverWorker&) = delete;
     SolverWorker& operator=(const SolverWorker&) = delete;
 
@@ -37,21 +32,8 @@ class SolverWorker {
     void Cancel();
 
   private:
-    struct Job {
-        uint64_t tag = 0;
-        solver::Table table;
-        std::shared_ptr<std::atomic<bool>> cancel;
-    };
-    void Run();
-
     const SolveFunction m_solve;
     const solver::Limits m_limits;
     const Done m_done;
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::optional<Job> m_waiting;
-    std::shared_ptr<std::atomic<bool>> m_runningCancel;
-    bool m_quit = false;
-    std::thread m_thread;  // last: started once the members above exist
+    NewestJobThread m_thread;  // last: its thread reads the above
 };

@@ -2,9 +2,11 @@
 // New Game with "Deal Winnable Games Only", Hint, and Show Me to the win, game after game,
 // and a timer that asks to run every millisecond records the longest time the thread went
 // without it. Show Me makes its moves at a short step here, so that the run is short; each of
-// its moves glides as a key's drop does (Auto Play Animation as the profile sets it).
+// its moves glides as a key's drop does (Auto Play Animation as the profile sets it). The pane
+// follows the par of each table on its worker; with WARN 1 each drop is also asked whether it
+// would lose, and the moves of each table are decided ahead on another worker.
 //
-//   corvane_coach_bench [GAMES [ANIMATION]]   (default 20 games, animation 0)
+//   corvane_coach_bench [GAMES [ANIMATION [WARN]]]   (default 20 games, animation 0, warn 0)
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,10 +54,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 20;
     const std::string animation = argc > 2 ? argv[2] : "0";
+    const std::string warn = argc > 3 ? argv[3] : "0";
 
     QTemporaryDir home;
-    if (!UseBenchProfile(home, "[GENERAL]\nAUTOPLAY=1\nSOUND=0\nAUTOCLOSEACTION=3\nAUTOPLAYANIM=" +
-                                   animation + "\n[EXTRAS]\nWINNABLE_ONLY=1\n"))
+    if (!UseBenchProfile(
+            home, "[GENERAL]\nAUTOPLAY=1\nSOUND=0\nAUTOCLOSEACTION=3\nAUTOPLAYANIM=" + animation +
+                      "\n[EXTRAS]\nWINNABLE_ONLY=1\nWARN_LOSING_MOVES=" + warn + "\n"))
         return 1;
 
     AppEnvironment environment = AppEnvironment::System();
@@ -90,9 +94,9 @@ int main(int argc, char** argv) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::printf(
-        "%d winnable-only games, Hint and Show Me to the win (%d won), Auto Play Animation %s: "
-        "longest stall of the window's thread %lld ms\n",
-        games, won, animation.c_str(), static_cast<long long>(longest));
+        "%d winnable-only games, Hint and Show Me to the win (%d won), Auto Play Animation %s, "
+        "Warn Before Losing Moves %s: longest stall of the window's thread %lld ms\n",
+        games, won, animation.c_str(), warn.c_str(), static_cast<long long>(longest));
     frame.close();
     app->ExitInstance();
     return 0;

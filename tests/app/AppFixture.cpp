@@ -123,6 +123,8 @@ bool AppFixture::Start() {
     env.gameLogPath = gameLogPath;
     env.journalPath = journalPath;
     env.solve = solve;
+    // A test that looks at the par says how it is found; every other sees the verdict alone.
+    env.par = par ? par : [](const ParQuestion&, const std::atomic<bool>*) { return ParAnswer{}; };
     env.showMeStep = showMeStep;
     app = std::make_unique<CCorvaneApp>(std::move(env));
     return app->InitInstance();

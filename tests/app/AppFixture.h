@@ -78,6 +78,7 @@ class AppFixture : public ::testing::Test {
     QString gameLogPath;                                  // none unless a test sets one
     QString journalPath;                                  // none unless a test sets one
     SolveFunction solve;                                  // the exact solver when empty
+    ParFunction par;                                      // none when empty: no par is shown
     std::chrono::milliseconds showMeStep{600};            // Show Me's time per move
 
     QTemporaryDir dir;

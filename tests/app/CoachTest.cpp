@@ -8,8 +8,10 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "game/CCorvaneDoc.h"
+#include "persistence/GameLogDatabase.h"
 #include "support/FakeGameHost.h"
 #include "support/RandomPlay.h"
+#include "verdict/SolverLimits.h"
 #include "verdict/SolverService.h"
 #include "verdict/WinningLines.h"
 #include "view/CCorvaneView.h"
@@ -128,6 +130,27 @@ TEST_F(ShowMeTest, PlaysAWinningLineToTheWinEachMoveAnUndoableUnit) {
     EXPECT_GT(PlayerMovesMade(), 5);
 }
 
+// The log marks the game Show Me won as shown, beside the deal's par.
+TEST_F(ShowMeTest, AGameShowMeWonIsMarkedShownInTheLogBesideItsPar) {
+    gameLogPath = dir.filePath(QStringLiteral("data/Corvane/games.sqlite"));
+    par = ShippedOrSearchedPar(SolverLimits::LIVE_PAR);
+    StartGame(1);
+    ASSERT_TRUE(PaneShows(QStringLiteral("Winnable, par 12")));
+    ASSERT_TRUE(Run(cmd::ShowMe));
+    CCorvaneDoc& doc = ActiveGame()->Document();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc.IsWon(); }, 20'000));
+    const int moves = PlayerMovesMade();
+    Finish();
+    persistence::GameLogDatabase db(gameLogPath);
+    ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
+    const std::vector<persistence::GameLogRow> rows = db.ReadAll();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].outcome, persistence::GameOutcome::Won);
+    EXPECT_TRUE(rows[0].shown);
+    EXPECT_EQ(rows[0].par, 12);
+    EXPECT_EQ(rows[0].moves, moves);
+}
+
 // Asked again while it plays, it stops.
 TEST_F(ShowMeTest, ShowMeAgainStopsIt) {
     StartGame(1);
@@ -218,6 +241,8 @@ TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesOnceAndAllowsTheSecondDrop) {
     app->State().m_requestedGameNumber = number - 1;
     Run(cmd::NewGame);
     ASSERT_TRUE(PaneShows(QStringLiteral("Winnable")));
+    // The moves are decided ahead on a worker; a drop before that is let through.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ActiveGame()->Solver()->MovesDecided(); }, WAIT_MS));
     CCorvaneView& view = *ActiveGame()->View();
     const CCorvaneDoc& doc = view.GetDocument();
     const solver::Table before = solver::TableOf(doc);
@@ -239,6 +264,43 @@ TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesOnceAndAllowsTheSecondDrop) {
     Drag(view, good);
     ASSERT_GT(static_cast<size_t>(doc.UndoIndex()), made);
     EXPECT_EQ(doc.UndoList().at(made), good);
+}
+
+// Deciding the moves ahead leaves the hints alone: each hint's move is dropped and made, none
+// refused, to the win, along the same line with the option on as with it off (the two looping
+// games of old among them).
+TEST_F(ShowMeTest, WarnBeforeLosingMovesRefusesNoHintAndLeavesTheirLineAsItIs) {
+    for (const int32_t number : {3, 29239}) {
+        SCOPED_TRACE(number);
+        std::vector<std::vector<UndoStep>> followed;
+        for (const char* warn : {"0", "1"}) {
+            SCOPED_TRACE(warn);
+            WriteProfile(std::string("[GENERAL]\nAUTOPLAY=1\nAUTOPLAYANIM=0\nAUTOCLOSEACTION=3\n["
+                                     "EXTRAS]\nWARN_LOSING_MOVES=") +
+                         warn + "\n");
+            ASSERT_TRUE(Start());
+            app->State().m_requestedGameNumber = number;
+            Run(cmd::NewGame);
+            CCorvaneView& view = *ActiveGame()->View();
+            SolverService& solver = *ActiveGame()->Solver();
+            const CCorvaneDoc& doc = view.GetDocument();
+            std::vector<UndoStep>& line = followed.emplace_back();
+            for (int move = 0; move < 200 && !doc.IsWon(); ++move) {
+                ASSERT_TRUE(PaneShows(QStringLiteral("Winnable")));
+                if (*warn == '1') {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.MovesDecided(); }, WAIT_MS));
+                }
+                line.push_back(solver.Current().line.at(0));
+                view.PlayShownMove(line.back());  // a drop, asked whether it would lose
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return PlayerMovesMade() == move + 1; }, WAIT_MS));
+                Settle();  // the verdict reads the new table
+            }
+            EXPECT_TRUE(doc.IsWon());
+            Destroy();
+        }
+        EXPECT_EQ(followed[0], followed[1]);
+    }
 }
 
 struct WarnKeyCase {

@@ -240,15 +240,21 @@ TEST_F(SolverPaneTest, ShowVerdictOffHidesThePaneAndSolvesNothing) {
 TEST_F(SolverPaneTest, TheLogMarksTheGamesTheSolverHasProvenWinnable) {
     gameLogPath = dir.filePath(QStringLiteral("data/Corvane/games.sqlite"));
     StartWithoutAutoPlay();
-    const std::pair<int32_t, solver::Verdict> games[] = {{11, solver::Verdict::Winnable},
-                                                         {12, solver::Verdict::NotWinnable}};
+    const struct {
+        int32_t number;
+        solver::Verdict verdict;
+        QString pane;
+    } games[] = {{11, solver::Verdict::Winnable, QStringLiteral("Winnable")},
+                 {12, solver::Verdict::NotWinnable, QStringLiteral("Not winnable")}};
     for (size_t i = 0; i < 2; ++i) {
-        app->State().m_requestedGameNumber = games[i].first;
+        app->State().m_requestedGameNumber = games[i].number;
         Run(cmd::NewGame);
         ASSERT_TRUE(hand.WaitFor(i + 1));
-        hand.Answer(i, games[i].second);
+        hand.Answer(i, games[i].verdict);
+        // Each answer comes back from its own worker: the next game opens only once this
+        // one's has arrived, or a late one could meet the application closed.
+        EXPECT_TRUE(PaneShows(games[i].pane)) << games[i].number;
     }
-    EXPECT_TRUE(PaneShows(QStringLiteral("Not winnable")));
     Finish();
     persistence::GameLogDatabase db(gameLogPath);
     ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);

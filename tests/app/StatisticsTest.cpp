@@ -102,6 +102,36 @@ TEST(GameLogTableModelTest, SortsByAnyColumnAndShowsOneOutcome) {
     EXPECT_EQ(model.data(model.index(0, GameLogTableModel::Dealt)).toString(), "");
 }
 
+// The deal's par stands beside the moves, empty while unknown and sorted before every known
+// one; a game Show Me won says so.
+TEST(GameLogTableModelTest, ShowsTheParBesideTheMovesAndTheGamesShowMeWon) {
+    GameLogTableModel model;
+    std::vector<GameLogRow> rows(3);
+    const std::optional<int32_t> pars[] = {28, std::nullopt, 19};
+    for (int i = 0; i < 3; ++i) {
+        rows[i].id = i + 1;
+        rows[i].gameNumber = 100 + i;
+        rows[i].outcome = GameOutcome::Won;
+        rows[i].moves = 31 + i;
+        rows[i].par = pars[i];
+        rows[i].shown = i == 2;
+    }
+    model.SetRows(rows);
+    EXPECT_EQ(GameLogTableModel::Par, GameLogTableModel::Moves + 1);
+    EXPECT_EQ(model.headerData(GameLogTableModel::Par, Qt::Horizontal).toString(), "Par");
+    EXPECT_EQ(model.headerData(GameLogTableModel::Shown, Qt::Horizontal).toString(), "Shown");
+    const auto text = [&model](int row, int column) {
+        return model.data(model.index(row, column)).toString().toStdString();
+    };
+    model.sort(GameLogTableModel::Par, Qt::AscendingOrder);
+    std::vector<std::string> shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown.push_back(text(row, GameLogTableModel::Moves) + "/" +
+                        text(row, GameLogTableModel::Par) + "/" +
+                        text(row, GameLogTableModel::Shown));
+    EXPECT_EQ(shown, (std::vector<std::string>{"32//", "33/19/yes", "31/28/"}));
+}
+
 TEST_F(StatisticsTest, TheCommandIsThereWithAndWithoutAGame) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Enabled(cmd::ShowStatistics));

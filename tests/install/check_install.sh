@@ -2,11 +2,13 @@
 # The program as a desktop installs it: installs the build into a temporary prefix, checks
 # that the icon theme holds the SVG icon and every PNG size at its size, and runs the
 # validators that software centres and menus trust on the installed metainfo and desktop
-# entry, all named by the application id, and that the manual pages are there:
-# check_install.sh <build dir> <application id>.
+# entry, all named by the application id, that both carry every text in each language the
+# program ships, and that the manual pages are there:
+# check_install.sh <build dir> <application id> <source dir>.
 set -euo pipefail
 BUILD=$1
 ID=$2
+SRC=$3
 PREFIX=$(mktemp -d /tmp/corvane-install.XXXXXX)
 trap 'rm -rf "$PREFIX"' EXIT
 cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
@@ -43,6 +45,10 @@ fi
 if [ -f "$desktop" ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
     grep -qx "Icon=$ID" "$desktop" || fail "the desktop entry's icon is not $ID"
+fi
+if [ -f "$metainfo" ] && [ -f "$desktop" ]; then
+    "$SRC/tests/install/check_translated.py" "$desktop" "$metainfo" "$SRC/translations" ||
+        fail "untranslated texts in the desktop entry or the metainfo"
 fi
 # Nothing installed keeps the old id or points at a made-up address.
 leftovers=$(grep -rlE 'org\.corvane|example\.(org|com)' "$SHARE" || true)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: check_package.sh <corvane_*.deb>. lintian finds no
 # error and no warning; the package holds the programs in /usr/games, the modules where the
-# program looks for them, a metainfo, desktop entry and manual pages the validators pass, and
-# its run-time needs in Depends; extracted into a throwaway root, corvane-solve decides deals and the
-# installed program plays an end-to-end scenario.
+# program looks for them, a metainfo, desktop entry and manual pages the validators pass (the
+# first two in every language the program ships), and its run-time needs in Depends;
+# extracted into a throwaway root, corvane-solve decides deals and the installed program
+# plays an end-to-end scenario.
 set -euo pipefail
 DEB=$(realpath "$1")
 SRC=$(realpath "$(dirname "$0")/../..")
@@ -36,6 +37,9 @@ done
 # The metainfo with the desktop entry and icons it names, as the package lays them out.
 appstreamcli validate-tree --no-net --strict "$ROOT" || fail "appstreamcli validate-tree"
 desktop-file-validate "$ROOT"/usr/share/applications/*.desktop || fail "desktop-file-validate"
+"$SRC/tests/install/check_translated.py" "$ROOT"/usr/share/applications/*.desktop \
+    "$ROOT"/usr/share/metainfo/*.metainfo.xml "$SRC/translations" ||
+    fail "untranslated texts in the packaged desktop entry or metainfo"
 
 for page in "$ROOT"/usr/share/man/man6/*.6.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)

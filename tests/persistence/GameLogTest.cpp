@@ -623,6 +623,42 @@ TEST_F(GameLogTest, AFileTakenAwayMidRunIsToldOnceAndTheGameKeepsItsRow) {
     }
 }
 
+// The deal's par is the deal's: a game whose row is made again, after the file was deleted
+// under the log or after Delete log, has it again.
+TEST_F(GameLogTest, AGameWhoseRowIsMadeAgainKeepsTheDealsPar) {
+    const struct {
+        const char* name;
+        void (*takeAway)(ProgramRun& run, const QString& path);
+    } cases[] = {
+        {"file deleted", [](ProgramRun&, const QString& path) { QFile::remove(path); }},
+        {"Delete log",
+         [](ProgramRun& run, const QString&) {
+             run.log->Queue([](GameLogDatabase& db) { return db.DeleteAll(); });
+             run.recorder->OnLogDeleted();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path());
+        {
+            ProgramRun run(Path());
+            auto doc = run.Deal(7);
+            run.recorder->RecordPar(*doc, 19);
+            run.PlayerMove(*doc);
+            run.log->WaitUntilWritten();
+            c.takeAway(run, Path());
+            run.PlayerMove(*doc);
+            run.log->WaitUntilWritten();
+            Settle();
+        }
+        Settle();
+        const std::vector<GameLogRow> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].moves, 2);
+        EXPECT_EQ(rows[0].par, 19);
+    }
+}
+
 TEST_F(GameLogTest, AWriteThatFailsIsToldOnceAndWrittenWhenTheLogCanBeWrittenAgain) {
     std::vector<QString> failures;
     {
@@ -814,6 +850,90 @@ TEST_F(GameLogTest, AFirstVersionLogIsMigratedWithItsRows) {
     EXPECT_EQ(query.value(0).toString(), QStringLiteral("wal"));
 }
 
+// A log of the second version, as the program before the par wrote it, keeps its rows and
+// gains the par (unknown) and the mark of Show Me (not shown); new rows carry both.
+TEST_F(GameLogTest, ASecondVersionLogGainsTheParAndShownMarkWithItsRowsKept) {
+    WriteFile(Path(), {});
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "v2");
+        db.setDatabaseName(Path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* sql :
+             {"CREATE TABLE games (id INTEGER PRIMARY KEY, game_number INTEGER NOT NULL, "
+              "dealt_at INTEGER, ended_at INTEGER, outcome INTEGER NOT NULL DEFAULT 0, moves "
+              "INTEGER NOT NULL DEFAULT 0, undos INTEGER NOT NULL DEFAULT 0, seconds_played "
+              "INTEGER NOT NULL DEFAULT 0, game_key TEXT, saved_slot INTEGER, saved_fingerprint "
+              "INTEGER, proven_winnable INTEGER NOT NULL DEFAULT 0)",
+              "CREATE UNIQUE INDEX games_by_key ON games(game_key)",
+              "CREATE INDEX games_by_slot ON games(saved_slot)",
+              "INSERT INTO games VALUES (1, 42, 1700000000, 1700000300, 1, 88, 3, 300, 'k', NULL, "
+              "NULL, 1)",
+              "PRAGMA user_version=2"})
+            ASSERT_TRUE(query.exec(QString::fromLatin1(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+    {
+        ProgramRun run(Path());
+        auto doc = run.Deal(43);
+        run.recorder->RecordPar(*doc, 22);
+        run.recorder->ShowMeMoves(*doc);
+        run.recorder->OnGameMoment(*doc, GameMoment::PlayerMove);
+        run.recorder->OnGameMoment(*doc, GameMoment::Won);
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0],
+              (GameLogRow{1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true}));
+    EXPECT_EQ(rows[1].par, 22);
+    EXPECT_TRUE(rows[1].shown);
+    EXPECT_EQ(rows[1].outcome, GameOutcome::Won);
+}
+
+struct ShownCase {
+    const char* name;
+    std::vector<GameMoment> moments;  // after the deal; kShowMe: Show Me makes the next move
+    bool shown;
+};
+constexpr auto kShowMe = static_cast<GameMoment>(-1);
+
+// A game counts as shown when Show Me made its winning move; the deal's first par stays.
+TEST_F(GameLogTest, AGameIsShownWhenShowMeMadeTheWinningMoveAndKeepsItsFirstPar) {
+    using M = GameMoment;
+    const std::vector<ShownCase> cases = {
+        {"Show Me's move wins", {kShowMe, M::PlayerMove, M::Won}, true},
+        {"the player's move after Show Me's wins",
+         {kShowMe, M::PlayerMove, M::PlayerMove, M::Won},
+         false},
+        {"the player's own win", {M::PlayerMove, M::Won}, false},
+        {"Show Me stopped, the game aborted", {kShowMe, M::PlayerMove, M::LostByAbort}, false},
+    };
+    {
+        ProgramRun run(Path());
+        for (const ShownCase& c : cases) {
+            auto doc = run.Deal(7);
+            run.recorder->RecordPar(*doc, 19);
+            run.recorder->RecordPar(*doc, 30);
+            for (const GameMoment moment : c.moments) {
+                if (moment == kShowMe)
+                    run.recorder->ShowMeMoves(*doc);
+                else
+                    run.recorder->OnGameMoment(*doc, moment);
+            }
+        }
+        auto unknown = run.Deal(8);
+    }
+    const std::vector<GameLogRow> rows = Rows();
+    ASSERT_EQ(rows.size(), cases.size() + 1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(rows[i].shown, cases[i].shown) << cases[i].name;
+        EXPECT_EQ(rows[i].par, 19) << cases[i].name;
+    }
+    EXPECT_EQ(rows.back().par, std::nullopt);
+    EXPECT_FALSE(rows.back().shown);
+}
+
 // Reads a CSV file with Python's csv module and prints each field as a Python literal per
 // line, so the test compares what a standard reader makes of the file.
 QStringList ReadWithPython(const QString& path) {
@@ -832,9 +952,9 @@ QStringList ReadWithPython(const QString& path) {
 
 TEST_F(GameLogTest, TheExportReadsBackWithACsvReader) {
     const std::vector<GameLogRow> rows = {
-        {1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true},
+        {1, 42, 1700000000, 1700000300, GameOutcome::Won, 88, 3, 300, true, 27, true},
         {2, -1, std::nullopt, std::nullopt, GameOutcome::Open, 0, 0, 0, false},
-        {3, 7, 1700000400, 1700000500, GameOutcome::LostByClosing, 5, 0, 100, false},
+        {3, 7, 1700000400, 1700000500, GameOutcome::LostByClosing, 5, 0, 100, false, 19},
     };
     const QString path = dir.filePath(QStringLiteral("games.csv"));
     QString error;
@@ -843,12 +963,12 @@ TEST_F(GameLogTest, TheExportReadsBackWithACsvReader) {
     EXPECT_EQ(ReadWithPython(path),
               (QStringList{
                   "['game_number', 'dealt_at', 'ended_at', 'outcome', 'moves', 'undos', "
-                  "'seconds_played', 'proven_winnable']",
+                  "'seconds_played', 'proven_winnable', 'par', 'shown']",
                   "['42', '2023-11-14T22:13:20Z', '2023-11-14T22:18:20Z', 'won', '88', '3', '300', "
-                  "'yes']",
-                  "['-1', '', '', 'still open', '0', '0', '0', 'no']",
+                  "'yes', '27', 'yes']",
+                  "['-1', '', '', 'still open', '0', '0', '0', 'no', '', 'no']",
                   "['7', '2023-11-14T22:20:00Z', '2023-11-14T22:21:40Z', 'lost by closing', '5', "
-                  "'0', '100', 'no']"}));
+                  "'0', '100', 'no', '19', 'no']"}));
 }
 
 TEST_F(GameLogTest, CsvFieldsThatNeedQuotesReadBackWhole) {

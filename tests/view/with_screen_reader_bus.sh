@@ -6,10 +6,15 @@
 set -eu
 tmp=$(mktemp -d)
 chmod 700 "$tmp"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+# The server picks a free display itself and writes its number to fd 3. -noreset: else the
+# server starts over each time its last client leaves (the accessibility bus's helpers
+# come and go on the display), dropping whatever client is connecting at that moment.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" \
+    2>"$tmp/xvfb.log" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
-for _ in $(seq 100); do
+# Up to 30 s: a machine under load can be slow to start it.
+for _ in $(seq 600); do
     [ -s "$tmp/display" ] && break
     sleep 0.05
 done

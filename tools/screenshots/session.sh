@@ -19,15 +19,19 @@ cleanup() {
 trap cleanup EXIT
 
 start_corvane() {
-    local program=$1 scale=$2 profile=$3 n
-    for n in $(seq 90 140); do
-        [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ] && break
-    done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 "${SCREEN:-$((1024 * scale))x$((768 * scale))}x24" -nolisten tcp \
-        >/dev/null 2>&1 &
+    local program=$1 scale=$2 profile=$3 number=
+    # The server picks a free display itself and writes its number to fd 3, so that runs side
+    # by side never race for one; -noreset keeps it up while xdotool's clients come and go.
+    rm -f "$WORK/display"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN:-$((1024 * scale))x$((768 * scale))}x24" \
+        -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
     XVFB_PID=$!
-    sleep 1
+    for _ in $(seq 600); do
+        [ -s "$WORK/display" ] && number=$(tr -d '\n' <"$WORK/display") && break
+        sleep 0.05
+    done
+    [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$number"
     rm -rf "$WORK/cfg" "$WORK/run" "$WORK/data"
     mkdir -p "$WORK/cfg/Corvane" "$WORK/run" "$WORK/data" && chmod 700 "$WORK/run"
     printf '%s\n' "$profile" >"$WORK/cfg/Corvane/Corvane.ini"
