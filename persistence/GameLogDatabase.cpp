@@ -291,24 +291,8 @@ bool GameLogDatabase::Continued(const QString& key, int32_t gameNumber, int32_t 
 GameLogFault GameLogDatabase::CheckFile() const {
     if (!m_open || !m_file)
         return GameLogFault::None;
-    return CheckGameLogFile(m_path, *m_file, [this](char* into, size_t size) -> std::ptrdiff_t {
-        sqlite3* connection = static_cast<sqlite3*>(Handle());
-        sqlite3_file* file = nullptr;
-        if (!connection ||
-            sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
-                SQLITE_OK ||
-            !file || !file->pMethods)
-            return -1;
-        sqlite3_int64 length = 0;
-        if (file->pMethods->xFileSize(file, &length) != SQLITE_OK)
-            return -1;
-        const int read = file->pMethods->xRead(file, into, static_cast<int>(size), 0);
-        if (read == SQLITE_OK)
-            return static_cast<std::ptrdiff_t>(size);
-        return read == SQLITE_IOERR_SHORT_READ
-                   ? static_cast<std::ptrdiff_t>(std::min<sqlite3_int64>(length, size))
-                   : -1;
-    });
+    return CheckGameLogFile(m_path, *m_file,
+                            HeadThroughConnection(static_cast<sqlite3*>(Handle())));
 }
 
 GameLogOpen GameLogDatabase::Recreate(GameLogFault fault) {

@@ -1,9 +1,11 @@
 #include "persistence/GameLogFile.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace persistence {
@@ -14,6 +16,28 @@ std::optional<GameLogFileId> GameLogFileId::Of(const QString& path) {
         return std::nullopt;
     return GameLogFileId{static_cast<unsigned long long>(info.st_dev),
                          static_cast<unsigned long long>(info.st_ino)};
+}
+
+GameLogHeadReader HeadThroughConnection(sqlite3* connection) {
+    return [connection](char* into, size_t size) -> std::ptrdiff_t {
+        sqlite3_file* file = nullptr;
+        if (!connection ||
+            sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
+                SQLITE_OK ||
+            !file || !file->pMethods)
+            return -1;
+        sqlite3_int64 length = 0;
+        if (file->pMethods->xFileSize(file, &length) != SQLITE_OK)
+            return -1;
+        const int read = file->pMethods->xRead(file, into, static_cast<int>(size), 0);
+        if (read == SQLITE_OK)
+            return static_cast<std::ptrdiff_t>(size);
+        // A short read fills the rest with zeros; the file's length says how much was there.
+        return read == SQLITE_IOERR_SHORT_READ
+                   ? static_cast<std::ptrdiff_t>(
+                         std::min<sqlite3_int64>(length, static_cast<sqlite3_int64>(size)))
+                   : -1;
+    };
 }
 
 GameLogFault CheckGameLogFile(const QString& path, const GameLogFileId& opened,

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+struct sqlite3;
+
 namespace persistence {
 
 // What may have happened to the log's file under the program that has it open.
@@ -25,6 +27,9 @@ struct GameLogFileId {
 // Reads up to `size` bytes from the start of the open file into `into`; the count read, or
 // -1 when it cannot be read.
 using GameLogHeadReader = std::function<std::ptrdiff_t(char* into, std::size_t size)>;
+
+// Reads the head of the connection's main database file through the connection's own handle.
+GameLogHeadReader HeadThroughConnection(sqlite3* connection);
 
 // What became of the file opened as `opened`: gone, another file in its place, cut to less
 // than a database's header, or no longer starting as an SQLite database. The head is read
