@@ -351,7 +351,7 @@ def log_locked_at_exit(s):
 GLIDE_WRITE = 8
 DROP_WRITE = 3
 DROP_WRITES, AUTO_WRITES = 5, 18
-KILLS = ["undo", "chain", "redo", "after", "chain", "drop", "undo", "redo"]
+KILLS = ["undo", "chain", "drop", "redo", "after", "chain", "drop", "undo", "redo"]
 MOVES_EACH = 30
 RECOVERED = "Corvane was not closed properly; your games were brought back."
 
@@ -369,9 +369,13 @@ def killed_mid_change(s):
         raise Skip("strace is not installed")
     if os.geteuid() != 0 and ptrace_scope() != "0":
         raise Skip("attaching strace to a running program needs root or ptrace_scope 0")
+    # Game windows that show the whole table, so that every glide is painted (a card beyond
+    # the window's edge makes no writes to count); no verdict pane painting beside a change.
     s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0, "GAMES_WON": 3, "CUR_STREAK": 3,
-                                 "WIN_STREAK": 3},
-                     "EXTRAS": {"SHOW_VERDICT": 0}})  # no pane painting beside the changes
+                                 "WIN_STREAK": 3, "CHILD_VIEW_STATE": 1, "CHILD_WIN_LEFT": 0,
+                                 "CHILD_WIN_TOP": 0, "CHILD_WIN_RIGHT": 830,
+                                 "CHILD_WIN_BOTTOM": 660},
+                     "EXTRAS": {"SHOW_VERDICT": 0}})
     s.start()
     ready = idle_ready(s)
     new_game_by_number(s, 4)
@@ -384,6 +388,7 @@ def killed_mid_change(s):
     playing = journal.active
     made = {1: 0, 2: 0, 3: 0}
     kills = {"inside": 0, "after": 0}
+    inside = {"undo": 0, "redo": 0, "chain": 0, "drop": 0}
 
     def snapshot(piles):
         return str(sorted(piles.items()))
@@ -405,6 +410,7 @@ def killed_mid_change(s):
         there to make."""
         nonlocal journal
         game = journal.game(playing)
+        where = aim if kind == "move" else kind
         move, final = None, "ctrl+z" if kind == "undo" else "ctrl+a"
         if kind == "move":
             options = [(snapshot(after_move(game, m)[0]) in seen, -after_move(game, m)[1], m)
@@ -431,9 +437,11 @@ def killed_mid_change(s):
             try:
                 s.app.wait(timeout=3)
             except subprocess.TimeoutExpired:
-                raise Fail(f"no {aim}th write after {final}: the {kind} was shorter")
+                raise Fail(f"no {aim}th write after {final}: the {kind} {move} was shorter "
+                           f"({game})")
             s.wait_exit(status=-signal.SIGKILL)
             kills["inside"] += 1
+            inside[where] += 1
             return True
         after = read_journal(s, unlike=journal.text)
         check(after.active == playing, f"the journal's active game is {after.active}, "
@@ -448,7 +456,7 @@ def killed_mid_change(s):
         journal = after
         return True
 
-    steps = 0
+    steps = chains_wanted = 0
     while min(made.values()) < MOVES_EACH:
         steps += 1
         check(steps < 400, f"the games went nowhere: moves made {made}")
@@ -466,10 +474,15 @@ def killed_mid_change(s):
             one_change(kill, aim=True)
             playing = restart()
             continue
-        if kill in ("chain", "drop"):
-            if one_change("move", kill) or one_change("move", "drop"):
-                playing = restart()
-                continue
+        # A chain wanted when no move sets one off is aimed at the first move that does.
+        chains_wanted += kill == "chain"
+        if chains_wanted and one_change("move", "chain"):
+            chains_wanted -= 1
+            playing = restart()
+            continue
+        if kill == "drop" and one_change("move", "drop"):
+            playing = restart()
+            continue
         if not one_change("move"):
             one_change("undo")
         if kill == "after":
@@ -478,7 +491,8 @@ def killed_mid_change(s):
             kills["after"] += 1
             playing = restart()
 
-    check(kills["inside"] >= 16 and sum(kills.values()) >= 20, f"too few kills: {kills}")
+    check(kills["inside"] >= 16 and sum(kills.values()) >= 20 and kills["after"] >= 2 and
+          min(inside.values()) >= 2, f"too few kills: {kills}, inside {inside}")
     s.exit_via_menu()
     profile = s.read_profile()
     check(game_sections(profile) == ["GAME1", "GAME2", "GAME3"],
