@@ -22,162 +22,210 @@ struct Stayers {
 
     const Position& position;
     std::array<int8_t, DECK + 1> columnOf;
-    std::array<int8_t, DECK + 1> indexOf;
-    std::array<int8_t, DECK + 1> runOf;  // maximal runs numbered up the columns
-    // By card: every card higher than some card of its own suit lying below it.
+    std::array<int8_t, DECK + 1> runOf;   // maximal runs numbered up the columns
+    std::array<uint64_t, DECK> runCards;  // by run
+    // By run top: every card higher than some card of its own suit lying below it.
     std::array<uint64_t, DECK + 1> above;
-    // Where each column's maximal run through each index starts.
-    std::array<std::array<uint8_t, Position::COLUMN_CAPACITY>, COLUMN_COUNT> runStart;
-    std::array<uint64_t, COLUMN_COUNT> columnCards{};
-    uint64_t cards = 0;
-    uint64_t blocked = 0;
-    uint64_t blockedRuns = 0;  // by run
-    uint64_t runTops = 0;      // the top card of each maximal run
-    uint64_t workspaceCards = 0;
+    std::array<uint8_t, DECK> runStart;  // by run: the index of its lowest card
+    std::array<uint64_t, COLUMN_COUNT> columnCards;
+    uint64_t cards;
+    uint64_t blocked;
+    uint64_t blockedRuns;  // by run
+    uint64_t runTops;      // the top card of each maximal run
+    uint64_t workspaceCards;
     // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
     // below it: each takes a second move, its own or the successor's.
-    int splits = 0;
+    int splits;
     // By run: for the other blocked runs of two or more cards, the successor of the lowest
     // card, which must be on top of a column or moved before the run moves in one move, or
     // EMPTY_COLUMN for a King run, which needs one; 0 for any other run.
-    std::array<Card, DECK> waitsFor{};
+    std::array<Card, DECK> waitsFor;
 };
 
+// By card: the cards of its suit above it, up to the King.
+constexpr std::array<uint64_t, DECK + 1> HIGHER = [] {
+    std::array<uint64_t, DECK + 1> higher{};
+    for (int card = 1; card <= DECK; ++card)
+        higher[card] = (uint64_t{1} << (13 * SuitIndex(static_cast<Card>(card)) + 14)) -
+                       (uint64_t{1} << (card + 1));
+    return higher;
+}();
+
 Stayers::Stayers(const Position& p) : position(p) {
-    columnOf.fill(-1);
+    // Kept in locals while the card arrays are written: a byte store may alias any of them.
+    uint64_t inWorkspaces = 0;
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
-        workspaceCards |= Bit(p.Workspace(w));
-    workspaceCards &= ~uint64_t{1};
+        inWorkspaces |= Bit(p.Workspace(w));
+    inWorkspaces &= ~uint64_t{1};
+    uint64_t all = 0;
+    uint64_t blockedCards = 0;
+    uint64_t blockedRunSet = 0;
+    uint64_t tops = 0;
+    int splitCount = 0;
     int runs = 0;
+    columnOf.fill(-1);
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const int length = p.ColumnCount(c);
+        std::array<Card, Position::COLUMN_CAPACITY> column;
+        for (int i = 0; i < length; ++i)
+            column[i] = p.ColumnCard(c, i);
         uint64_t below = 0;
-        for (int i = 0; i < length; ++i) {
-            const Card card = p.ColumnCard(c, i);
-            cards |= Bit(card);
-            columnCards[c] |= Bit(card);
-            columnOf[card] = static_cast<int8_t>(c);
-            indexOf[card] = static_cast<int8_t>(i);
-            above[card] = below;
-            if ((below & Bit(card)) != 0)
-                blocked |= Bit(card);
-            // The cards of this suit above this one: up to 13 * suit + 13.
-            below |= Bit(13 * SuitIndex(card) + 14) - Bit(card + 1);
-            const bool onRun = i > 0 && p.ColumnCard(c, i - 1) == card + 1 && Rank(card) != KING;
-            runStart[c][i] = onRun ? runStart[c][i - 1] : static_cast<uint8_t>(i);
-            runs += onRun ? 0 : 1;
-            runOf[card] = static_cast<int8_t>(runs - 1);
-            // In a run the cards above a blocked card are blocked: its top card tells.
-            const bool runEnds =
-                i + 1 == length || p.ColumnCard(c, i + 1) + 1 != card || Rank(card) == ACE;
-            runTops |= runEnds ? Bit(card) : 0;
-            if (runEnds && (blocked & Bit(card)) != 0) {
-                blockedRuns |= Bit(runs - 1);
-                // Its lowest card can go only onto its successor, never reachable here.
-                const Card lowest = p.ColumnCard(c, runStart[c][i]);
-                const Card successor = static_cast<Card>(lowest + 1);
-                if (runStart[c][i] != i && Rank(lowest) == KING)
-                    waitsFor[runs - 1] = EMPTY_COLUMN;
-                else if (runStart[c][i] != i) {
-                    if (columnOf[successor] == c || (workspaceCards & Bit(successor)) != 0)
-                        ++splits;
-                    else
-                        waitsFor[runs - 1] = successor;
-                }
-            }
+        uint64_t inColumn = 0;
+        for (int i = 0; i < length;) {
+            // One maximal run, from its lowest card up.
+            const int start = i;
+            const int run = runs++;
+            const uint64_t beneath = below;  // a run's own cards never block it
+            uint64_t inRun = 0;
+            uint64_t belowCard = 0;
+            Card card = 0;
+            do {
+                card = column[i];
+                columnOf[card] = static_cast<int8_t>(c);
+                runOf[card] = static_cast<int8_t>(run);
+                belowCard = below;
+                inRun |= Bit(card);
+                below |= HIGHER[card];
+                ++i;
+            } while (i < length && column[i] + 1 == card && Rank(card) != ACE);
+            // In a run the cards above a blocked card are blocked, so the top card tells.
+            blockedCards |= beneath & inRun;
+            above[card] = belowCard;
+            runStart[run] = static_cast<uint8_t>(start);
+            runCards[run] = inRun;
+            inColumn |= inRun;
+            tops |= Bit(card);
+            waitsFor[run] = 0;
+            if ((blockedCards & Bit(card)) == 0)
+                continue;
+            blockedRunSet |= Bit(run);
+            if (start == i - 1)
+                continue;
+            // Its lowest card can go only onto its successor, never reachable here.
+            const Card lowest = column[start];
+            const auto successor = static_cast<Card>(lowest + 1);
+            if (Rank(lowest) == KING)
+                waitsFor[run] = EMPTY_COLUMN;
+            else if (columnOf[successor] == c || (inWorkspaces & Bit(successor)) != 0)
+                ++splitCount;
+            else
+                waitsFor[run] = successor;
         }
+        columnCards[c] = inColumn;
+        all |= inColumn;
     }
+    workspaceCards = inWorkspaces;
+    cards = all;
+    blocked = blockedCards;
+    blockedRuns = blockedRunSet;
+    runTops = tops;
+    splits = splitCount;
 }
 
-// The relaxation as it goes: what each suit needs next, the free cards, the stayers left.
+// The relaxation as it goes: the next card each suit needs home, the free cards, the stayers
+// left and which of them lie on top.
 struct Relaxed {
-    std::array<int, 4> next;  // the rank each suit needs home (14: done)
-    int out = DECK;
+    uint64_t next = 0;  // one card of each suit not yet home
     uint64_t free = 0;  // cards that go home when their suit reaches them
+    uint64_t top = 0;
+    unsigned filled = 0;  // the columns with stayers left
     std::array<uint8_t, COLUMN_COUNT> height;
 };
 
 Relaxed Start(const Position& position) {
     Relaxed relaxed;
-    relaxed.next = {1, 1, 1, 1};
+    std::array<int, 4> next = {1, 1, 1, 1};
     for (int h = 0; h < HOME_COUNT; ++h) {
         const Card top = position.HomeTop(h);
-        if (top != 0) {
-            relaxed.next[SuitIndex(top)] = Rank(top) + 1;
-            relaxed.out -= Rank(top);
-        }
+        if (top != 0)
+            next[SuitIndex(top)] = Rank(top) + 1;
     }
+    for (int suit = 0; suit < 4; ++suit)
+        relaxed.next |= next[suit] <= KING ? Bit(13 * suit + next[suit]) : 0;
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
         relaxed.free |= Bit(position.Workspace(w));
     relaxed.free &= ~uint64_t{1};
-    for (int c = 0; c < COLUMN_COUNT; ++c)
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
         relaxed.height[c] = static_cast<uint8_t>(position.ColumnCount(c));
+        if (relaxed.height[c] != 0) {
+            relaxed.top |= Bit(position.ColumnCard(c, relaxed.height[c] - 1));
+            relaxed.filled |= 1u << c;
+        }
+    }
     return relaxed;
 }
 
+// The column's height falls to `height`: its new top card is on top.
+void Lower(const Stayers& stayers, Relaxed& relaxed, int c, int height) {
+    relaxed.height[c] = static_cast<uint8_t>(height);
+    if (height != 0)
+        relaxed.top |= Bit(stayers.position.ColumnCard(c, height - 1));
+    else
+        relaxed.filled &= ~(1u << c);
+}
+
 void TakeTopRun(const Stayers& stayers, Relaxed& relaxed, int c) {
-    const int start = stayers.runStart[c][relaxed.height[c] - 1];
-    for (int i = start; i < relaxed.height[c]; ++i)
-        relaxed.free |= Bit(stayers.position.ColumnCard(c, i));
-    relaxed.height[c] = static_cast<uint8_t>(start);
+    const int height = relaxed.height[c];
+    const Card card = stayers.position.ColumnCard(c, height - 1);
+    // The run's cards from its start up: those above the column's height are home already,
+    // and a card home is never asked about again.
+    relaxed.free |= stayers.runCards[stayers.runOf[card]];
+    relaxed.top &= ~Bit(card);
+    Lower(stayers, relaxed, c, stayers.runStart[stayers.runOf[card]]);
 }
 
 // The rounds of the relaxation: moves beyond those of the runs paid for, which move as soon as
 // they are on top.
 int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
-    const Position& position = stayers.position;
-    std::array<uint8_t, COLUMN_COUNT>& height = relaxed.height;
+    uint64_t paidCards = 0;
+    for (uint64_t runs = paid; runs != 0; runs &= runs - 1)
+        paidCards |= stayers.runCards[std::countr_zero(runs)];
     int rounds = 0;
     for (;;) {
         // Auto-play in the relaxation: free cards and stayers on top, each when next.
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (int suit = 0; suit < 4; ++suit) {
-                while (relaxed.next[suit] <= 13) {
-                    const Card card = static_cast<Card>(13 * suit + relaxed.next[suit]);
-                    if ((relaxed.free & Bit(card)) == 0) {
-                        const int c = stayers.columnOf[card];
-                        if (c < 0 || stayers.indexOf[card] != height[c] - 1)
-                            break;
-                        --height[c];
-                    }
-                    ++relaxed.next[suit];
-                    --relaxed.out;
-                    moved = true;
+        for (uint64_t ready; (ready = relaxed.next & (relaxed.free | relaxed.top)) != 0;) {
+            for (; ready != 0; ready &= ready - 1) {
+                const int card = std::countr_zero(ready);
+                relaxed.next ^= Bit(card);
+                relaxed.next |= Rank(static_cast<Card>(card)) != KING ? Bit(card + 1) : 0;
+                if ((relaxed.top & Bit(card)) != 0) {
+                    relaxed.top ^= Bit(card);
+                    const int c = stayers.columnOf[card];
+                    Lower(stayers, relaxed, c, relaxed.height[c] - 1);
                 }
             }
         }
-        if (relaxed.out == 0)
+        if (relaxed.next == 0)
             return rounds;
         // Runs paid for move when on top; else a round of every top run.
-        const auto topPaid = [&](int c) {
-            if (height[c] == 0)
-                return false;
-            const int run = stayers.runOf[position.ColumnCard(c, height[c] - 1)];
-            if ((paid & Bit(run)) == 0)
-                return false;
-            const Card successor = stayers.waitsFor[run];
+        const auto ready = [&](int card) {
+            const Card successor = stayers.waitsFor[stayers.runOf[card]];
             if (successor == 0)
                 return true;
             if (successor == EMPTY_COLUMN)
-                return std::find(height.begin(), height.end(), 0) != height.end();
-            return (relaxed.free & Bit(successor)) != 0 ||
-                   stayers.indexOf[successor] == height[stayers.columnOf[successor]] - 1;
+                return relaxed.filled != (1u << COLUMN_COUNT) - 1;
+            return ((relaxed.free | relaxed.top) & Bit(successor)) != 0;
         };
         unsigned paidOnTop = 0;  // by column
-        for (int c = 0; c < COLUMN_COUNT; ++c)
-            paidOnTop |= topPaid(c) ? 1u << c : 0;
-        rounds += paidOnTop != 0 ? 0 : 1;
-        for (int c = 0; c < COLUMN_COUNT; ++c) {
-            if (height[c] != 0 && (paidOnTop == 0 || (paidOnTop >> c & 1) != 0))
-                TakeTopRun(stayers, relaxed, c);
+        for (uint64_t tops = relaxed.top & paidCards; tops != 0; tops &= tops - 1) {
+            const int card = std::countr_zero(tops);
+            paidOnTop |= ready(card) ? 1u << stayers.columnOf[card] : 0;
         }
+        rounds += paidOnTop != 0 ? 0 : 1;
+        for (unsigned take = paidOnTop != 0 ? paidOnTop : relaxed.filled; take != 0;
+             take &= take - 1)
+            TakeTopRun(stayers, relaxed, std::countr_zero(take));
     }
 }
 
 // Crossings between unblocked runs of two columns, matched greedily: the runs of the pairs.
 uint64_t Crossings(const Stayers& stayers) {
-    std::array<uint64_t, DECK> adjacent{};  // by run
+    std::array<uint64_t, DECK> adjacent;  // by run, for the runs in `linked` only
+    uint64_t linked = 0;
+    const auto link = [&](int run, int other) {
+        adjacent[run] = ((linked & Bit(run)) != 0 ? adjacent[run] : 0) | Bit(other);
+        linked |= Bit(run);
+    };
     // The cards of blocked runs are exactly the blocked cards (see Stayers). Two runs cross
     // exactly when their top cards do: a top card lies above every card of its run, and a
     // lower card of its suit below the other run's card, not in its own run, is lower than it.
@@ -189,13 +237,14 @@ uint64_t Crossings(const Stayers& stayers) {
         for (uint64_t zs = stayers.above[x] & others; zs != 0; zs &= zs - 1) {
             const int z = std::countr_zero(zs);
             if ((stayers.above[z] & Bit(x)) != 0) {
-                adjacent[stayers.runOf[x]] |= Bit(stayers.runOf[z]);
-                adjacent[stayers.runOf[z]] |= Bit(stayers.runOf[x]);
+                link(stayers.runOf[x], stayers.runOf[z]);
+                link(stayers.runOf[z], stayers.runOf[x]);
             }
         }
     }
     uint64_t matched = 0;
-    for (int run = 0; run < DECK; ++run) {
+    for (uint64_t runs = linked; runs != 0; runs &= runs - 1) {
+        const int run = std::countr_zero(runs);
         const uint64_t partners = adjacent[run] & ~matched;
         if ((matched & Bit(run)) == 0 && partners != 0)
             matched |= Bit(run) | Bit(std::countr_zero(partners));

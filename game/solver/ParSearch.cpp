@@ -3,10 +3,9 @@
 #include "game/solver/ParSearch.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "game/solver/KeyTable.h"
 #include "game/solver/ParBound.h"
-#include "platform/core/ByteHash.h"
 
 namespace solver {
 
@@ -16,87 +15,66 @@ namespace {
 constexpr int DEPTHS = 128;
 constexpr int NO_LINE = 1 << 20;
 
+// The card each suit needs home next, by card.
+uint64_t NextCards(const Position& position) {
+    std::array<int, 4> rank = {1, 1, 1, 1};
+    for (int h = 0; h < HOME_COUNT; ++h) {
+        const Card top = position.HomeTop(h);
+        if (top != 0)
+            rank[SuitIndex(top)] = Rank(top) + 1;
+    }
+    uint64_t next = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        next |= rank[suit] <= KING ? uint64_t{1} << (13 * suit + rank[suit]) : 0;
+    return next;
+}
+
+// Whether auto-play has anything to do after the move, made from a position it had finished
+// with: the homes are as they were, and every card that lay open then but the one the move
+// covers lies open still; only the card the move uncovers in its column is new, and auto-play
+// starts only if that card is one a home needs next.
+bool Uncovers(const Position& after, const Move& move, uint64_t next) {
+    if (move.from < FIRST_COLUMN)
+        return false;
+    const int column = move.from - FIRST_COLUMN;
+    const int count = after.ColumnCount(column);
+    return count != 0 && (next >> after.ColumnCard(column, count - 1) & 1) != 0;
+}
+
 class ParSearcher {
   public:
     ParSearcher(const ParLimits& limits, const std::atomic<bool>* cancel)
-        : m_limits(limits), m_cancel(cancel), m_table(1 << 12, 0) {
-        m_nodes.reserve(1 << 11);
-        m_keys.reserve((1 << 11) * 48);
-    }
+        : m_limits(limits), m_cancel(cancel), m_table(1 << 11) {}
 
     ParSearchOutcome Run(const Position& start, int known);
 
   private:
     struct Node {
-        uint32_t offset;  // of the key in m_keys
         uint32_t parent;
-        uint8_t length;
         uint8_t steps;  // g: the fewest steps known to reach it
         uint8_t bound;  // h
     };
-    static constexpr uint32_t NONE = UINT32_MAX;
+    static constexpr uint32_t NONE = KeyTable<Node>::NONE;
 
-    // The node filed under the key, filed now with `steps` when it is new (fresh is then true).
-    uint32_t Find(const Key& key, bool& fresh);
-    void Grow();
-    void Push(uint32_t node);
+    // A position a move leads to, its key and the key's hash.
+    struct Child {
+        Position position;
+        Key key;
+        uint64_t hash;
+    };
+
+    void Push(uint32_t node, const Node& n);
     uint64_t Bytes() const;
     bool OutOfRoom();
 
     ParLimits m_limits;
     const std::atomic<bool>* m_cancel;
-    std::vector<uint8_t> m_keys;
-    std::vector<Node> m_nodes;
-    std::vector<uint64_t> m_table;  // upper hash bits, then node index + 1; 0 is free
+    KeyTable<Node> m_table;
     std::vector<std::vector<uint32_t>> m_buckets;
     size_t m_lowest = 0;
 };
 
-uint32_t ParSearcher::Find(const Key& key, bool& fresh) {
-    if (m_nodes.size() * 2 >= m_table.size())
-        Grow();
-    const size_t mask = m_table.size() - 1;
-    const uint64_t hash = platform::HashOf(key.bytes.data(), key.length);
-    const uint64_t tag = hash >> 32;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const uint64_t entry = m_table[slot];
-        if (entry == 0) {
-            const auto index = static_cast<uint32_t>(m_nodes.size());
-            m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), NONE,
-                               static_cast<uint8_t>(key.length), 0, 0});
-            m_keys.insert(m_keys.end(), key.bytes.begin(), key.bytes.begin() + key.length);
-            m_table[slot] = tag << 32 | (index + 1);
-            fresh = true;
-            return index;
-        }
-        if (entry >> 32 != tag)
-            continue;
-        const auto index = static_cast<uint32_t>((entry & 0xFFFFFFFF) - 1);
-        const Node& node = m_nodes[index];
-        if (node.length == key.length &&
-            std::memcmp(&m_keys[node.offset], key.bytes.data(), key.length) == 0) {
-            fresh = false;
-            return index;
-        }
-    }
-}
-
-void ParSearcher::Grow() {
-    std::vector<uint64_t> table(m_table.size() * 2, 0);
-    const size_t mask = table.size() - 1;
-    for (uint32_t i = 0; i < m_nodes.size(); ++i) {
-        const Node& node = m_nodes[i];
-        const uint64_t hash = platform::HashOf(&m_keys[node.offset], node.length);
-        size_t slot = hash & mask;
-        while (table[slot] != 0)
-            slot = (slot + 1) & mask;
-        table[slot] = (hash >> 32) << 32 | (i + 1);
-    }
-    m_table.swap(table);
-}
-
-void ParSearcher::Push(uint32_t node) {
-    const Node& n = m_nodes[node];
+void ParSearcher::Push(uint32_t node, const Node& n) {
     const size_t at = static_cast<size_t>(n.steps + n.bound) * DEPTHS + (DEPTHS - 1 - n.steps);
     if (at >= m_buckets.size())
         m_buckets.resize(at + DEPTHS);
@@ -105,15 +83,14 @@ void ParSearcher::Push(uint32_t node) {
 }
 
 uint64_t ParSearcher::Bytes() const {
-    uint64_t bytes = m_keys.capacity() + m_nodes.capacity() * sizeof(Node) +
-                     m_table.capacity() * sizeof(uint64_t);
+    uint64_t bytes = m_table.Capacity();
     for (const std::vector<uint32_t>& bucket : m_buckets)
         bytes += bucket.capacity() * sizeof(uint32_t);
     return bytes;
 }
 
 bool ParSearcher::OutOfRoom() {
-    return Bytes() > m_limits.maxMegabytes * 1024 * 1024 ||
+    return Bytes() > m_limits.maxMegabytes * 1024 * 1024 || m_table.Full() ||
            (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed));
 }
 
@@ -124,15 +101,17 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
     Key key;
     start.KeyOf(key);
     bool fresh = false;
-    const uint32_t root = Find(key, fresh);
+    const uint32_t root = m_table.Find(key, KeyTable<Node>::HashOf(key), {NONE, 0, 0}, fresh);
     if (start.IsWon()) {
         outcome.finished = true;
         return outcome;
     }
-    m_nodes[root].bound = static_cast<uint8_t>(ParBound(start));
-    if (m_nodes[root].bound < best)
-        Push(root);
+    const Node first{NONE, 0, static_cast<uint8_t>(ParBound(start))};
+    m_table.Set(root, first);
+    if (first.bound < best)
+        Push(root, first);
     std::vector<Move> moves;
+    std::vector<Child> children;
     Position position;
     outcome.finished = true;
     bool tooDeep = false;  // a position left out for its depth: the search proves nothing
@@ -147,7 +126,8 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             break;
         const uint32_t parent = m_buckets[m_lowest].back();
         m_buckets[m_lowest].pop_back();
-        if (m_nodes[parent].steps != steps)
+        const Node node = m_table.Get(parent);
+        if (node.steps != steps)
             continue;  // reached again by fewer steps, and queued again then
         if (outcome.nodes >= m_limits.maxNodes || (outcome.nodes % 1024 == 0 && OutOfRoom())) {
             outcome.finished = false;
@@ -155,21 +135,36 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             break;
         }
         ++outcome.nodes;
-        const Node node = m_nodes[parent];
-        position.FromKey(&m_keys[node.offset], node.length);
+        position.FromKey(m_table.Bytes(parent), m_table.Length(parent));
         position.PlayerMoves(moves);
-        for (const Move& move : moves) {
-            Position child = position;
-            child.Apply(move);
-            child.HomeAll();
-            child.KeyOf(key);
-            const uint32_t index = Find(key, fresh);
-            Node& reached = m_nodes[index];
+        const uint64_t next = NextCards(position);
+        // Every child's key first, so that the table's slots and records are on their way
+        // while the others are worked out.
+        const size_t count = moves.size();
+        if (children.size() < count)
+            children.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            Child& child = children[i];
+            child.position = position;
+            child.position.Apply(moves[i]);
+            if (Uncovers(child.position, moves[i], next))
+                child.position.HomeAll();
+            child.position.KeyOf(child.key);
+            child.hash = KeyTable<Node>::HashOf(child.key);
+            m_table.PrefetchSlot(child.hash);
+        }
+        for (size_t i = 0; i < count; ++i)
+            m_table.PrefetchRecord(children[i].hash);
+        for (size_t i = 0; i < count; ++i) {
+            const Child& child = children[i];
+            const uint32_t index = m_table.Find(child.key, child.hash, {parent, 0, 0}, fresh);
+            Node reached = m_table.Get(index);
             if (!fresh && reached.steps <= steps + 1)
                 continue;
             reached.parent = parent;
             reached.steps = static_cast<uint8_t>(steps + 1);
-            if (child.IsWon()) {
+            if (child.position.IsWon()) {
+                m_table.Set(index, reached);
                 if (steps + 1 < best) {
                     best = steps + 1;
                     goal = index;
@@ -178,12 +173,13 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             }
             // Pathmax: one step less than the parent's bound is a bound too (par falls by at
             // most one a step), and it raises a weak bound of the child's own.
-            const int bound = fresh ? ParBound(child) : reached.bound;
+            const int bound = fresh ? ParBound(child.position) : reached.bound;
             reached.bound = static_cast<uint8_t>(std::max(bound, node.bound - 1));
+            m_table.Set(index, reached);
             if (steps + 1 + reached.bound >= best)
                 continue;
             if (steps + 1 < DEPTHS)
-                Push(index);
+                Push(index, reached);
             else
                 tooDeep = true;
         }
@@ -192,11 +188,8 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
         outcome.finished = false;
     if (outcome.finished)
         outcome.lowerBound = best;
-    for (uint32_t at = goal; at != NONE && at != root; at = m_nodes[at].parent) {
-        Key& step = outcome.line.emplace_back();
-        step.length = m_nodes[at].length;
-        std::copy_n(&m_keys[m_nodes[at].offset], step.length, step.bytes.begin());
-    }
+    for (uint32_t at = goal; at != NONE && at != root; at = m_table.Get(at).parent)
+        m_table.CopyKey(at, outcome.line.emplace_back());
     std::reverse(outcome.line.begin(), outcome.line.end());
     return outcome;
 }

@@ -1,10 +1,9 @@
 // Best-first search with a transposition table over canonical keys.
 #include "game/solver/Search.h"
 
-#include "platform/core/ByteHash.h"
-
 #include <algorithm>
-#include <cstring>
+
+#include "game/solver/KeyTable.h"
 
 namespace solver {
 
@@ -48,30 +47,24 @@ class Searcher {
   public:
     // Room for a typical deal's search from the start, so that it rarely grows.
     Searcher(const Limits& limits, const std::atomic<bool>* cancel)
-        : m_limits(limits), m_cancel(cancel), m_table(1024, 0), m_queue(512, NONE) {
-        m_nodes.reserve(512);
-        m_keys.reserve(512 * 48);
-    }
+        : m_limits(limits), m_cancel(cancel), m_table(512), m_queue(512, NONE) {}
 
     SearchOutcome Run(const Position& start);
 
   private:
     struct Node {
-        uint32_t offset;  // of the key in m_keys
         uint32_t parent;
         uint32_t queuedBefore;  // the node pushed before it at its priority
         uint16_t depth;
-        uint8_t length;
         Card moving;  // the step that reached it, as in LineStep
         Card onto;
         Move::Kind kind;
     };
-    static constexpr uint32_t NONE = UINT32_MAX;
+    static constexpr uint32_t NONE = KeyTable<Node>::NONE;
 
-    // The new node's index, or NONE when the key is filed already.
+    // The new node, or NONE when the key is filed already.
     uint32_t Insert(const Key& key, uint32_t parent, int depth, Card moving, Card onto,
                     Move::Kind kind);
-    void Grow();
     void Push(uint32_t node, int priority);
     uint32_t Pop();
     uint64_t Bytes() const;
@@ -79,9 +72,7 @@ class Searcher {
 
     Limits m_limits;
     const std::atomic<bool>* m_cancel;
-    std::vector<uint8_t> m_keys;
-    std::vector<Node> m_nodes;
-    std::vector<uint64_t> m_table;  // upper hash bits, then node index + 1; 0 is free
+    KeyTable<Node> m_table;
     // The queue: for each priority the last node pushed, each node linking to the one pushed
     // before it (last in, first out within a priority).
     std::vector<uint32_t> m_queue;
@@ -91,50 +82,20 @@ class Searcher {
 
 uint32_t Searcher::Insert(const Key& key, uint32_t parent, int depth, Card moving, Card onto,
                           Move::Kind kind) {
-    if (m_nodes.size() * 2 >= m_table.size())
-        Grow();
-    const size_t mask = m_table.size() - 1;
-    const uint64_t hash = platform::HashOf(key.bytes.data(), key.length);
-    const uint64_t tag = hash >> 32;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const uint64_t entry = m_table[slot];
-        if (entry == 0) {
-            const auto index = static_cast<uint32_t>(m_nodes.size());
-            m_nodes.push_back({static_cast<uint32_t>(m_keys.size()), parent, NONE,
-                               static_cast<uint16_t>(std::min(depth, 0xFFFF)),
-                               static_cast<uint8_t>(key.length), moving, onto, kind});
-            m_keys.insert(m_keys.end(), key.bytes.begin(), key.bytes.begin() + key.length);
-            m_table[slot] = tag << 32 | (index + 1);
-            return index;
-        }
-        if (entry >> 32 != tag)
-            continue;
-        const Node& node = m_nodes[(entry & 0xFFFFFFFF) - 1];
-        if (node.length == key.length &&
-            std::memcmp(&m_keys[node.offset], key.bytes.data(), key.length) == 0)
-            return NONE;
-    }
-}
-
-void Searcher::Grow() {
-    std::vector<uint64_t> table(std::max<size_t>(1024, m_table.size() * 2), 0);
-    const size_t mask = table.size() - 1;
-    for (uint32_t i = 0; i < m_nodes.size(); ++i) {
-        const Node& node = m_nodes[i];
-        const uint64_t hash = platform::HashOf(&m_keys[node.offset], node.length);
-        size_t slot = hash & mask;
-        while (table[slot] != 0)
-            slot = (slot + 1) & mask;
-        table[slot] = (hash >> 32) << 32 | (i + 1);
-    }
-    m_table.swap(table);
+    bool fresh = false;
+    const Node node{parent, NONE, static_cast<uint16_t>(std::min(depth, 0xFFFF)),
+                    moving, onto, kind};
+    const uint32_t at = m_table.Find(key, KeyTable<Node>::HashOf(key), node, fresh);
+    return fresh ? at : NONE;
 }
 
 void Searcher::Push(uint32_t node, int priority) {
     const auto at = static_cast<size_t>(priority);
     if (at >= m_queue.size())
         m_queue.resize(at * 2, NONE);
-    m_nodes[node].queuedBefore = m_queue[at];
+    Node n = m_table.Get(node);
+    n.queuedBefore = m_queue[at];
+    m_table.Set(node, n);
     m_queue[at] = node;
     m_lowest = std::min(m_lowest, at);
     ++m_queued;
@@ -144,23 +105,21 @@ uint32_t Searcher::Pop() {
     while (m_queue[m_lowest] == NONE)
         ++m_lowest;
     const uint32_t node = m_queue[m_lowest];
-    m_queue[m_lowest] = m_nodes[node].queuedBefore;
+    m_queue[m_lowest] = m_table.Get(node).queuedBefore;
     --m_queued;
     return node;
 }
 
 uint64_t Searcher::Bytes() const {
-    uint64_t bytes = m_keys.capacity() + m_nodes.capacity() * sizeof(Node) +
-                     m_table.capacity() * sizeof(uint64_t);
-    return bytes + m_queue.capacity() * sizeof(uint32_t);
+    return m_table.Capacity() + m_queue.capacity() * sizeof(uint32_t);
 }
 
 std::vector<LineStep> Searcher::LineTo(uint32_t node) const {
     std::vector<LineStep> line;
-    for (uint32_t at = node; at != NONE; at = m_nodes[at].parent) {
-        LineStep step{{}, m_nodes[at].moving, m_nodes[at].onto, m_nodes[at].kind};
-        step.key.length = m_nodes[at].length;
-        std::copy_n(&m_keys[m_nodes[at].offset], step.key.length, step.key.bytes.begin());
+    for (uint32_t at = node; at != NONE; at = m_table.Get(at).parent) {
+        const Node n = m_table.Get(at);
+        LineStep step{{}, n.moving, n.onto, n.kind};
+        m_table.CopyKey(at, step.key);
         line.push_back(step);
     }
     std::reverse(line.begin(), line.end());
@@ -186,14 +145,14 @@ SearchOutcome Searcher::Run(const Position& start) {
         // The cancel flag and the memory, every few thousand positions.
         if (outcome.nodes % 1024 == 0) {
             outcome.peakBytes = std::max(outcome.peakBytes, Bytes());
-            if (outcome.peakBytes > m_limits.maxMegabytes * 1024 * 1024 ||
+            if (outcome.peakBytes > m_limits.maxMegabytes * 1024 * 1024 || m_table.Full() ||
                 (m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)))
                 return outcome;
         }
         ++outcome.nodes;
         const uint32_t parent = Pop();
-        const Node node = m_nodes[parent];
-        position.FromKey(&m_keys[node.offset], node.length);
+        const Node node = m_table.Get(parent);
+        position.FromKey(m_table.Bytes(parent), m_table.Length(parent));
         position.SearchMoves(moves);
         for (const Move& move : moves) {
             Position child = position;
