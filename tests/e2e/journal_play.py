@@ -209,5 +209,5 @@ def expect_change(before, after, kind, move=None):
               f"{kind} went from {before} to {after}, not one move with its auto-play")
         for step in (reversed(unit) if kind == "undo" else unit):
             (unapply if kind == "undo" else apply)(piles, step)
-    check({p: c for p, c in piles.items()} == after.piles,
+    check(piles == after.piles,
           f"{after}: the table is not that of its steps")
