@@ -203,9 +203,8 @@ void CCorvaneApp::ChooseCardBack(int back) {
 // --- the sources other than the settings ----------------------------------------------
 
 void CCorvaneApp::HistoryChanged(const CCorvaneDoc& doc) {
-    (void)doc;
     if (m_journal)
-        m_journal->Changed();
+        m_journal->Changed(&doc);
     if (m_frame)
         m_frame->Router().SourceChanged(HISTORY);
 }

@@ -26,7 +26,7 @@ void CCorvaneApp::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
     if (m_gameLogRecorder)
         m_gameLogRecorder->OnGameMoment(doc, moment);
     if (m_journal)
-        m_journal->Changed();
+        m_journal->Changed(&doc);
 }
 
 std::string CCorvaneApp::RefuseLosingMove(const CCorvaneDoc& doc, const UndoStep& step) {

@@ -69,13 +69,19 @@ CCorvaneApp::~CCorvaneApp() {
     persistence::WriteSettings(m_profile, m_record, m_savedGames);
     persistence::WriteExtraSettings(m_profile, m_extras);
     ExitReport report;
-    if (!m_profile.EndBatch())
+    const bool profileWritten = m_profile.EndBatch();
+    if (!profileWritten)
         report.Add(QCoreApplication::translate("Messages", "Corvane could not save your games: %1")
                        .arg(QString::fromStdString(m_profile.WriteFailure()))
                        .toStdString());
-    else if (m_journal && m_savedGames.m_allReopened)
+    const bool exited = profileWritten && m_savedGames.m_allReopened;
+    if (m_journal && exited)
         m_journal->Remove();
-    report.FinishGameLog(m_gameLog);
+    const bool logWritten = report.FinishGameLog(m_gameLog);
+    // The keys go with the saved games they name, so only where those reached the profile.
+    if (m_journal && m_gameLogRecorder && exited)
+        m_journal->KeepLogKeys(logWritten ? persistence::LogKeys{}
+                                          : m_gameLogRecorder->SavedKeys());
     report.Show();
 }
 

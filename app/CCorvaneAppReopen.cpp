@@ -23,6 +23,8 @@ void CCorvaneApp::ReopenGames() {
     const bool recovering = m_journal && m_journal->Found() == persistence::JournalFound::Ok;
     if (recovering)
         persistence::ApplyJournalCounters(m_journal->Header(), m_record);
+    else if (m_journal && m_gameLogRecorder)
+        m_gameLogRecorder->CarryKeys(m_journal->CarriedLogKeys());
     const platform::ProfileStore& source = recovering ? m_journal->Store() : m_profile;
     const int32_t savedSlots =
         recovering ? m_journal->Header().games : persistence::SavedGameSlots(m_profile);

@@ -9,14 +9,16 @@ constexpr int GAME_LOG_EXIT_MS = 2000;
 
 }  // namespace
 
-void ExitReport::FinishGameLog(std::unique_ptr<persistence::GameLog>& log) {
+bool ExitReport::FinishGameLog(std::unique_ptr<persistence::GameLog>& log) {
     if (!log)
-        return;
+        return true;
     const bool stopped = log->Finish(GAME_LOG_EXIT_MS);
     if (const QString text = log->UnwrittenText(); !text.isEmpty())
         Add(text.toStdString());
+    const bool written = log->AllWritten();
     if (!stopped)
         (void)log.release();  // its worker still uses it; the process ends around it
+    return written;
 }
 
 void ExitReport::Show() const {

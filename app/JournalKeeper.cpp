@@ -1,5 +1,7 @@
 #include "app/JournalKeeper.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 
 #include "app/CChildFrame.h"
@@ -49,15 +51,22 @@ void JournalKeeper::Start(CMainFrame& frame, const AppRecord& record,
     m_frame = &frame;
     m_record = &record;
     m_recorder = recorder;
-    m_writer = std::make_unique<persistence::JournalWriter>(std::move(m_read));
-    m_writer->SetFailureHandler(
-        [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
-    // Until the first change the games are those the profile or the journal found holds,
-    // so the first journal waits for it.
+    // Until the first change the games are those the profile or the journal found holds, so
+    // the first journal, and the writer's thread, wait for it: a run that changes nothing
+    // starts no thread.
 }
 
-void JournalKeeper::Changed() {
-    if (m_writer && !m_frozen && !m_pending.isActive())
+void JournalKeeper::Changed(const CCorvaneDoc* doc) {
+    if (doc)
+        m_copies.Changed(*doc);
+    if (!m_frame || m_frozen)
+        return;
+    if (!m_writer) {
+        m_writer = std::make_unique<persistence::JournalWriter>(std::move(m_read));
+        m_writer->SetFailureHandler(
+            [](const QString& text) { platform::ShowMessageBox(text.toStdString()); });
+    }
+    if (!m_pending.isActive())
         m_pending.start(0);
 }
 
@@ -69,23 +78,39 @@ void JournalKeeper::Freeze() {
 void JournalKeeper::Remove() {
     if (m_writer)
         m_writer->Remove();
+    else if (m_frame)
+        persistence::RemoveJournal(m_path);  // the last run's, where this one changed nothing
+}
+
+QString JournalKeeper::LogKeysPath() const {
+    return QFileInfo(m_path).dir().filePath(QStringLiteral("log-keys.ini"));
+}
+
+persistence::LogKeys JournalKeeper::CarriedLogKeys() const {
+    return persistence::ReadLogKeys(LogKeysPath());
+}
+
+void JournalKeeper::KeepLogKeys(const persistence::LogKeys& keys) {
+    // Without the file the next start gives those games a second row, no more: the exit's
+    // report already says that the log lost changes.
+    (void)persistence::KeepLogKeys(LogKeysPath(), keys);
 }
 
 void JournalKeeper::Write() {
     if (!m_writer || m_frozen)
         return;
-    std::vector<persistence::JournalGame> games;
+    std::vector<persistence::JournalCopies::Source> sources;
     int32_t active = 0;
     for (CChildFrame* window : m_frame->GameWindows()) {
         platform::WindowPlacement placement;
         if (!platform::GetWindowPlacement(*window, placement))
             placement = window->Placement();
         const CCorvaneDoc& doc = window->Document();
-        games.push_back(persistence::CopyForJournal(
-            doc, placement, m_recorder ? m_recorder->KeyOf(doc) : std::string()));
+        sources.push_back({&doc, placement, m_recorder ? m_recorder->KeyOf(doc) : std::string()});
         if (m_frame->MdiArea().activeSubWindow() == window)
-            active = static_cast<int32_t>(games.size());
+            active = static_cast<int32_t>(sources.size());
     }
+    std::vector<persistence::JournalGame> games = m_copies.Take(sources);
     m_writer->Post([record = *m_record, active,
                     games = std::move(games)](platform::ProfileTransaction& journal) {
         persistence::RecordJournal(journal, record, active, games);

@@ -7,7 +7,10 @@
 #include <QTimer>
 
 #include "persistence/Journal.h"
+#include "persistence/JournalCopies.h"
+#include "persistence/LogKeys.h"
 
+class CCorvaneDoc;
 class CMainFrame;
 struct AppRecord;
 
@@ -39,14 +42,22 @@ class JournalKeeper : public QObject {
     // journal found, if any, stays as it is until the first change.
     void Start(CMainFrame& frame, const AppRecord& record,
                const persistence::GameLogRecorder* recorder);
-    void Changed();
+    // A change of the game's history, or (with none) of which games are open.
+    void Changed(const CCorvaneDoc* doc = nullptr);
     // The exit has begun: the journal keeps the games as they were before it.
     void Freeze();
     // The exit has saved everything: the journal goes.
     void Remove();
 
+    // The saved games' log keys that the last exit's log did not take, from the file beside
+    // the journal; and that file written with the keys of this exit's saved games, or removed
+    // when there are none (the log took them all).
+    persistence::LogKeys CarriedLogKeys() const;
+    void KeepLogKeys(const persistence::LogKeys& keys);
+
   private:
     void Write();
+    QString LogKeysPath() const;
 
     QString m_path;
     persistence::JournalFound m_found = persistence::JournalFound::None;
@@ -56,6 +67,7 @@ class JournalKeeper : public QObject {
     CMainFrame* m_frame = nullptr;
     const AppRecord* m_record = nullptr;
     const persistence::GameLogRecorder* m_recorder = nullptr;
+    persistence::JournalCopies m_copies;
     QTimer m_pending;
     bool m_frozen = false;
 };

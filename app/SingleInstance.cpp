@@ -1,11 +1,16 @@
 #include "app/SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QLockFile>
+#include <QThread>
 
 namespace {
 
@@ -14,6 +19,29 @@ const QByteArray RAISED = "raised\n";
 
 // Another copy that is starting may hold the claim this long before a new one gives up on it.
 constexpr int CLAIM_MS = 5000;
+
+// Held while a copy finds out whether it is the first: a lock of the file system's own, so it
+// goes with its process however that ends (no stale lock to find out about), and costs one
+// open and one flock.
+class ClaimLock {
+  public:
+    ClaimLock(const QString& path, int ms)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        QElapsedTimer waited;
+        waited.start();
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && waited.elapsed() < ms)
+            QThread::msleep(10);
+    }
+    ~ClaimLock() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ClaimLock(const ClaimLock&) = delete;
+    ClaimLock& operator=(const ClaimLock&) = delete;
+
+  private:
+    int m_fd;
+};
 
 }  // namespace
 
@@ -66,8 +94,9 @@ void SingleInstance::BringToFront(QWidget& window) {
 
 SingleInstance::Claim SingleInstance::Take() {
     // Two copies started at the same moment take turns: the second finds the first's server.
-    QLockFile claim(m_socketPath + QStringLiteral(".lock"));
-    claim.tryLock(CLAIM_MS);
+    // Not the ".lock" of earlier versions, whose lock file format would read this empty file
+    // as another copy's lock and wait for it.
+    const ClaimLock claim(m_socketPath + QStringLiteral(".claim"), CLAIM_MS);
 
     QLocalSocket running;
     running.connectToServer(m_socketPath);

@@ -66,6 +66,9 @@ class GameLog : public QObject {
     // After Finish: what the log could not write, for the exit's report; empty when nothing
     // was lost.
     QString UnwrittenText() const;
+    // After Finish: every change of the run reached the file (the log neither ended early nor
+    // stopped with changes kept or still running).
+    bool AllWritten() const { return m_stopped && m_unwritten == 0 && !m_workerFailed; }
 
   private:
     // On the worker: tells the player; ends the log when `ends`.
@@ -83,7 +86,7 @@ class GameLog : public QObject {
     QObject* m_worker = nullptr;                  // lives on m_thread
     std::unique_ptr<GameLogDatabase> m_database;  // used only on m_thread
     GameLogWaits m_waits;
-    bool m_workerFailed = false;       // worker side: the log has ended
+    bool m_workerFailed = false;       // worker side (read once it stopped): the log has ended
     bool m_writeFailing = false;       // worker side: a write failed, none since
     std::deque<Write> m_kept;          // worker side
     std::atomic<int> m_unwritten = 0;  // set by the worker as it stops

@@ -276,8 +276,26 @@ bool GameLogDatabase::Restored(const QString& key, int32_t slot, int64_t fingerp
     });
 }
 
+bool GameLogDatabase::Continued(const QString& key, int32_t gameNumber, int32_t moves) {
+    m_known[key] = Known{gameNumber, std::nullopt, moves};
+    return Change([&](QSqlQuery& query) {
+        // A row of the key that has ended is left as it is: the insert finds the key taken.
+        return Run(query,
+                   QStringLiteral("UPDATE games SET moves = MAX(moves, ?) "
+                                  "WHERE game_key = ? AND outcome = 0"),
+                   {moves, key}) &&
+               Run(query,
+                   QStringLiteral("INSERT OR IGNORE INTO games (game_key, game_number, outcome, "
+                                  "moves) VALUES (?, ?, 0, ?)"),
+                   {key, gameNumber, moves});
+    });
+}
+
 GameLogFault GameLogDatabase::CheckFile() const {
-    return m_open && m_file ? CheckGameLogFile(m_path, *m_file) : GameLogFault::None;
+    if (!m_open || !m_file)
+        return GameLogFault::None;
+    return CheckGameLogFile(m_path, *m_file,
+                            HeadThroughConnection(static_cast<sqlite3*>(Handle())));
 }
 
 GameLogOpen GameLogDatabase::Recreate(GameLogFault fault) {

@@ -71,6 +71,10 @@ class GameLogDatabase {
     // it the key; without one, makes a row with no deal time and the given moves.
     bool Restored(const QString& key, int32_t slot, int64_t fingerprint, int32_t gameNumber,
                   int32_t moves);
+    // The game comes back under the key it had, whatever of its row reached the file before
+    // a fault: the row goes on, counting at least the given moves; without one (not even the
+    // deal was written), a row is made for it.
+    bool Continued(const QString& key, int32_t gameNumber, int32_t moves);
     bool MarkProvenWinnable(const QString& key);
     bool SetPar(const QString& key, int32_t par);
     bool MarkShown(const QString& key);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 #include <QString>
+
+struct sqlite3;
 
 namespace persistence {
 
@@ -20,8 +24,20 @@ struct GameLogFileId {
     static std::optional<GameLogFileId> Of(const QString& path);
 };
 
+// Reads up to `size` bytes from the start of the open file into `into`; the count read, or
+// -1 when it cannot be read.
+using GameLogHeadReader = std::function<std::ptrdiff_t(char* into, std::size_t size)>;
+
+// Reads the head of the connection's main database file through the connection's own handle.
+GameLogHeadReader HeadThroughConnection(sqlite3* connection);
+
 // What became of the file opened as `opened`: gone, another file in its place, cut to less
-// than a database's header, or no longer starting as an SQLite database.
-GameLogFault CheckGameLogFile(const QString& path, const GameLogFileId& opened);
+// than a database's header, or no longer starting as an SQLite database. The head is read
+// through `readHead`, the connection's own handle of the file: a descriptor of its own, once
+// closed, would drop every lock the process holds on the file (POSIX locks belong to the
+// process), the shared lock by which SQLite tells other programs that the log is in use
+// among them.
+GameLogFault CheckGameLogFile(const QString& path, const GameLogFileId& opened,
+                              const GameLogHeadReader& readHead);
 
 }  // namespace persistence

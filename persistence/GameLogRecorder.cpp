@@ -113,21 +113,33 @@ void GameLogRecorder::OnGameMoment(const CCorvaneDoc& doc, GameMoment moment) {
 }
 
 void GameLogRecorder::OnRestored(const CCorvaneDoc& doc, int32_t slot) {
+    const int64_t print = Fingerprint(doc);
+    if (const auto carried = m_carried.find(slot);
+        carried != m_carried.end() && carried->second.fingerprint == print) {
+        Continue(doc, carried->second.key);
+        return;
+    }
     Game& game = Follow(doc);
     game.moves = AppliedPlayerMoves(doc);
-    m_log.Queue([key = game.key, slot, print = Fingerprint(doc), number = doc.GameNumber(),
+    m_log.Queue([key = game.key, slot, print, number = doc.GameNumber(),
                  moves = AppliedPlayerMoves(doc)](GameLogDatabase& db) {
         return db.Restored(key, slot, print, number, moves);
     });
 }
 
 void GameLogRecorder::OnRecovered(const CCorvaneDoc& doc, const std::string& key) {
-    if (key.empty()) {
+    if (key.empty())
         OnRestored(doc, 0);
-        return;
-    }
+    else
+        Continue(doc, key);
+}
+
+void GameLogRecorder::Continue(const CCorvaneDoc& doc, const std::string& key) {
     Game& game = Follow(doc);
     game.key = QString::fromStdString(key);
+    game.moves = AppliedPlayerMoves(doc);
+    m_log.Queue([key = game.key, number = doc.GameNumber(), moves = game.moves](
+                    GameLogDatabase& db) { return db.Continued(key, number, moves); });
 }
 
 std::string GameLogRecorder::KeyOf(const CCorvaneDoc& doc) const {
@@ -139,10 +151,10 @@ void GameLogRecorder::OnSaved(const CCorvaneDoc& doc, int32_t slot) {
     Game* game = Find(doc);
     if (!game)
         return;
-    m_log.Queue([key = game->key, slot, print = Fingerprint(doc),
-                 seconds = SecondsSinceLastMoment(*game)](GameLogDatabase& db) {
-        return db.Saved(key, slot, print, seconds);
-    });
+    const int64_t print = Fingerprint(doc);
+    m_saved[slot] = SlotKey{game->key.toStdString(), print};
+    m_log.Queue([key = game->key, slot, print, seconds = SecondsSinceLastMoment(*game)](
+                    GameLogDatabase& db) { return db.Saved(key, slot, print, seconds); });
 }
 
 void GameLogRecorder::OnDestroyed(const CCorvaneDoc& doc) {

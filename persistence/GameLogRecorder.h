@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "game/GameHost.h"
+#include "persistence/LogKeys.h"
 
 class CCorvaneDoc;
 
@@ -19,7 +20,9 @@ class GameLog;
 // Follows the open games through their lives and tells the log about each: it gives every
 // game a key for this run, counts the time between the moments it hears of as time played,
 // and marks a saved game with a fingerprint of what was saved, so the restore of the same
-// game at the next start finds its row again. Nothing goes into the profile.
+// game at the next start finds its row again. Nothing goes into the profile: where the log
+// could not take those marks, the keys of the saved games (SavedKeys) are carried to the next
+// start beside it (CarryKeys).
 class GameLogRecorder {
   public:
     // Seconds since 1 January 1970 (UTC).
@@ -28,6 +31,9 @@ class GameLogRecorder {
 
     // The host's moments: dealt, a player's move, an undo, won, lost.
     void OnGameMoment(const CCorvaneDoc& doc, GameMoment moment);
+    // The keys the last exit's saved games had, where the log did not take their marks: a
+    // restore of one of those slots holding the same game goes on under its key.
+    void CarryKeys(LogKeys keys) { m_carried = std::move(keys); }
     // The game was filled from saved-game slot n at start-up.
     void OnRestored(const CCorvaneDoc& doc, int32_t slot);
     // The game was brought back from the journal of a run that did not end cleanly, where it
@@ -37,6 +43,8 @@ class GameLogRecorder {
     std::string KeyOf(const CCorvaneDoc& doc) const;
     // The game was written into saved-game slot n at exit.
     void OnSaved(const CCorvaneDoc& doc, int32_t slot);
+    // The key and fingerprint of each game saved so far, by slot.
+    const LogKeys& SavedKeys() const { return m_saved; }
     // The game's document is going away; nothing more is written for it.
     void OnDestroyed(const CCorvaneDoc& doc);
     // The solver found a way to win this game from where it stands; the first time counts.
@@ -73,10 +81,14 @@ class GameLogRecorder {
     int64_t SecondsSinceLastMoment(Game& game);
     // Follows the game from now under a new key.
     Game& Follow(const CCorvaneDoc& doc);
+    // Follows the game under the key it had before, its row going on.
+    void Continue(const CCorvaneDoc& doc, const std::string& key);
 
     GameLog& m_log;
     Clock m_clock;
     std::unordered_map<const CCorvaneDoc*, Game> m_games;
+    LogKeys m_carried;
+    LogKeys m_saved;
 };
 
 }  // namespace persistence

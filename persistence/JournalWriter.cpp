@@ -78,22 +78,23 @@ void JournalWriter::WaitUntilWritten() {
         m_worker, [this] { WriteNewest(); }, Qt::BlockingQueuedConnection);
 }
 
-void JournalWriter::Remove() {
-    WaitUntilWritten();
-    m_removed = true;
-    const QString path = m_store->FilePath();
+void RemoveJournal(const QString& path) {
     if (!QFile::exists(path))
-        return;  // a run without a change wrote none
+        return;
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".lock"));
-    // The removal is on the disk before the program ends, so that the next start does not
-    // take the journal for that of a run that never ended.
     const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+void JournalWriter::Remove() {
+    WaitUntilWritten();
+    m_removed = true;
+    RemoveJournal(m_store->FilePath());
 }
 
 }  // namespace persistence

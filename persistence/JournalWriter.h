@@ -15,6 +15,10 @@ class ProfileTransaction;
 
 namespace persistence {
 
+// Removes the journal file and its lock, the removal synced, so that the next start does not
+// take it for that of a run that never ended; nothing when there is none.
+void RemoveJournal(const QString& path);
+
 // Writes the journal of open games on a thread of its own, each write a whole journal in one
 // checked atomic replacement of the file (the profile store's commit, synced). Only the
 // newest of the journals handed over and not yet written is written: each holds all.

@@ -11,8 +11,9 @@
 # same windows, so that the ratio is what the program adds.
 # Every run gets a fresh copy of its profile in its own XDG_CONFIG_HOME, since the program
 # rewrites the profile at exit; each case keeps its log of games in its own XDG_DATA_HOME, as a
-# player's log stays from run to run. Times are whole-process medians (hyperfine); memory is the
-# median peak resident size (/usr/bin/time -f %M).
+# player's log stays from run to run, and its journal folder in its own XDG_STATE_HOME, so that
+# no other program on the machine hands it a journal to recover. Times are whole-process medians
+# (hyperfine); memory is the median peak resident size (/usr/bin/time -f %M).
 #
 #   bench/startup/run.sh [BUILD_DIR]      (default: build)
 #   ROUNDS=10 RUNS=3 MEM_RUNS=5 bench/startup/run.sh /work/build-bench   (the defaults)
@@ -104,7 +105,8 @@ platform_env() {
 # The command of one run (no shell: hyperfine -N), and the script that lays its fresh
 # configuration folder before it: prepare CASE [PROFILE].
 run_command() { # platform case
-    echo "env XDG_RUNTIME_DIR=$WORK/runtime XDG_CONFIG_HOME=$WORK/config-$2 XDG_DATA_HOME=$WORK/data-$2" \
+    echo "env XDG_RUNTIME_DIR=$WORK/runtime XDG_CONFIG_HOME=$WORK/config-$2" \
+        "XDG_DATA_HOME=$WORK/data-$2 XDG_STATE_HOME=$WORK/state-$2" \
         "CORVANE_EXIT_AFTER_FIRST_PAINT=1 $(platform_env "$1") timeout 30 $(program "$2" "$1")"
 }
 printf '%s\n' '#!/bin/sh' 'set -e' "rm -rf \"$WORK/config-\$1\"" "mkdir -p \"$WORK/config-\$1/Corvane\"" \

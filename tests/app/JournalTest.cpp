@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <random>
@@ -13,6 +15,8 @@
 #include "app/CMainFrame.h"
 #include "app/GameEnding.h"
 #include "game/CCorvaneDoc.h"
+#include "persistence/GameLog.h"
+#include "persistence/GameLogDatabase.h"
 #include "support/RandomPlay.h"
 #include "view/CCorvaneView.h"
 
@@ -168,6 +172,50 @@ TEST_F(JournalTest, ADamagedOrNewerJournalIsLeftAloneWithOneMessage) {
         Finish();
         EXPECT_EQ(Journal(), c.journal);
     }
+}
+
+// Another program holds the log's write lock from a deal until after File, Exit, so the log
+// takes neither the moves nor the saved game's mark: the next start finds the game's row by
+// the key kept beside the journal and goes on with it, rather than starting a second one.
+TEST_F(JournalTest, AGameSavedAtAnExitTheLogCouldNotTakeKeepsItsOneRow) {
+    gameLogPath = dir.filePath(QStringLiteral("data/Corvane/games.sqlite"));
+    const QString keys = QFileInfo(journalPath).dir().filePath(QStringLiteral("log-keys.ini"));
+    WriteProfile("[GENERAL]\nAUTOPLAY=0\nSOUND=0\n");
+    ASSERT_TRUE(Start());
+    app->OpenDeal(5);
+    Settle();
+    app->GameLog()->WaitUntilWritten();
+    {
+        QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "lock");
+        lock.setDatabaseName(gameLogPath);
+        ASSERT_TRUE(lock.open());
+        ASSERT_TRUE(QSqlQuery(lock).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        std::mt19937 random(5);
+        PlayRandomly(ActiveGame()->Document(), 3, random);
+        Settle();
+        Finish();
+        QSqlQuery(lock).exec(QStringLiteral("ROLLBACK"));
+        lock.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lock"));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("could not be written at exit"), std::string::npos)
+        << messages.back();
+    EXPECT_TRUE(QFile::exists(keys));
+
+    messages.clear();
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Games().size(), 1u);
+    Finish();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(QFile::exists(keys)) << "the log took the marks this time";
+    persistence::GameLogDatabase db(gameLogPath);
+    ASSERT_EQ(db.Open(), persistence::GameLogOpen::Ok);
+    const std::vector<persistence::GameLogRow> rows = db.ReadAll();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].gameNumber, 5);
+    EXPECT_EQ(rows[0].outcome, persistence::GameOutcome::Open);
+    EXPECT_GE(rows[0].moves, 1);
 }
 
 }  // namespace

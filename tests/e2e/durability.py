@@ -12,9 +12,11 @@ import sqlite3
 import subprocess
 import time
 
-from harness import Fail, Skip, check
-from scenarios import (BIG_MAIN, CLIENT_H, CLIENT_W, DEFAULT_CHILD, expect_game_section,
-                       game_sections, new_game_by_number, open_game1_and_move, step, table)
+from harness import Fail, Skip, check, poll
+from journal_play import Game, after_move, candidate_moves, expect_change, move_keys, read_journal
+from scenarios import (BIG_MAIN, CLIENT_H, CLIENT_W, DEFAULT_CHILD, check_status,
+                       expect_game_section, expect_values, game_sections, idle_ready,
+                       new_game_by_number, open_game1_and_move, status_width, step, table)
 from table import Screen, Tableau
 
 PROFILE_FILES = ["Corvane.ini", "Corvane.ini.lock"]  # what a finished write leaves
@@ -303,6 +305,217 @@ def killed_journal_writer(s):
               f"killed at {call}: saved games {game_sections(profile)}")
 
 
+
+
+def log_locked_at_exit(s):
+    """Another program holds the game log's write lock from after the deal until after File,
+    Exit, so the log takes neither the Undo nor the saved game's mark: the exit says what it
+    could not write and keeps the game's log key beside the journal; the next start goes on
+    with the game's one row and, the log written again, removes the key."""
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
+    s.start()
+    open_game1_and_move(s)
+    log = os.path.join(s.home, ".local", "share", "Corvane", "games.sqlite")
+    keys = os.path.join(s.home, ".local", "state", "Corvane", "log-keys.ini")
+    check(s.poll(lambda: os.path.exists(log) and game_log_rows(s)), "no row for the game")
+    with contextlib.closing(sqlite3.connect(log, isolation_level=None)) as other:
+        other.execute("BEGIN IMMEDIATE")
+        s.key("ctrl+z")
+        s.open_menu("alt+f")
+        s.xdo("key", "x")
+        # The exit's report, and over it the write failure the log found meanwhile: the box
+        # on top, which has the focus, is answered first.
+        answered = set()
+        while s.app.poll() is None and len(answered) < 4:
+            shown = poll(lambda: s.search("^Corvane$"), timeout=5) or []
+            focus = s.xdo("getwindowfocus")
+            box = focus if focus in shown else (shown[-1] if shown else None)
+            if box:
+                answered.add(box)
+                s.key("Return", window=box)
+                poll(lambda: box not in s.visible_windows() or s.app.poll() is not None)
+        check(1 <= len(answered) <= 2, f"{len(answered)} messages at the exit")
+        s.wait_exit()
+        other.execute("ROLLBACK")
+    check(os.path.exists(keys), "no log key was kept for the saved game")
+    s.start()
+    s.wait_title(r"Game #1\b")
+    s.exit_via_menu()
+    rows = game_log_rows(s)
+    check(len(rows) == 1 and rows[0][:2] == (1, 0), f"log rows {rows}")
+    check(not os.path.exists(keys), "the log key stayed after the log was written again")
+
+# Writes of the window's thread to the X server (one writev each) from the last key of a
+# change on: an Undo's or a Redo's glide makes about twenty, a drop about five of its own, then
+# about eighteen for each auto-play glide. A kill at one of them comes inside the change.
+GLIDE_WRITE = 8
+DROP_WRITE = 3
+DROP_WRITES, AUTO_WRITES = 5, 18
+KILLS = ["undo", "chain", "drop", "redo", "after", "chain", "drop", "undo", "redo"]
+MOVES_EACH = 30
+RECOVERED = "Corvane was not closed properly; your games were brought back."
+
+
+def killed_mid_change(s):
+    """Three games of 30 moves each, played by keys, and SIGKILL at every fourth change: in the
+    glide of an Undo or a Redo, in the chain of auto-play glides a drop sets off, just after a
+    drop, or once the change was written. Each start after a kill has the three games with the
+    active one of the last change written and says they were brought back; the next change's
+    journal holds every game as the last one before the kill did (a change killed inside is
+    lost, nothing else), each table the one its steps make. After a clean exit the profile
+    holds the same games, the counters count the killed run's loss once, the log has one row
+    for each game, and the next start does not say the games were brought back."""
+    if not shutil.which("strace"):
+        raise Skip("strace is not installed")
+    if os.geteuid() != 0 and ptrace_scope() != "0":
+        raise Skip("attaching strace to a running program needs root or ptrace_scope 0")
+    # Game windows that show the whole table, so that every glide is painted (a card beyond
+    # the window's edge makes no writes to count); no verdict pane painting beside a change.
+    s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0, "GAMES_WON": 3, "CUR_STREAK": 3,
+                                 "WIN_STREAK": 3, "CHILD_VIEW_STATE": 1, "CHILD_WIN_LEFT": 0,
+                                 "CHILD_WIN_TOP": 0, "CHILD_WIN_RIGHT": 830,
+                                 "CHILD_WIN_BOTTOM": 660},
+                     "EXTRAS": {"SHOW_VERDICT": 0}})
+    s.start()
+    ready = idle_ready(s)
+    new_game_by_number(s, 4)
+    s.key("ctrl+w")
+    s.answer_box()
+    for number in (1, 2, 3):
+        new_game_by_number(s, number)
+    journal = read_journal(s)
+    check(journal.counters["GAMES_LOST"] == 1, f"the loss is not journalled: {journal.counters}")
+    playing = journal.active
+    made = {1: 0, 2: 0, 3: 0}
+    kills = {"inside": 0, "after": 0}
+    inside = {"undo": 0, "redo": 0, "chain": 0, "drop": 0}
+
+    def snapshot(piles):
+        return str(sorted(piles.items()))
+    seen = {snapshot(g.piles) for g in journal.games}
+
+    def restart():
+        s.start()
+        s.wait_title(rf"Game #{journal.active}$")
+        if sum(kills.values()) in (1, 10, 20):  # a screenshot each costs a moment
+            shot = s.wait_shot(lambda sh: status_width(s, sh) > 2 * ready,
+                               "no message after the kill")
+            check_status(s, shot, RECOVERED, ready)
+        s.focus()
+        return journal.active
+
+    def one_change(kind, aim=None):
+        """Plays one change on the active game and checks the journal it writes. With an aim,
+        SIGKILL comes inside it and the program is started again. False when no move was
+        there to make."""
+        nonlocal journal
+        game = journal.game(playing)
+        where = aim if kind == "move" else kind
+        move, final = None, "ctrl+z" if kind == "undo" else "ctrl+a"
+        if kind == "move":
+            options = [(snapshot(after_move(game, m)[0]) in seen, -after_move(game, m)[1], m)
+                       for m in candidate_moves(game)]
+            if aim == "chain":
+                options = [o for o in options if o[1] < 0]
+            if not options:
+                return False
+            *_, move = min(options)
+            before, final = move_keys(game, move)
+            s.xdo("key", "--delay", "25", *before)
+            autos = after_move(game, move)[1]
+            if aim == "chain":
+                aim = DROP_WRITES + AUTO_WRITES * (autos - 1) + AUTO_WRITES // 2
+            elif aim:
+                aim = DROP_WRITE
+        elif aim:
+            aim = GLIDE_WRITE
+        if aim:
+            time.sleep(0.15)  # the keys before the last one are handled
+            s.trace("-e", "trace=writev", "-e", f"inject=writev:signal=KILL:when={aim}")
+        s.xdo("key", final)
+        if aim:
+            try:
+                s.app.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                raise Fail(f"no {aim}th write after {final}: the {kind} {move} was shorter "
+                           f"({game})")
+            s.wait_exit(status=-signal.SIGKILL)
+            kills["inside"] += 1
+            inside[where] += 1
+            return True
+        after = read_journal(s, unlike=journal.text)
+        check(after.active == playing, f"the journal's active game is {after.active}, "
+              f"not {playing}")
+        for other in journal.games:
+            if other.number != playing:
+                check(after.game(other.number) == other, f"{other} changed with another game")
+        expect_change(game, after.game(playing), kind, move)
+        if kind == "move":
+            made[playing] += 1
+            seen.add(snapshot(after.game(playing).piles))
+        journal = after
+        return True
+
+    steps = chains_wanted = 0
+    while min(made.values()) < MOVES_EACH:
+        steps += 1
+        check(steps < 400, f"the games went nowhere: moves made {made}")
+        if made[playing] >= MOVES_EACH:
+            s.key("ctrl+F6")
+            playing = int(s.wait_title(rf"Game #(?!{playing}$)\d+$").rsplit("#", 1)[1])
+            continue
+        kill = KILLS[(steps // 4) % len(KILLS)] if steps % 4 == 0 else None
+        game = journal.game(playing)
+        if kill == "redo" and game.index == len(game.steps) and game.index > 0:
+            one_change("undo")
+            game = journal.game(playing)
+        if (kill == "undo" and game.index > 0) or \
+                (kill == "redo" and game.index < len(game.steps)):
+            one_change(kill, aim=True)
+            playing = restart()
+            continue
+        # A chain wanted when no move sets one off is aimed at the first move that does.
+        chains_wanted += kill == "chain"
+        if chains_wanted and one_change("move", "chain"):
+            chains_wanted -= 1
+            playing = restart()
+            continue
+        if kill == "drop" and one_change("move", "drop"):
+            playing = restart()
+            continue
+        if not one_change("move"):
+            one_change("undo")
+        if kill == "after":
+            s.signal(signal.SIGKILL)
+            s.wait_exit(status=-signal.SIGKILL)
+            kills["after"] += 1
+            playing = restart()
+
+    check(kills["inside"] >= 16 and sum(kills.values()) >= 20 and kills["after"] >= 2 and
+          min(inside.values()) >= 2, f"too few kills: {kills}, inside {inside}")
+    s.exit_via_menu()
+    profile = s.read_profile()
+    check(game_sections(profile) == ["GAME1", "GAME2", "GAME3"],
+          f"saved games {game_sections(profile)}")
+    saved = {Game(profile[g]).number: Game(profile[g]) for g in ("GAME1", "GAME2", "GAME3")}
+    for number in (1, 2, 3):
+        check(saved.get(number) == journal.game(number),
+              f"game {number} saved as {saved.get(number)}, last written as "
+              f"{journal.game(number)}")
+    expect_values(profile["GENERAL"], {"GAMES_WON": 3, "GAMES_LOST": 1, "CUR_STREAK": -1,
+                                       "WIN_STREAK": 3, "LOSS_STREAK": 1,
+                                       "GAMES_IN_PROGRESS": 3}, "GENERAL")
+    rows = sorted(row[:2] for row in game_log_rows(s))
+    check([r[0] for r in rows] == [1, 2, 3, 4] and [r[1] for r in rows[:3]] == [0, 0, 0],
+          f"log rows {rows}")
+    s.start()
+    s.wait_title(r"Game #\d+$")  # the profile keeps no active game: the last one reopened
+    time.sleep(0.3)
+    check(status_width(s, s.shot()) < 2 * ready, "the message came back after a clean exit")
+    s.exit_via_menu()
+
+
 DURABILITY_SCENARIOS = {f.__name__: f for f in (full_disk, terminated, killed_writer,
                                                  second_copy, log_taken_away, killed,
-                                                 killed_journal_writer)}
+                                                 killed_journal_writer, killed_mid_change,
+                                                 log_locked_at_exit)}

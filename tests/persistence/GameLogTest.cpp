@@ -20,6 +20,7 @@
 #include "persistence/GameLogDatabase.h"
 #include "persistence/GameLogFigures.h"
 #include "persistence/GameLogRecorder.h"
+#include "persistence/LogKeys.h"
 #include "persistence/SavedGames.h"
 #include "platform/ProfileStore.h"
 #include "support/FakeGameHost.h"
@@ -368,6 +369,35 @@ TEST_F(GameLogTest, AnotherProgramWritingAtTheSameTimeCostsNoRowAndNoMessage) {
     EXPECT_EQ(ours, 100);
 }
 
+// Another program that reads the log and closes it while this one has it open must see the
+// log as in use: the checks this program makes of its file before each change keep the lock
+// that says so. Without it, the other program's close removes the write-ahead log from under
+// this one, whose later changes then go where no one else will read them.
+TEST_F(GameLogTest, AnotherProgramClosingTheLogLeavesItInUseAndSeesEveryLaterChange) {
+    const auto otherReads = [&] {
+        QProcess other;
+        other.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import sqlite3,sys\n"
+                                    "db = sqlite3.connect(sys.argv[1], timeout=10)\n"
+                                    "print(db.execute('SELECT moves FROM games').fetchone()[0])\n"
+                                    "db.close()\n"),
+                     Path()});
+        EXPECT_TRUE(other.waitForFinished(10000));
+        EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+        return other.readAllStandardOutput().trimmed().toInt();
+    };
+    ProgramRun run(Path());
+    auto doc = run.Deal(7);
+    run.PlayerMove(*doc);
+    run.log->WaitUntilWritten();
+    EXPECT_EQ(otherReads(), 1);
+    EXPECT_TRUE(QFile::exists(Path() + QStringLiteral("-wal")));
+    run.PlayerMove(*doc);
+    run.log->WaitUntilWritten();
+    EXPECT_EQ(otherReads(), 2);
+}
+
 TEST_F(GameLogTest, AWriterHoldingTheLockMakesTheLogWaitNotFail) {
     {
         GameLogDatabase setup(Path());
@@ -665,6 +695,106 @@ TEST_F(GameLogTest, AnExitWithTheLogLockedEndsAndSaysWhatWasNotWritten) {
     const QString text = run.log->UnwrittenText();
     EXPECT_TRUE(text.contains(QLatin1String("1 changes are lost"))) << text.toStdString();
     EXPECT_TRUE(text.contains(Path()));
+}
+
+// A game whose log writes fail from some moment on and never come through before the run
+// ends: the next start goes on with the row the fault left (found by the game's key, carried
+// in the file of log keys after an exit, or in the journal after a kill), and makes one where
+// not even the deal was written. A slot that holds another game by then gets a row of its own.
+TEST_F(SavedAndReopened, AGameKeepsOneRowWhenTheLogFailsUntilTheRunEnds) {
+    enum class End { Exit, Kill };
+    const struct {
+        const char* name;
+        bool lockedBeforeTheDeal;
+        End end;
+        bool slotTakenBetween;  // another copy saved its own game into the slot since
+        size_t rows;
+        bool dealtAtKnown;
+        int32_t moves;  // of the row of game 5
+    } cases[] = {
+        {"an exit with the moves and the save unwritten", false, End::Exit, false, 1, true, 3},
+        {"a kill with the moves unwritten", false, End::Kill, false, 1, true, 3},
+        {"a kill with not even the deal written", true, End::Kill, false, 1, false, 3},
+        {"an exit, and the slot taken by another game since", false, End::Exit, true, 2, true, 0},
+    };
+    const QString keysPath = dir.filePath(QStringLiteral("state/log-keys.ini"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path());
+        QFile::remove(keysPath);
+        std::string key;
+        {
+            std::unique_ptr<LockHolder> lock;  // held until the run has ended
+            ProgramRun first(Path(), SHORT_WAITS);
+            first.log->WaitUntilWritten();  // the file is made before another program locks it
+            if (c.lockedBeforeTheDeal)
+                lock = std::make_unique<LockHolder>(Path());
+            auto doc = first.Deal(5);
+            first.log->WaitUntilWritten();
+            if (!lock)
+                lock = std::make_unique<LockHolder>(Path());
+            first.PlayerMove(*doc);
+            first.PlayerMove(*doc);
+            key = first.recorder->KeyOf(*doc);
+            if (c.end == End::Exit) {
+                Save(first, *doc, 1);
+                ASSERT_TRUE(first.log->Finish(2000));
+                ASSERT_FALSE(first.log->AllWritten());
+                ASSERT_TRUE(KeepLogKeys(keysPath, first.recorder->SavedKeys()));
+            } else {
+                // Its journal holds the game as saved games are held.
+                platform::ProfileStore store(profile.Path());
+                platform::ProfileTransaction transaction(store);
+                SaveGame(transaction, 1, *doc, {});
+                ASSERT_TRUE(transaction.Commit());
+            }
+        }
+        if (c.slotTakenBetween) {
+            ProgramRun other(QString{});
+            auto doc = other.Deal(6);
+            Save(other, *doc, 1);
+        }
+        {
+            ProgramRun second(Path());
+            std::unique_ptr<CCorvaneDoc> doc;
+            if (c.end == End::Exit) {
+                second.recorder->CarryKeys(ReadLogKeys(keysPath));
+                doc = Restore(second, 1);
+            } else {
+                doc = std::make_unique<CCorvaneDoc>(second.host);
+                platform::WindowPlacement placement;
+                RestoreGame(platform::ProfileStore(profile.Path()), 1, *doc, placement);
+                second.recorder->OnRecovered(*doc, key);
+            }
+            second.PlayerMove(*doc);
+            second.now += 10;
+            doc->GiveUp(GameMoment::LostByAbort);
+        }
+        const std::vector<GameLogRow> rows = Rows();
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows[0].gameNumber, 5);
+        EXPECT_EQ(rows[0].dealtAt.has_value(), c.dealtAtKnown);
+        EXPECT_EQ(rows[0].moves, c.moves);
+        EXPECT_EQ(rows[0].outcome, c.rows == 1 ? GameOutcome::LostByAbort : GameOutcome::Open);
+        if (c.rows == 2) {
+            EXPECT_EQ(rows[1].gameNumber, 6);
+            EXPECT_EQ(rows[1].outcome, GameOutcome::LostByAbort);
+        }
+    }
+}
+
+// The file of log keys gives back what was kept, by slot; a line that is not a fingerprint
+// and a key is left out, and keeping no keys removes the file.
+TEST_F(GameLogTest, TheLogKeysFileReadsBackWhatWasKept) {
+    const QString path = dir.filePath(QStringLiteral("state/log-keys.ini"));
+    const LogKeys keys{{1, {"2b7e1516-28ae", -5}}, {10, {"x y", 9223372036854775807}}};
+    ASSERT_TRUE(KeepLogKeys(path, keys));
+    EXPECT_EQ(ReadLogKeys(path), keys);
+    WriteFile(path, "[LOG_KEYS]\nGAME1=12 k1\nGAME2=12\nGAME3=twelve k3\nGAME4= k4\nGAME11=1 k\n");
+    EXPECT_EQ(ReadLogKeys(path), (LogKeys{{1, {"k1", 12}}}));
+    ASSERT_TRUE(KeepLogKeys(path, {}));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(ReadLogKeys(path).empty());
 }
 
 TEST_F(GameLogTest, AClosedLogIsOneFileAtRest) {

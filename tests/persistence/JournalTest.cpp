@@ -1,6 +1,7 @@
 // The journal of open games as a file: written whole, read back, and under every fault of its
 // write the previous journal is what a start reads.
 #include "persistence/Journal.h"
+#include "persistence/JournalCopies.h"
 #include "persistence/JournalWriter.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,49 @@ TEST_F(JournalTest, AJournalReadsBackAsItsGamesTheirHistoriesAndTheCounters) {
     ExpectJournalOf(docs, 1);
     platform::ProfileStore store(QString::fromStdString(PATH), m_fs);
     EXPECT_FALSE(store.HasSection("GAME2"));
+}
+
+// After a change only the game that changed is copied again; the copy a journal was made of
+// stays as it was, since the journal's thread may still be recording it; and the copy of a
+// game that was closed is let go.
+TEST_F(JournalTest, AJournalCopiesOnlyTheGamesThatChangedSinceTheLastOne) {
+    std::vector<std::unique_ptr<CCorvaneDoc>> docs;
+    docs.push_back(Played(1, 30));
+    docs.push_back(Played(2, 12));
+    docs.push_back(Played(3, 5));
+    JournalCopies copies;
+    const auto sources = [&] {
+        std::vector<JournalCopies::Source> list;
+        for (const JournalGame& game : Games(docs))
+            list.push_back({game.doc, game.placement, game.logKey});
+        return list;
+    };
+    std::vector<JournalGame> first = copies.Take(sources());
+    const int32_t index = docs[1]->UndoIndex();
+    docs[1]->UndoUnit();
+    copies.Changed(*docs[1]);
+    std::vector<JournalGame> second = copies.Take(sources());
+    EXPECT_EQ(second[0].copy, first[0].copy);
+    EXPECT_EQ(second[2].copy, first[2].copy);
+    ASSERT_NE(second[1].copy, first[1].copy);
+    EXPECT_EQ(first[1].doc->UndoIndex(), index);
+    EXPECT_EQ(second[1].doc->UndoIndex(), docs[1]->UndoIndex());
+    {
+        platform::ProfileStore store(QString::fromStdString(PATH), m_fs);
+        platform::ProfileTransaction journal(store);
+        RecordJournal(journal, m_app, 2, second);
+        ASSERT_TRUE(journal.Commit());
+    }
+    ExpectJournalOf(docs, 2);
+
+    const std::weak_ptr<const CCorvaneDoc> closed = second[0].copy;
+    first.clear();
+    second.clear();
+    docs.erase(docs.begin());
+    const std::vector<JournalGame> third = copies.Take(sources());
+    EXPECT_TRUE(closed.expired());
+    ASSERT_EQ(third.size(), 2u);
+    EXPECT_EQ(third[0].doc->GameNumber(), 2);
 }
 
 TEST_F(JournalTest, EachFailingStepOfAWriteKeepsThePreviousJournalAndSaysWhy) {
