@@ -1,5 +1,6 @@
 // What the application's commands run, and what their states follow.
 #include <QAction>
+#include <QCoreApplication>
 
 #include "app/ArrangeWindows.h"
 #include "app/CAboutDlg.h"
@@ -77,9 +78,10 @@ void CCorvaneApp::ShowScoreHistory() {
 }
 
 void CCorvaneApp::ClearScoreHistory() {
-    if (platform::ShowMessageBox("Clear the High Score history?",
-                                 platform::MessageButtons::OkCancel,
-                                 platform::MessageIcon::Question) == platform::MessageResult::Ok)
+    if (platform::ShowMessageBox(
+            QCoreApplication::translate("Messages", "Clear the High Score history?").toStdString(),
+            platform::MessageButtons::OkCancel,
+            platform::MessageIcon::Question) == platform::MessageResult::Ok)
         persistence::ClearScoreHistory(m_record);
 }
 
@@ -106,7 +108,8 @@ void CCorvaneApp::ShowHelp(HelpPage page) {
                                     : m_help.ShowTopic(path, HOW_TO_PLAY_TOPIC, m_frame.get()));
     if (shown)
         return;
-    platform::ShowMessageBox("Missing Help File!");
+    platform::ShowMessageBox(
+        QCoreApplication::translate("Messages", "Missing Help File!").toStdString());
     CHowToPlayDlg dialog(m_frame.get());
     dialog.exec();
 }
@@ -166,7 +169,10 @@ void CCorvaneApp::ChooseDeckSize(int size) {
     const DeckChoice choice = ApplyDeckSize(size, m_images, m_record, ScreenWidth());
     if (choice == DeckChoice::ScreenTooNarrow)
         platform::ShowMessageBox(
-            "Sorry, You must have a display size of 800x600 or larger to use this feature");
+            QCoreApplication::translate(
+                "Messages",
+                "Sorry, You must have a display size of 800x600 or larger to use this feature")
+                .toStdString());
     if (choice != DeckChoice::Changed)
         return;
     RepaintAllGames();
@@ -181,9 +187,10 @@ void CCorvaneApp::FollowCardLook() {
     RepaintAllGames();
     SettingsChanged();
     if (QAction* fourColour = m_frame ? m_frame->Router().Action(cmd::FourColourDeck) : nullptr)
-        fourColour->setStatusTip(QString::fromUtf8(m_decks.BuiltInTheme()
-                                                       ? FindCommand(cmd::FourColourDeck)->m_prompt
-                                                       : CardDecks::FOUR_COLOUR_GREYED));
+        fourColour->setStatusTip(
+            m_decks.BuiltInTheme()
+                ? PromptText(*FindCommand(cmd::FourColourDeck))
+                : QCoreApplication::translate("Menu", CardDecks::FOUR_COLOUR_GREYED));
 }
 
 void CCorvaneApp::ChooseCardBack(int back) {

@@ -1,5 +1,6 @@
 // The application's game windows: making them, opening deals, closing them at exit, and
 // how their games leave.
+#include <QCoreApplication>
 #include <QMdiArea>
 
 #include "app/AppIcons.h"
@@ -72,7 +73,10 @@ CChildFrame* CCorvaneApp::FrameOf(const CCorvaneDoc& doc) const {
 bool CCorvaneApp::RefuseWhenFull() const {
     if (m_record.m_openGameCount < persistence::MAX_OPEN_GAMES)
         return false;
-    platform::ShowMessageBox("Too many open games already.  Abort some games first.");
+    platform::ShowMessageBox(
+        QCoreApplication::translate("Messages",
+                                    "Too many open games already.  Abort some games first.")
+            .toStdString());
     return true;
 }
 
@@ -93,7 +97,7 @@ void CCorvaneApp::NewGame() {
     if (doc->OnNewDocument()) {
         CCorvaneDoc& game = *doc;
         CChildFrame* frame = CreateGameWindow(std::move(doc));
-        frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
+        frame->setWindowTitle(GameTitle(game));
         platform::SetWindowPlacement(*frame, frame->Placement(), true);
         m_frame->MdiArea().setActiveSubWindow(frame);
         ++m_record.m_openGameCount;
@@ -181,8 +185,10 @@ void CCorvaneApp::GameWon(CCorvaneDoc& doc) {
 }
 
 bool CCorvaneApp::ConfirmAbort() {
-    return platform::ShowMessageBox("Abort this game?", platform::MessageButtons::OkCancel,
-                                    platform::MessageIcon::Question) == platform::MessageResult::Ok;
+    return platform::ShowMessageBox(
+               QCoreApplication::translate("Messages", "Abort this game?").toStdString(),
+               platform::MessageButtons::OkCancel,
+               platform::MessageIcon::Question) == platform::MessageResult::Ok;
 }
 
 bool CCorvaneApp::GetFramePlacement(const CCorvaneDoc& doc, platform::WindowPlacement& out) {

@@ -33,20 +33,19 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
 
     CentredText(*this, units, QStringLiteral("Corvane v3.0"), 64, 5, 119, 8);
     CentredText(*this, units,
-                QStringLiteral("Written by the Corvane developers\nPublished as free software\n"
-                               "Write to the project's issue tracker"),
+                tr("Written by the Corvane developers\nPublished as free software\n"
+                   "Write to the project's issue tracker"),
                 50, 21, 146, 42);
-    auto* ok = new QPushButton(QStringLiteral("Let's Play!"), this);
+    auto* ok = new QPushButton(tr("Let's Play!"), this);
     ok->setGeometry(units.Rect(89, 120, 77, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     CentredText(*this, units,
-                QStringLiteral("This program may be copied and given away freely.\n"
-                               "It comes with no warranty of any kind."),
+                tr("This program may be copied and given away freely.\n"
+                   "It comes with no warranty of any kind."),
                 37, 95, 173, 22);
-    CentredText(*this, units, QStringLiteral("Card artwork drawn for Corvane"), 43, 67, 160, 8);
-    CentredText(*this, units, QStringLiteral("Artwork made by the program's own generators"), 41,
-                78, 164, 8);
+    CentredText(*this, units, tr("Card artwork drawn for Corvane"), 43, 67, 160, 8);
+    CentredText(*this, units, tr("Artwork made by the program's own generators"), 41, 78, 164, 8);
     Icon(*this, units, 219, 10);
     Icon(*this, units, 10, 10);
     ok->setFocus();

@@ -22,7 +22,7 @@ constexpr int ORDER_ROLE = Qt::UserRole + 2;  // the built-in pictures first, th
 
 CCardThemeDlg::CCardThemeDlg(const QString& current, QWidget* owner)
     : QDialog(owner), m_current(current) {
-    setWindowTitle(QStringLiteral("Card Theme"));
+    setWindowTitle(tr("Card Theme"));
     const DialogUnits units = DialogUnits::Prepare(*this, 320, 260);
 
     m_list = new QListWidget(this);
@@ -32,14 +32,14 @@ CCardThemeDlg::CCardThemeDlg(const QString& current, QWidget* owner)
     m_list->setSpacing(2);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    m_searching = new QLabel(QStringLiteral("Looking for card themes\u2026"), this);
+    m_searching = new QLabel(tr("Looking for card themes…"), this);
     m_searching->setGeometry(units.Rect(7, 222, 306, 12));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(units.Rect(104, 240, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(units.Rect(166, 240, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -72,8 +72,7 @@ void CCardThemeDlg::Add(const ThemePreview& preview, int order) {
     item->setData(THEME_ROLE, preview.theme.file);
     item->setData(LAYOUT_ROLE, static_cast<int>(preview.theme.layout));
     item->setData(ORDER_ROLE, order);
-    item->setToolTip(preview.theme.file.isEmpty() ? QStringLiteral("The built-in cards")
-                                                  : preview.theme.file);
+    item->setToolTip(preview.theme.file.isEmpty() ? tr("The built-in cards") : preview.theme.file);
     // The previews are ready in any order; the list keeps the order they were found in.
     int row = m_list->count();
     while (row > 0 && m_list->item(row - 1)->data(ORDER_ROLE).toInt() > order)

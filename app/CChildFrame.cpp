@@ -1,6 +1,7 @@
 #include "app/CChildFrame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 #include "app/MdiConventions.h"
 #include "game/CCorvaneDoc.h"
@@ -68,6 +69,10 @@ std::vector<CChildFrame*> GameWindowsIn(const QMdiArea& area, QMdiArea::WindowOr
             frames.push_back(frame);
     }
     return frames;
+}
+
+QString GameTitle(const CCorvaneDoc& doc) {
+    return QCoreApplication::translate("Windows", "Game #%1").arg(doc.GameNumber());
 }
 
 CChildFrame* ActiveGameWindowIn(const QMdiArea& area) {

@@ -66,3 +66,6 @@ std::vector<CChildFrame*> GameWindowsIn(const QMdiArea& area,
                                         QMdiArea::WindowOrder order = QMdiArea::CreationOrder);
 // The area's active game window, or null when none is shown.
 CChildFrame* ActiveGameWindowIn(const QMdiArea& area);
+
+// A game's window title, "Game #12345", in the language installed.
+QString GameTitle(const CCorvaneDoc& doc);

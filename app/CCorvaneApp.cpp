@@ -1,5 +1,6 @@
 #include "app/CCorvaneApp.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
@@ -41,7 +42,10 @@ CCorvaneApp::CCorvaneApp(AppEnvironment env)
     m_firstStart = !persistence::HasStoredPlacement(m_profile);
     persistence::ReadSettings(m_profile, m_record);
     m_extras = persistence::ReadExtraSettings(m_profile);
-    m_images.SetOutOfMemoryHandler([] { platform::ShowMessageBox("Sorry, not enough memory"); });
+    m_images.SetOutOfMemoryHandler([] {
+        platform::ShowMessageBox(
+            QCoreApplication::translate("Messages", "Sorry, not enough memory").toStdString());
+    });
     if (!m_env.journalPath.isEmpty())
         m_journal = std::make_unique<JournalKeeper>(m_env.journalPath);
     if (!m_env.gameLogPath.isEmpty()) {
@@ -67,7 +71,9 @@ CCorvaneApp::~CCorvaneApp() {
     ExitReport report;
     const bool profileWritten = m_profile.EndBatch();
     if (!profileWritten)
-        report.Add("Corvane could not save your games: " + m_profile.WriteFailure());
+        report.Add(QCoreApplication::translate("Messages", "Corvane could not save your games: %1")
+                       .arg(QString::fromStdString(m_profile.WriteFailure()))
+                       .toStdString());
     const bool exited = profileWritten && m_savedGames.m_allReopened;
     if (m_journal && exited)
         m_journal->Remove();
@@ -94,13 +100,18 @@ bool CCorvaneApp::LoadSounds() {
 bool CCorvaneApp::InitInstance() {
     platform::InstallPlatformStyle();
     if (!LoadSounds() && m_record.m_sound != 0)
-        platform::ShowMessageBox("There was not enough memory to load some/all sounds");
+        platform::ShowMessageBox(
+            QCoreApplication::translate("Messages",
+                                        "There was not enough memory to load some/all sounds")
+                .toStdString());
 
     m_record.m_deckSize = persistence::ReadDeckSize(m_profile, ScreenWidth());
     // The pictures for the sharpest screen, so the first paint need not load them again.
     m_images.SetDevicePixelRatio(qGuiApp->devicePixelRatio());
     if (!m_images.LoadDeck(m_record.m_deckSize)) {
-        platform::ShowMessageBox("Unable to initialize card deck");
+        platform::ShowMessageBox(
+            QCoreApplication::translate("Messages", "Unable to initialize card deck")
+                .toStdString());
         return false;
     }
     // Without its pictures the four-colour deck falls back to the two-colour faces.
@@ -108,7 +119,9 @@ bool CCorvaneApp::InitInstance() {
     if (!m_images.SetCardBack(m_record.m_cardBack)) {
         m_record.m_cardBack = FALLBACK_CARD_BACK;
         if (!m_images.SetCardBack(m_record.m_cardBack)) {
-            platform::ShowMessageBox("Unable to load any card backs!");
+            platform::ShowMessageBox(
+                QCoreApplication::translate("Messages", "Unable to load any card backs!")
+                    .toStdString());
             return false;
         }
     }

@@ -1,5 +1,6 @@
 // Start-up's reopening of the games: those the last exit saved in the profile, or, after a
 // run that did not end cleanly, those of its journal.
+#include <QCoreApplication>
 #include <QMdiArea>
 
 #include "app/CChildFrame.h"
@@ -50,7 +51,7 @@ void CCorvaneApp::ReopenGames() {
             m_gameLogRecorder->OnRestored(game, n);
         if (recovering && n == m_journal->Header().active)
             active = frame;
-        frame->setWindowTitle(QString::fromStdString(game.GetTitle()));
+        frame->setWindowTitle(GameTitle(game));
         frame->SetPlacement(placement);
         // Updated while still hidden, the table is drawn once, as the window shows.
         game.UpdateAllViews(nullptr);
@@ -62,7 +63,10 @@ void CCorvaneApp::ReopenGames() {
     if (active)
         m_frame->MdiArea().setActiveSubWindow(active);
     if (recovering && m_record.m_openGameCount > 0)
-        SaySentence("Corvane was not closed properly; your games were brought back.");
+        SaySentence(
+            QCoreApplication::translate(
+                "Messages", "Corvane was not closed properly; your games were brought back.")
+                .toStdString());
     if (m_journal)
         m_journal->Start(*m_frame, m_record, m_gameLogRecorder.get());
 }

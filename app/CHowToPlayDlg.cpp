@@ -10,48 +10,47 @@
 
 QString CHowToPlayDlg::RulesText() {
     const QStringList lines{
-        QStringLiteral("The goal of Corvane is to arrange the cards into the four suits, hearts, "
-                       "spades, diamonds, "
-                       "and clubs, in the order of Ace, 2, 3, ... Queen, King.  The four areas at "
-                       "the top corners "
-                       "of the screen are where you want to move the cards."),
+        tr("The goal of Corvane is to arrange the cards into the four suits, hearts, "
+           "spades, diamonds, "
+           "and clubs, in the order of Ace, 2, 3, ... Queen, King.  The four areas at "
+           "the top corners "
+           "of the screen are where you want to move the cards."),
         QString(),
-        QStringLiteral(
-            "To move the cards to these areas, you can rearrange the cards on the playing area "
-            "according to a few rules:"),
+        tr("To move the cards to these areas, you can rearrange the cards on the playing area "
+           "according to a few rules:"),
         QString(),
-        QStringLiteral("1) you can only move a card onto the next higher card in the same suit"),
-        QStringLiteral("2) you can only move groups of cards if they are in the correct order and "
-                       "are all in the "
-                       "same suit"),
-        QStringLiteral("3) you can only place a King into a blank space on the playing field"),
-        QStringLiteral("4) you can only put one card a time into each of the white workspaces at "
-                       "the top center of "
-                       "the screen"),
+        tr("1) you can only move a card onto the next higher card in the same suit"),
+        tr("2) you can only move groups of cards if they are in the correct order and "
+           "are all in the "
+           "same suit"),
+        tr("3) you can only place a King into a blank space on the playing field"),
+        tr("4) you can only put one card a time into each of the white workspaces at "
+           "the top center of "
+           "the screen"),
         QString(),
-        QStringLiteral("Also, when you are moving a group of cards, you can only move as many "
-                       "cards as there are "
-                       "free workspaces + 1, so, you can move a maximum of 5 cards at a time if "
-                       "there are no cards "
-                       "in the workspaces."),
+        tr("Also, when you are moving a group of cards, you can only move as many "
+           "cards as there are "
+           "free workspaces + 1, so, you can move a maximum of 5 cards at a time if "
+           "there are no cards "
+           "in the workspaces."),
         QString(),
         QString(),
-        QStringLiteral("Don't let these rules intimidate you, the game is very easy to play, and "
-                       "if you watch the "
-                       "status bar at the bottom of the window you will see messages explaining "
-                       "why a move didn't "
-                       "work."),
+        tr("Don't let these rules intimidate you, the game is very easy to play, and "
+           "if you watch the "
+           "status bar at the bottom of the window you will see messages explaining "
+           "why a move didn't "
+           "work."),
         QString(),
-        QStringLiteral("Enjoy the game!  But a word of warning, this game is very addictive!"),
+        tr("Enjoy the game!  But a word of warning, this game is very addictive!"),
     };
     return lines.join(QStringLiteral("\r\n"));
 }
 
 CHowToPlayDlg::CHowToPlayDlg(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("How To Play"));
+    setWindowTitle(tr("How To Play"));
     const DialogUnits units = DialogUnits::Prepare(*this, 309, 233);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(units.Rect(130, 217, 50, 14));
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

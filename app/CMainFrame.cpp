@@ -20,12 +20,6 @@
 #include "game/CCorvaneDoc.h"
 #include "verdict/SolverService.h"
 
-namespace {
-
-const QString MAIN_TITLE = QStringLiteral("Corvane Solitaire");
-
-}  // namespace
-
 CMainFrame::CMainFrame(MainFrameHost& host) : m_host(host) {}
 
 CMainFrame::~CMainFrame() {
@@ -148,7 +142,7 @@ void CMainFrame::UpdateVerdictPane() {
     const CChildFrame* active = ActiveGameWindow();
     const SolverService* solver = active ? active->Solver() : nullptr;
     if (m_gameSentence.Outlived(StatusText(), active, solver ? solver->VerdictText() : QString()))
-        SetStatusText(QString::fromUtf8(READY_TEXT));
+        SetStatusText(ShownStatus(READY_TEXT));
     const bool shown = solver && m_host.ShowsVerdict();
     if (shown)
         m_verdictPane->setText(solver->Text());
@@ -164,9 +158,8 @@ void CMainFrame::ShowVerdictThinking() {
 
 void CMainFrame::UpdateTitle() {
     const CChildFrame* active = ActiveGameWindow();
-    m_title = active ? MAIN_TITLE + QStringLiteral(" - ") +
-                           QString::fromStdString(active->Document().GetTitle())
-                     : MAIN_TITLE;
+    const QString main = tr("Corvane Solitaire");
+    m_title = active ? main + QStringLiteral(" - ") + GameTitle(active->Document()) : main;
     setWindowTitle(m_title);
 }
 

@@ -7,7 +7,7 @@
 
 CMoreWindowsDlg::CMoreWindowsDlg(const QStringList& titles, int current, QWidget* owner)
     : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Select Window"));
+    setWindowTitle(tr("Select Window"));
     const DialogUnits units = DialogUnits::Prepare(*this, 160, 104);
 
     m_list = new QListWidget(this);
@@ -16,11 +16,11 @@ CMoreWindowsDlg::CMoreWindowsDlg(const QStringList& titles, int current, QWidget
     m_list->setCurrentRow(current);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(units.Rect(24, 84, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(units.Rect(86, 84, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -9,19 +9,19 @@
 #include "platform/MessageBox.h"
 
 CNewGameByNumberDlg::CNewGameByNumberDlg(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("New Game by Number"));
+    setWindowTitle(tr("New Game by Number"));
     const DialogUnits units = DialogUnits::Prepare(*this, 187, 95);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setGeometry(units.Rect(41, 77, 50, 14));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setGeometry(units.Rect(95, 77, 50, 14));
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* caption = new QLabel(QStringLiteral("Game Number:"), this);
+    auto* caption = new QLabel(tr("Game Number:"), this);
     caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     caption->setGeometry(units.Rect(23, 42, 55, 8));
 
@@ -30,8 +30,7 @@ CNewGameByNumberDlg::CNewGameByNumberDlg(QWidget* owner) : QDialog(owner) {
     // A screen reader names the box after its caption.
     caption->setBuddy(m_number);
 
-    auto* prompt =
-        new QLabel(QStringLiteral("Please enter the game number you wish to play."), this);
+    auto* prompt = new QLabel(tr("Please enter the game number you wish to play."), this);
     prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     prompt->setWordWrap(true);
     prompt->setGeometry(units.Rect(12, 10, 162, 15));
@@ -50,7 +49,7 @@ void CNewGameByNumberDlg::showEvent(QShowEvent* event) {
 void CNewGameByNumberDlg::accept() {
     const std::optional<uint32_t> number = ParseGameNumber(m_number->text().toStdString());
     if (!number) {
-        platform::ShowMessageBox("Please enter a positive integer.");
+        platform::ShowMessageBox(tr("Please enter a positive integer.").toStdString());
         m_number->setFocus();
         m_number->selectAll();
         return;

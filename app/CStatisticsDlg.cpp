@@ -20,7 +20,6 @@
 #include "persistence/GameLogDatabase.h"
 #include "platform/MessageBox.h"
 #include "platform/Module.h"
-#include "platform/Plural.h"
 
 namespace {
 
@@ -31,9 +30,9 @@ const std::optional<GameOutcome> FILTERS[] = {std::nullopt, GameOutcome::Won,
                                               GameOutcome::LostByAbort, GameOutcome::LostByClosing,
                                               GameOutcome::Open};
 
+// A share as the language writes it: "63%", "63 %".
 QString Percent(int part, int whole) {
-    return whole == 0 ? QStringLiteral("0%")
-                      : QStringLiteral("%1%").arg(100.0 * part / whole, 0, 'f', 0);
+    return CStatisticsDlg::tr("%1%").arg(whole == 0 ? 0.0 : 100.0 * part / whole, 0, 'f', 0);
 }
 
 // The chart makers of the charts module, loaded at the first call; null when it cannot be.
@@ -57,16 +56,15 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
       m_filter(new QComboBox),
       m_summary(new QLabel),
       m_charts(new QTabWidget),
-      m_openDeal(new QPushButton(QStringLiteral("&Open the deal"))),
-      m_export(new QPushButton(QStringLiteral("&Export to CSV..."))),
-      m_delete(new QPushButton(QStringLiteral("&Delete log..."))) {
-    setWindowTitle(QStringLiteral("Statistics"));
+      m_openDeal(new QPushButton(tr("&Open the deal"))),
+      m_export(new QPushButton(tr("&Export to CSV..."))),
+      m_delete(new QPushButton(tr("&Delete log..."))) {
+    setWindowTitle(tr("Statistics"));
     setStyleSheet(QString::fromLatin1(platform::DIALOG_COLOURS));
 
-    m_filter->addItems({QStringLiteral("All games"), QStringLiteral("Won"),
-                        QStringLiteral("Lost by abort"), QStringLiteral("Lost by closing"),
-                        QStringLiteral("Still open")});
-    auto* filterLabel = new QLabel(QStringLiteral("&Show:"));
+    m_filter->addItems(
+        {tr("All games"), tr("Won"), tr("Lost by abort"), tr("Lost by closing"), tr("Still open")});
+    auto* filterLabel = new QLabel(tr("&Show:"));
     filterLabel->setBuddy(m_filter);
     connect(m_filter, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_model->SetFilter(FILTERS[index]); });
@@ -92,11 +90,17 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
                                                             "10:00:00",
                                                             "Winnable",
                                                             "Shown"};
-    for (int column = 0; column < GameLogTableModel::COLUMNS; ++column)
+    for (int column = 0; column < GameLogTableModel::COLUMNS; ++column) {
+        int width = m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column]));
+        // The outcomes' words are as long as the language makes them.
+        for (int i = 0; column == GameLogTableModel::Outcome && i < std::ssize(FILTERS); ++i) {
+            if (FILTERS[i])
+                width = std::max(width, m_table->fontMetrics().horizontalAdvance(
+                                            GameLogTableModel::OutcomeText(*FILTERS[i])));
+        }
         m_table->setColumnWidth(
-            column,
-            std::max(m_table->fontMetrics().horizontalAdvance(QLatin1String(widest[column])) + 12,
-                     m_table->horizontalHeader()->sectionSizeHint(column)));
+            column, std::max(width + 12, m_table->horizontalHeader()->sectionSizeHint(column)));
+    }
     // A sort or a filter empties the selection without telling it.
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_openDeal->setEnabled(m_table->selectionModel()->hasSelection()); });
@@ -128,7 +132,7 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     tableSide->setMinimumWidth(columnsWidth + m_table->verticalScrollBar()->sizeHint().width() +
                                2 * m_table->frameWidth());
 
-    auto* close = new QPushButton(QStringLiteral("Close"));
+    auto* close = new QPushButton(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_openDeal, &QPushButton::clicked, this, [this] {
         const QModelIndexList selected = m_table->selectionModel()->selectedRows();
@@ -153,11 +157,11 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
         button->setEnabled(false);
     close->setDefault(true);
     if (m_log && m_log->Available()) {
-        m_summary->setText(QStringLiteral("Reading the log..."));
+        m_summary->setText(tr("Reading the log..."));
         m_log->ReadAll(
             this, [this](std::vector<persistence::GameLogRow> rows) { ShowRows(std::move(rows)); });
     } else {
-        m_summary->setText(QStringLiteral("No game log is kept in this run."));
+        m_summary->setText(tr("No game log is kept in this run."));
     }
 }
 
@@ -181,15 +185,15 @@ void CStatisticsDlg::ShowCharts() {
     }
     const StatisticsChartMakers* charts = ChartMakers();
     if (!charts) {
-        m_charts->addTab(new QLabel(QStringLiteral(
-                             "The charts cannot be shown: " CORVANE_CHARTS_MODULE " is missing.")),
-                         QStringLiteral("&Charts"));
+        m_charts->addTab(new QLabel(tr("The charts cannot be shown: %1 is missing.")
+                                        .arg(QLatin1String(CORVANE_CHARTS_MODULE))),
+                         tr("&Charts"));
         return;
     }
     const auto& rows = m_model->Rows();
-    m_charts->addTab(charts->winRate(rows), QStringLiteral("&Win rate"));
-    m_charts->addTab(charts->streaks(rows), QStringLiteral("S&treaks"));
-    m_charts->addTab(charts->moves(rows), QStringLiteral("&Moves"));
+    m_charts->addTab(charts->winRate(rows), tr("&Win rate"));
+    m_charts->addTab(charts->streaks(rows), tr("S&treaks"));
+    m_charts->addTab(charts->moves(rows), tr("&Moves"));
     m_charts->setCurrentIndex(std::max(current, 0));
 }
 
@@ -202,12 +206,12 @@ void CStatisticsDlg::UpdateSummary() {
     }
     const int games = static_cast<int>(m_model->Rows().size());
     const int lost = games - won - open;
-    m_summary->setText(QStringLiteral("%1: %2 won (%3 of those finished), %4 lost, %5 still open.")
-                           .arg(QString::fromStdString(platform::Counted(games, "game", "games")))
-                           .arg(won)
-                           .arg(Percent(won, won + lost))
-                           .arg(lost)
-                           .arg(open));
+    // English names one game in a sentence of its own; the translations' plural forms
+    // cover every other count.
+    const QString counted = games == 1 ? tr("1 game") : tr("%n games", nullptr, games);
+    m_summary->setText(tr("%1: %2 won (%3 of those finished), %4 lost, %5 still open.")
+                           .arg(counted, QString::number(won), Percent(won, won + lost),
+                                QString::number(lost), QString::number(open)));
 }
 
 void CStatisticsDlg::OpenDeal(int row) {
@@ -222,18 +226,18 @@ bool CStatisticsDlg::ExportTo(const QString& path) {
 }
 
 void CStatisticsDlg::Export() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export to CSV"),
-                                     QDir::home().filePath(QStringLiteral("corvane-games.csv")),
-                                     QStringLiteral("Comma-separated values (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export to CSV"), QDir::home().filePath(QStringLiteral("corvane-games.csv")),
+        tr("Comma-separated values (*.csv)"));
     if (!path.isEmpty())
         ExportTo(path);
 }
 
 void CStatisticsDlg::DeleteLog() {
-    if (platform::ShowMessageBox("Delete the log of every game? The score history stays as it is.",
-                                 platform::MessageButtons::OkCancel,
-                                 platform::MessageIcon::Question) != platform::MessageResult::Ok)
+    if (platform::ShowMessageBox(
+            tr("Delete the log of every game? The score history stays as it is.").toStdString(),
+            platform::MessageButtons::OkCancel,
+            platform::MessageIcon::Question) != platform::MessageResult::Ok)
         return;
     m_log->Queue([](persistence::GameLogDatabase& db) { return db.DeleteAll(); });
     emit LogDeleted();

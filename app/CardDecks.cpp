@@ -53,8 +53,9 @@ void CardDecks::ChooseTheme(QWidget* owner) {
 }
 
 std::string CardDecks::GoneSentence(const CardTheme& theme) {
-    return "The card theme " + theme.name.toStdString() +
-           " cannot be drawn any more; the built-in cards are shown.";
+    return tr("The card theme %1 cannot be drawn any more; the built-in cards are shown.")
+        .arg(theme.name)
+        .toStdString();
 }
 
 void CardDecks::Failed(const DeckKey& key) {

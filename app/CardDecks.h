@@ -42,8 +42,8 @@ class CardDecks : public QObject {
 
     static std::string GoneSentence(const CardTheme& theme);
     // The Four-Colour Deck's prompt while a theme is chosen, as the item is greyed then.
-    static constexpr const char* FOUR_COLOUR_GREYED =
-        "Only the built-in cards come in four colours: choose Corvane under Card Theme";
+    static constexpr const char* FOUR_COLOUR_GREYED = QT_TRANSLATE_NOOP(
+        "Menu", "Only the built-in cards come in four colours: choose Corvane under Card Theme");
 
   private:
     void Failed(const DeckKey& key);

@@ -21,9 +21,10 @@ constexpr int BAR_STEPS = 1000;
 
 bool ExportGameLogCsv(QWidget* parent, std::vector<persistence::GameLogRow> rows,
                       const QString& path) {
-    QProgressDialog bar(QStringLiteral("Exporting the log to %1...").arg(path),
-                        QStringLiteral("Cancel"), 0, BAR_STEPS, parent);
-    bar.setWindowTitle(QStringLiteral("Export to CSV"));
+    QProgressDialog bar(
+        QCoreApplication::translate("CStatisticsDlg", "Exporting the log to %1...").arg(path),
+        QCoreApplication::translate("CStatisticsDlg", "Cancel"), 0, BAR_STEPS, parent);
+    bar.setWindowTitle(QCoreApplication::translate("CStatisticsDlg", "Export to CSV"));
     bar.setWindowModality(Qt::WindowModal);
     bar.setMinimumDuration(QUIET_MS);
     bar.setAutoClose(false);
@@ -57,8 +58,9 @@ bool ExportGameLogCsv(QWidget* parent, std::vector<persistence::GameLogRow> rows
     QCoreApplication::removePostedEvents(&bar);
     bar.close();
     if (!ok && !cancelled)
-        platform::ShowMessageBox(QStringLiteral("The log could not be written to %1.\n\n%2")
-                                     .arg(path, error)
-                                     .toStdString());
+        platform::ShowMessageBox(
+            QCoreApplication::translate("Messages", "The log could not be written to %1.\n\n%2")
+                .arg(path, error)
+                .toStdString());
     return ok;
 }

@@ -113,7 +113,7 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
         case Ended:
             return LocalTime(row.endedAt);
         case Outcome:
-            return QString::fromLatin1(persistence::OutcomeName(row.outcome));
+            return OutcomeText(row.outcome);
         case Moves:
             return row.moves;
         case Par:
@@ -123,9 +123,9 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
         case TimePlayed:
             return Duration(row.secondsPlayed);
         case Winnable:
-            return row.provenWinnable ? QStringLiteral("yes") : QString();
+            return row.provenWinnable ? tr("yes") : QString();
         case Shown:
-            return row.shown ? QStringLiteral("yes") : QString();
+            return row.shown ? tr("yes") : QString();
         default:
             return {};
     }
@@ -134,9 +134,25 @@ QVariant GameLogTableModel::data(const QModelIndex& index, int role) const {
 QVariant GameLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const TITLES[COLUMNS] = {"Game", "Dealt", "Ended", "Outcome",  "Moves",
-                                                "Par",  "Undos", "Time",  "Winnable", "Shown"};
-    return section >= 0 && section < COLUMNS ? QString::fromLatin1(TITLES[section]) : QVariant();
+    static const char* const TITLES[COLUMNS] = {
+        QT_TR_NOOP("Game"),     QT_TR_NOOP("Dealt"), QT_TR_NOOP("Ended"), QT_TR_NOOP("Outcome"),
+        QT_TR_NOOP("Moves"),    QT_TR_NOOP("Par"),   QT_TR_NOOP("Undos"), QT_TR_NOOP("Time"),
+        QT_TR_NOOP("Winnable"), QT_TR_NOOP("Shown")};
+    return section >= 0 && section < COLUMNS ? tr(TITLES[section]) : QVariant();
+}
+
+QString GameLogTableModel::OutcomeText(persistence::GameOutcome outcome) {
+    switch (outcome) {
+        case persistence::GameOutcome::Won:
+            return tr("won");
+        case persistence::GameOutcome::LostByAbort:
+            return tr("lost by abort");
+        case persistence::GameOutcome::LostByClosing:
+            return tr("lost by closing");
+        case persistence::GameOutcome::Open:
+            break;
+    }
+    return tr("still open");
 }
 
 void GameLogTableModel::sort(int column, Qt::SortOrder order) {

@@ -42,6 +42,10 @@ class GameLogTableModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    // An outcome as the table shows it: the export's words (persistence::OutcomeName) in
+    // the language installed.
+    static QString OutcomeText(persistence::GameOutcome outcome);
+
   private:
     void Refilter();
 

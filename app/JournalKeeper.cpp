@@ -28,16 +28,14 @@ const platform::ProfileStore& JournalKeeper::Store() const {
 QString JournalKeeper::LeftAloneText() const {
     switch (m_found) {
         case persistence::JournalFound::Damaged:
-            return QStringLiteral(
-                       "The journal of open games %1 is damaged, so the games saved "
-                       "at the last exit are opened; the file is left as it is, and "
-                       "this run keeps no journal.")
+            return tr("The journal of open games %1 is damaged, so the games saved "
+                      "at the last exit are opened; the file is left as it is, and "
+                      "this run keeps no journal.")
                 .arg(m_path);
         case persistence::JournalFound::Newer:
-            return QStringLiteral(
-                       "The journal of open games %1 was written by a newer version "
-                       "of Corvane, so the games saved at the last exit are opened; "
-                       "the file is left as it is, and this run keeps no journal.")
+            return tr("The journal of open games %1 was written by a newer version "
+                      "of Corvane, so the games saved at the last exit are opened; "
+                      "the file is left as it is, and this run keeps no journal.")
                 .arg(m_path);
         case persistence::JournalFound::None:
         case persistence::JournalFound::Ok:

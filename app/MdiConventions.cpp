@@ -11,19 +11,30 @@
 
 namespace {
 
+// Each item as Qt writes it before its own translation, which is also the program's text for
+// it: Qt's translations can give two items one letter (German minimise and close), ours do not.
 struct SystemItem {
-    const char* text;  // as Qt names the item
+    const char* text;
     const char* prompt;
 };
 constexpr SystemItem SYSTEM_ITEMS[] = {
-    {"&Restore", "Restore the window to normal size"},
-    {"&Move", "Change the window position"},
-    {"&Size", "Change the window size"},
-    {"Mi&nimize", "Reduce the window to an icon"},
-    {"Ma&ximize", "Enlarge the window to full size"},
-    {"&Close", "Close the active window"},
+    {QT_TRANSLATE_NOOP("Menu", "&Restore"),
+     QT_TRANSLATE_NOOP("Menu", "Restore the window to normal size")},
+    {QT_TRANSLATE_NOOP("Menu", "&Move"), QT_TRANSLATE_NOOP("Menu", "Change the window position")},
+    {QT_TRANSLATE_NOOP("Menu", "&Size"), QT_TRANSLATE_NOOP("Menu", "Change the window size")},
+    {QT_TRANSLATE_NOOP("Menu", "Mi&nimize"),
+     QT_TRANSLATE_NOOP("Menu", "Reduce the window to an icon")},
+    {QT_TRANSLATE_NOOP("Menu", "Ma&ximize"),
+     QT_TRANSLATE_NOOP("Menu", "Enlarge the window to full size")},
+    {QT_TRANSLATE_NOOP("Menu", "&Close"), QT_TRANSLATE_NOOP("Menu", "Close the active window")},
 };
 constexpr const char* STAY_ON_TOP = "Stay on &Top";
+constexpr const char* CLOSE = "&Close";
+
+// An item's text as Qt shows it, in the language of Qt's own translation.
+QString QtItemText(const char* text) {
+    return QCoreApplication::translate("QMdiSubWindow", text);
+}
 
 QAction* AddKey(QMainWindow& frame, const QKeySequence& key) {
     auto* action = new QAction(&frame);
@@ -66,17 +77,17 @@ void PrepareSystemMenu(QMdiSubWindow& window) {
         if (action->isSeparator())
             continue;
         const QString text = action->text();
-        if (text == QLatin1String(STAY_ON_TOP)) {
+        if (text == QtItemText(STAY_ON_TOP)) {
             menu->removeAction(action);
             continue;
         }
         action->setShortcuts({});
         for (const SystemItem& item : SYSTEM_ITEMS) {
-            if (text != QLatin1String(item.text))
+            if (text != QtItemText(item.text))
                 continue;
-            action->setStatusTip(QString::fromLatin1(item.prompt));
-            if (text == QLatin1String("&Close"))
-                action->setText(text + QStringLiteral("\tCtrl+F4"));
+            action->setStatusTip(QCoreApplication::translate("Menu", item.prompt));
+            const QString ours = QCoreApplication::translate("Menu", item.text);
+            action->setText(text == QtItemText(CLOSE) ? ours + QStringLiteral("\tCtrl+F4") : ours);
         }
     }
 }

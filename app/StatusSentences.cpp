@@ -20,6 +20,8 @@ const char* const SENTENCES[] = {
     QT_TRANSLATE_NOOP("Rules", "Cards being moved are not in the same suit."),
     QT_TRANSLATE_NOOP("Rules", "Only one card will fit there."),
     QT_TRANSLATE_NOOP("Rules", "The destination card is not in the same suit."),
+    QT_TRANSLATE_NOOP("Rules", "We have a winner!"),
+    QT_TRANSLATE_NOOP("Rules", "Drawing the cards…"),
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 constexpr size_t LISTED_WINDOWS = 9;
 
 QString TitleOf(const CChildFrame& frame) {
-    return QString::fromStdString(frame.Document().GetTitle());
+    return GameTitle(frame.Document());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
 
@@ -36,8 +37,11 @@ int main(int argc, char* argv[]) {
             return 0;
         case SingleInstance::Claim::NoAnswer:
             platform::ShowMessageBox(
-                "Corvane is already running with this profile, but it does not answer. Close "
-                "that copy, then start Corvane again.");
+                QCoreApplication::translate(
+                    "Messages",
+                    "Corvane is already running with this profile, but it does not answer. Close "
+                    "that copy, then start Corvane again.")
+                    .toStdString());
             return 1;
         case SingleInstance::Claim::First:
             break;

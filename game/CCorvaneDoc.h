@@ -7,6 +7,7 @@
 
 #include "game/CardCode.h"
 #include "game/GameMoment.h"
+#include "game/MoveRefusal.h"
 #include "game/PileId.h"
 #include "game/UndoStep.h"
 #include "platform/core/Document.h"
@@ -51,6 +52,9 @@ class CCorvaneDoc : public platform::CDocument {
     // whose count could not hold the cards) are refused without one and leave *message as
     // it was.
     bool IsValidMove(const UndoStep& step, std::string* message = nullptr) const;
+    // The same judgement with its reason: refusal.reason stays None when the move is allowed
+    // or refused without one.
+    bool IsValidMove(const UndoStep& step, MoveRefusal& refusal) const;
     // The most cards that may leave a column together now: its top run of one suit,
     // descending by one, as far as the empty workspaces allow. 0 for an empty column or a
     // pile that is no column.

@@ -1,26 +1,29 @@
-// Whether a proposed move is allowed, and if not, the sentence that says why.
+// Whether a proposed move is allowed, and if not, why.
 #include "game/CCorvaneDoc.h"
-
-#include "game/CardName.h"
 
 namespace {
 
-// Writes the sentence when the caller asked for one; always refuses.
-bool Refuse(std::string* message, const char* sentence) {
-    if (message != nullptr)
-        *message = sentence;
-    return false;
-}
+using Reason = MoveRefusal::Reason;
 
-bool RefuseNaming(std::string* message, CardCode card) {
-    if (message != nullptr)
-        *message = "The destination card must be the " + CardName(card) + ".";
+// Notes the reason; always refuses.
+bool Refuse(MoveRefusal& refusal, Reason reason, CardCode card = 0) {
+    refusal.reason = reason;
+    refusal.card = card;
     return false;
 }
 
 }  // namespace
 
 bool CCorvaneDoc::IsValidMove(const UndoStep& step, std::string* message) const {
+    MoveRefusal refusal;
+    const bool allowed = IsValidMove(step, refusal);
+    if (message != nullptr && refusal.reason != Reason::None)
+        *message = RefusalText(refusal);
+    return allowed;
+}
+
+bool CCorvaneDoc::IsValidMove(const UndoStep& step, MoveRefusal& refusal) const {
+    refusal = {};
     const PileId from = step.m_fromPile;
     const PileId to = step.m_toPile;
     const int f = step.m_fromIndex;
@@ -45,10 +48,8 @@ bool CCorvaneDoc::IsValidMove(const UndoStep& step, std::string* message) const 
         const int count = m_columnCount[from - FIRST_COLUMN];
         n = count - f;
         if (n - 1 > emptyWorkspaces) {
-            if (message != nullptr)
-                *message = "You can only move " + std::to_string(emptyWorkspaces + 1) +
-                           " cards right now (see \"How to Play\").";
-            return false;
+            refusal.cards = emptyWorkspaces + 1;
+            return Refuse(refusal, Reason::TooManyCards);
         }
         // A run moves only while it is one suit, descending by one; the lowest bad pair
         // decides.
@@ -56,9 +57,9 @@ bool CCorvaneDoc::IsValidMove(const UndoStep& step, std::string* message) const 
             const CardCode lower = column[i];
             const CardCode upper = column[i + 1];
             if (SuitOf(upper) != SuitOf(lower))
-                return Refuse(message, "Cards being moved are not in the same suit.");
+                return Refuse(refusal, Reason::RunNotSameSuit);
             if (RankOf(upper) != RankOf(lower) - 1)
-                return Refuse(message, "Cards being moved are not in correct order.");
+                return Refuse(refusal, Reason::RunNotInOrder);
         }
         c = column[f];
     } else if (IsHome(from)) {
@@ -76,43 +77,43 @@ bool CCorvaneDoc::IsValidMove(const UndoStep& step, std::string* message) const 
         if (count == 0) {
             if (RankOf(c) == KING)
                 return true;
-            return Refuse(message, "Can only move a King into an empty play area.");
+            return Refuse(refusal, Reason::KingOnlyToEmptyColumn);
         }
         const CardCode top = m_column[to - FIRST_COLUMN][count - 1];
         if (SuitOf(top) != SuitOf(c))
-            return Refuse(message, "The destination card is not in the same suit.");
+            return Refuse(refusal, Reason::NotSameSuit);
         if (RankOf(top) != RankOf(c) + 1) {
             if (RankOf(c) == KING)
-                return Refuse(message, "Can only put a King into an empty area.");
-            return RefuseNaming(message, static_cast<CardCode>(c + 1));
+                return Refuse(refusal, Reason::KingOnlyToEmptyArea);
+            return Refuse(refusal, Reason::MustBeCard, static_cast<CardCode>(c + 1));
         }
         return true;
     }
 
     if (IsHome(to)) {
         if (n != 1)
-            return Refuse(message, "Can only put one card there at a time.");
+            return Refuse(refusal, Reason::OneCardAtATime);
         const int count = m_homeCount[to - FIRST_HOME];
         if (count + n > MAX_PILE_COUNT)
             return false;
         if (count == 0) {
             if (RankOf(c) == ACE)
                 return true;
-            return Refuse(message, "Can only put an ace there.");
+            return Refuse(refusal, Reason::AceOnly);
         }
         const CardCode top = m_home[to - FIRST_HOME][count - 1];
         if (SuitOf(top) != SuitOf(c))
-            return Refuse(message, "The destination card is not in the same suit.");
+            return Refuse(refusal, Reason::NotSameSuit);
         if (RankOf(c) != RankOf(top) + 1)
-            return RefuseNaming(message, static_cast<CardCode>(c - 1));
+            return Refuse(refusal, Reason::MustBeCard, static_cast<CardCode>(c - 1));
         return true;
     }
 
     // A workspace: occupancy is tested before the number of cards.
     if (m_workspace[to - FIRST_WORKSPACE] != 0)
-        return Refuse(message, "A card is already there.");
+        return Refuse(refusal, Reason::CardAlreadyThere);
     if (n != 1)
-        return Refuse(message, "Only one card will fit there.");
+        return Refuse(refusal, Reason::OnlyOneCardFits);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "persistence/GameLog.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -14,12 +15,14 @@ QString FailureText(GameLogOpen result, const GameLogDatabase& db) {
     const QString where = db.Path();
     switch (result) {
         case GameLogOpen::Damaged:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Messages",
                        "The game log %1 is damaged, so this run keeps no log; the file "
                        "is left as it is (move it away to start a new log).\n\n%2")
                 .arg(where, db.LastError());
         case GameLogOpen::Newer:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Messages",
                        "The game log %1 was written by a newer version of Corvane, so "
                        "this run keeps no log.")
                 .arg(where);
@@ -27,7 +30,8 @@ QString FailureText(GameLogOpen result, const GameLogDatabase& db) {
         case GameLogOpen::Ok:
             break;
     }
-    return QStringLiteral("The game log %1 cannot be opened, so this run keeps no log.\n\n%2")
+    return QCoreApplication::translate(
+               "Messages", "The game log %1 cannot be opened, so this run keeps no log.\n\n%2")
         .arg(where, db.LastError());
 }
 
@@ -37,22 +41,26 @@ constexpr size_t MAX_KEPT = 100000;
 QString FaultText(GameLogFault fault, const QString& where) {
     switch (fault) {
         case GameLogFault::Deleted:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Messages",
                        "The game log %1 was deleted while Corvane was using it; a "
                        "new log is started there.")
                 .arg(where);
         case GameLogFault::Replaced:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Messages",
                        "The game log %1 was replaced while Corvane was using it; "
                        "the new file is used from now on.")
                 .arg(where);
         case GameLogFault::Emptied:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Messages",
                        "The game log %1 was emptied while Corvane was using it; a new "
                        "log is started there.")
                 .arg(where);
         case GameLogFault::Overwritten:
-            return QStringLiteral("The game log %1 was overwritten while Corvane was using it.")
+            return QCoreApplication::translate(
+                       "Messages", "The game log %1 was overwritten while Corvane was using it.")
                 .arg(where);
         case GameLogFault::None:
             break;
@@ -112,17 +120,19 @@ bool GameLog::Finish(int ms) {
 
 QString GameLog::UnwrittenText() const {
     if (!m_stopped)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Messages",
                    "The game log %1 was still being written when Corvane ended; "
                    "its last changes may be lost.")
             .arg(m_path);
     if (m_unwritten == 0)
         return {};
-    return QStringLiteral(
-               "The game log %1 could not be written at exit: %2 changes are lost.\n\n%3")
-        .arg(m_path)
-        .arg(m_unwritten.load())
-        .arg(m_lastError);
+    const int lost = static_cast<int>(m_unwritten.load());
+    return QCoreApplication::translate(
+               "Messages",
+               "The game log %1 could not be written at exit: %n changes are lost.\n\n%2", nullptr,
+               lost)
+        .arg(m_path, m_lastError);
 }
 
 void GameLog::SetFailureHandler(std::function<void(const QString&)> handler) {
@@ -177,8 +187,10 @@ bool GameLog::Flush() {
             if (m_workerFailed)
                 return false;
             if (!m_writeFailing)
-                Report(QStringLiteral("The game log %1 cannot be written; Corvane keeps the "
-                                      "changes and tries again with the next one.\n\n%2")
+                Report(QCoreApplication::translate(
+                           "Messages",
+                           "The game log %1 cannot be written; Corvane keeps the "
+                           "changes and tries again with the next one.\n\n%2")
                            .arg(m_path, m_database->LastError()),
                        false);
             m_writeFailing = true;

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +86,8 @@ bool GameLogDatabase::Exec(QSqlQuery& query, const QString& sql) {
 GameLogOpen GameLogDatabase::Open() {
     const QFileInfo file(m_path);
     if (!QDir().mkpath(file.absolutePath())) {
-        m_lastError = QStringLiteral("The folder %1 cannot be made.").arg(file.absolutePath());
+        m_lastError = QCoreApplication::translate("Messages", "The folder %1 cannot be made.")
+                          .arg(file.absolutePath());
         return GameLogOpen::CannotOpen;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -99,17 +101,18 @@ GameLogOpen GameLogDatabase::Open() {
     QSqlQuery query(db);
     // The first read of the file finds out whether it is a database at all.
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        Fail(QStringLiteral("Reading the schema version"), query);
+        Fail(QCoreApplication::translate("Messages", "Reading the schema version"), query);
         return IsDamage(query.lastError()) ? GameLogOpen::Damaged : GameLogOpen::CannotOpen;
     }
     const int version = query.value(0).toInt();
     if (version > SCHEMA_VERSION) {
-        m_lastError = QStringLiteral("It was written by a newer version of the program.");
+        m_lastError = QCoreApplication::translate(
+            "Messages", "It was written by a newer version of the program.");
         return GameLogOpen::Newer;
     }
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         // Another program's lock held beyond the timeout is no damage.
-        Fail(QStringLiteral("Checking the file"), query);
+        Fail(QCoreApplication::translate("Messages", "Checking the file"), query);
         return IsDamage(query.lastError()) ? GameLogOpen::Damaged : GameLogOpen::CannotOpen;
     }
     if (query.value(0).toString() != QLatin1String("ok")) {
@@ -150,7 +153,7 @@ bool GameLogDatabase::Migrate(int from) {
 
 bool GameLogDatabase::Change(const Body& body) {
     if (!m_open) {
-        m_lastError = QStringLiteral("The log is not open.");
+        m_lastError = QCoreApplication::translate("Messages", "The log is not open.");
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -161,11 +164,11 @@ bool GameLogDatabase::Change(const Body& body) {
             if (body(query) && query.exec(QStringLiteral("COMMIT")))
                 return true;
             busy = IsBusy(query.lastError());
-            Fail(QStringLiteral("Writing"), query);
+            Fail(QCoreApplication::translate("Messages", "Writing"), query);
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         } else {
             busy = IsBusy(query.lastError());
-            Fail(QStringLiteral("Starting a change"), query);
+            Fail(QCoreApplication::translate("Messages", "Starting a change"), query);
         }
         if (!busy || (m_waits.stop && m_waits.stop->load()))
             return false;
@@ -382,7 +385,8 @@ std::vector<GameLogRow> GameLogDatabase::ReadAll() {
     // QSqlQuery costs a QVariant each, which makes reading a large log five times slower.
     sqlite3* connection = static_cast<sqlite3*>(Handle());
     if (!connection) {
-        m_lastError = QStringLiteral("The SQLite driver gives no connection handle.");
+        m_lastError = QCoreApplication::translate("Messages",
+                                                  "The SQLite driver gives no connection handle.");
         return rows;
     }
     sqlite3_stmt* statement = nullptr;

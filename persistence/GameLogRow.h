@@ -8,8 +8,8 @@ namespace persistence {
 // How a game in the log stands. The numbers are stored in the database.
 enum class GameOutcome { Open = 0, Won = 1, LostByAbort = 2, LostByClosing = 3 };
 
-// "won", "lost by abort", "lost by closing", "still open": the words of the table and the
-// export.
+// "won", "lost by abort", "lost by closing", "still open": the words of the export, which the
+// table shows in the language installed.
 const char* OutcomeName(GameOutcome outcome);
 
 // One game of the log. Times are seconds since 1 January 1970 (UTC); a game the log first

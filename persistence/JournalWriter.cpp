@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -61,10 +62,11 @@ void JournalWriter::WriteNewest() {
     }
     if (std::exchange(m_failing, true))
         return;
-    const QString text = QStringLiteral(
-                             "Corvane cannot write its journal of the open games, so a "
-                             "crash now would lose the moves made since.\n\n%1")
-                             .arg(QString::fromStdString(m_store->WriteFailure()));
+    const QString text =
+        QCoreApplication::translate("Messages",
+                                    "Corvane cannot write its journal of the open games, so a "
+                                    "crash now would lose the moves made since.\n\n%1")
+            .arg(QString::fromStdString(m_store->WriteFailure()));
     QMetaObject::invokeMethod(this, [this, text] {
         if (m_onFailure)
             m_onFailure(text);

@@ -53,7 +53,7 @@ bool HelpViewer::Open(const QString& path, QWidget* owner) {
         m_window->setOpenLinks(true);
         m_window->resize(520, 440);
     }
-    m_window->setWindowTitle(QStringLiteral("Corvane Help"));
+    m_window->setWindowTitle(QCoreApplication::translate("Windows", "Corvane Help"));
     m_window->setSearchPaths({QFileInfo(path).absolutePath()});
     m_window->setHtml(html);
     m_window->show();

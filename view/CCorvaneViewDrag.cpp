@@ -6,6 +6,7 @@
 
 #include "game/CCorvaneDoc.h"
 #include "view/HitTest.h"
+#include "view/RefusalSentence.h"
 #include "view/ViewHost.h"
 
 namespace {
@@ -66,8 +67,9 @@ void CCorvaneView::OnLButtonUp(QPoint p) {
 }
 
 void CCorvaneView::Drop(bool found) {
-    std::string message;
-    bool allowed = found && m_doc.IsValidMove(m_pendingStep, &message);
+    MoveRefusal refusal;
+    bool allowed = found && m_doc.IsValidMove(m_pendingStep, refusal);
+    std::string message = allowed ? std::string() : RefusalSentence(refusal).toStdString();
     if (allowed) {
         message = m_host.RefuseLosingMove(m_doc, m_pendingStep);
         allowed = message.empty();

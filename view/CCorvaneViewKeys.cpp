@@ -2,6 +2,7 @@
 // the way a drag does.
 #include "view/CCorvaneView.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -28,7 +29,7 @@ void CCorvaneView::keyPressEvent(QKeyEvent* event) {
                 m_host.PlayGameSound(SoundId::PickUp);
             break;
         case KeyboardCursor::Action::PutBack:
-            m_announcer.Say("Put back");
+            m_announcer.Say(QCoreApplication::translate("Table", "Put back").toStdString());
             break;
         case KeyboardCursor::Action::Drop:
             DropFromSource(result.step);

@@ -1,5 +1,6 @@
 #include "view/CardThemes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,12 +32,19 @@ QStringList AbsoluteFolders(const QByteArray& variable, const QString& fallback)
     return folders;
 }
 
-// The unlocalised keys of the [KDE Backdeck] group; empty when there is no such group.
+// The keys of the [KDE Backdeck] group; empty when there is no such group. The name is the
+// theme's own translation into the language installed, when it has one.
 struct Description {
     bool hasGroup = false;
     QString name;
     QString svg;
 };
+
+// The key of a theme's name in the language installed: a translation gives "Name[de]".
+QString NameKey() {
+    return QCoreApplication::translate(
+        "Cards", "Name", "the key of a card theme's name in this language, as Name[de]");
+}
 
 Description ReadDescription(const QString& path) {
     Description description;
@@ -45,6 +53,8 @@ Description ReadDescription(const QString& path) {
         return description;
     QTextStream in(&file);
     bool inGroup = false;
+    const QString nameKey = NameKey();
+    QString translatedName;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.startsWith('[')) {
@@ -59,9 +69,13 @@ Description ReadDescription(const QString& path) {
         const QString value = line.mid(equals + 1).trimmed();
         if (key == QLatin1String("Name"))
             description.name = value;
+        else if (key == nameKey)
+            translatedName = value;
         else if (key == QLatin1String("SVG"))
             description.svg = value;
     }
+    if (!description.name.isEmpty() && !translatedName.isEmpty())
+        description.name = translatedName;
     return description;
 }
 

@@ -1,5 +1,6 @@
 #include "view/PileAccessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,7 +24,9 @@ QAccessibleInterface* TableFactory(const QString& /*className*/, QObject* object
 }  // namespace
 
 TableAccessible::TableAccessible(QWidget* view, const AccessibleTable& table)
-    : QAccessibleWidget(view, QAccessible::List, QStringLiteral("Game table")), m_table(table) {}
+    : QAccessibleWidget(view, QAccessible::List,
+                        QCoreApplication::translate("Table", "Game table")),
+      m_table(table) {}
 
 TableAccessible::~TableAccessible() {
     for (QAccessible::Id id : m_children) {

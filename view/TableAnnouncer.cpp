@@ -1,11 +1,12 @@
 #include "view/TableAnnouncer.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "game/CCorvaneDoc.h"
-#include "game/CardName.h"
 #include "game/UndoStep.h"
+#include "view/CardWords.h"
 #include "view/KeyboardCursor.h"
 #include "view/PileNames.h"
 
@@ -87,8 +88,12 @@ void TableAnnouncer::FollowCursor(const KeyboardCursor& cursor) {
         const int count = m_doc.PileCount(m_pickPile);
         const int index = IsColumn(m_pickPile) ? count - m_pickRun : 0;
         const CardCode lowest = m_doc.CardAt(m_pickPile, index);
-        Say(m_pickRun > 1
-                ? "Picked up " + std::to_string(m_pickRun) + " cards from " + CardName(lowest)
-                : "Picked up " + CardName(lowest));
+        const QString picked =
+            m_pickRun > 1
+                ? QCoreApplication::translate("Table", "Picked up %n cards from %1", nullptr,
+                                              m_pickRun)
+                      .arg(CardWords(lowest))
+                : QCoreApplication::translate("Table", "Picked up %1").arg(CardWords(lowest));
+        Say(picked.toStdString());
     }
 }

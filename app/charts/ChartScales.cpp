@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 
 int64_t FloorTo(int64_t value, int64_t step) {
     const int64_t q = value / step;
@@ -84,15 +86,21 @@ ChartScale WeekScale(QDate firstMonday, QDate lastMonday, int maxTicks) {
         int maxTicks;
         const char* format;
     };
+    // A translation names the locale its month names come from; English writes them as C does.
+    const QLocale locale(
+        QCoreApplication::translate("StatisticsCharts", "C", "the locale of the dates' words"));
     for (const Steps& steps :
-         {Steps{{1, 2, 4, 8}, maxTicks, "d MMM"}, Steps{{13, 26}, maxTicks - 1, "MMM yyyy"}}) {
+         {Steps{{1, 2, 4, 8}, maxTicks, QT_TRANSLATE_NOOP("StatisticsCharts", "d MMM")},
+          Steps{{13, 26}, maxTicks - 1, QT_TRANSLATE_NOOP("StatisticsCharts", "MMM yyyy")}}) {
         for (const int64_t step : steps.weeks) {
             if (lastWeek / step + 1 > steps.maxTicks)
                 continue;
             for (int64_t week = 0; week <= lastWeek; week += step) {
                 const QDate monday = firstMonday.addDays(7 * week);
                 scale.ticks.push_back(
-                    {MidnightMs(monday), monday.toString(QLatin1String(steps.format))});
+                    {MidnightMs(monday),
+                     locale.toString(
+                         monday, QCoreApplication::translate("StatisticsCharts", steps.format))});
             }
             return scale;
         }

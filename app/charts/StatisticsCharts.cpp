@@ -7,6 +7,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLineSeries>
 
@@ -100,11 +101,13 @@ QWidget* MakeWinRateChart(const std::vector<persistence::GameLogRow>& rows) {
     const QDate last = weeks.empty() ? first : weeks.back().monday;
     ChartScale shares{0, 100, {}};
     for (int share = 0; share <= 100; share += 25)
-        shares.ticks.push_back({static_cast<double>(share), QStringLiteral("%1%").arg(share)});
+        shares.ticks.push_back({static_cast<double>(share),
+                                QCoreApplication::translate("StatisticsCharts", "%1%").arg(share)});
     AddAxes(*chart, *series,
-            Axis(WeekScale(first, last, MAX_WEEK_TICKS), QStringLiteral("week of")),
+            Axis(WeekScale(first, last, MAX_WEEK_TICKS),
+                 QCoreApplication::translate("StatisticsCharts", "week of")),
             Axis(shares, {}, true));
-    return View(chart, QStringLiteral("Games won per week"));
+    return View(chart, QCoreApplication::translate("StatisticsCharts", "Games won per week"));
 }
 
 QWidget* MakeStreakChart(const std::vector<persistence::GameLogRow>& rows) {
@@ -136,10 +139,11 @@ QWidget* MakeStreakChart(const std::vector<persistence::GameLogRow>& rows) {
     chart->addSeries(series);
     AddAxes(*chart, *series,
             Axis(WholeNumberScale(0, static_cast<int64_t>(points.size()), MAX_TICKS_ACROSS),
-                 QStringLiteral("finished games, in order"), true),
+                 QCoreApplication::translate("StatisticsCharts", "finished games, in order"), true),
             Axis(WholeNumberScale(std::min(low, -1), std::max(high, 1), MAX_TICKS_UP),
-                 QStringLiteral("wins (+) or losses (-) in a row"), true));
-    return View(chart, QStringLiteral("Streaks over time"));
+                 QCoreApplication::translate("StatisticsCharts", "wins (+) or losses (-) in a row"),
+                 true));
+    return View(chart, QCoreApplication::translate("StatisticsCharts", "Streaks over time"));
 }
 
 QWidget* MakeMovesChart(const std::vector<persistence::GameLogRow>& rows) {
@@ -163,7 +167,7 @@ QWidget* MakeMovesChart(const std::vector<persistence::GameLogRow>& rows) {
     auto* series = new QAreaSeries(outline);
     // An area series does not own the line it fills below.
     outline->setParent(series);
-    series->setName(QStringLiteral("Won games"));
+    series->setName(QCoreApplication::translate("StatisticsCharts", "Won games"));
     chart->addSeries(series);
     ChartScale moves;
     if (oneMoveWide) {
@@ -190,11 +194,11 @@ QWidget* MakeMovesChart(const std::vector<persistence::GameLogRow>& rows) {
                 {static_cast<double>(edgeAt(edge)), RoundLabel(edgeAt(edge), width, largest)});
         }
     }
-    QCategoryAxis* x = Axis(moves, QStringLiteral("moves"));
+    QCategoryAxis* x = Axis(moves, QCoreApplication::translate("StatisticsCharts", "moves"));
     // Without a won game there is nothing to count along it.
     x->setVisible(!bins.empty());
-    AddAxes(
-        *chart, *series, x,
-        Axis(WholeNumberScale(0, std::max(most, 1), MAX_TICKS_UP), QStringLiteral("won games")));
-    return View(chart, QStringLiteral("Moves per won game"));
+    AddAxes(*chart, *series, x,
+            Axis(WholeNumberScale(0, std::max(most, 1), MAX_TICKS_UP),
+                 QCoreApplication::translate("StatisticsCharts", "won games")));
+    return View(chart, QCoreApplication::translate("StatisticsCharts", "Moves per won game"));
 }

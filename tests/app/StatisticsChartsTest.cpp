@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Translations.h"
 #include "app/charts/ChartsModule.h"
 #include "persistence/GameLogRow.h"
 #include "platform/Module.h"
@@ -231,6 +232,34 @@ TEST(StatisticsChartsTest, EveryAxisShowsDistinctTicksThatMatchTheData) {
             }
         }
     }
+}
+
+// The win-rate chart in each language: its title, its axis's title and the weeks' dates as
+// the language writes them.
+TEST(StatisticsChartsTest, TheChartsSpeakTheLanguageInstalled) {
+    const struct {
+        const char* language;
+        const char* title;
+        const char* axis;
+        const char* weeks;
+    } cases[] = {
+        {"en", "Games won per week", "week of", "7 Dec|14 Dec|21 Dec"},
+        {"de", "Gewonnene Spiele pro Woche", "Woche vom", "7.12.|14.12.|21.12."},
+        {"fr", "Parties gagnées par semaine", "semaine du", "7 déc.|14 déc.|21 déc."},
+    };
+    const std::vector<GameLogRow> rows = {Game(At(2026, 12, 8, 9), GameOutcome::Won, 90),
+                                          Game(At(2026, 12, 25, 9), GameOutcome::Won, 90)};
+    AppTranslations translations;
+    for (const auto& c : cases) {
+        translations.Install({QString::fromLatin1(c.language)});
+        std::unique_ptr<QWidget> widget(Charts().winRate(rows));
+        QChart* chart = qobject_cast<QChartView*>(widget.get())->chart();
+        EXPECT_EQ(chart->title().toStdString(), c.title);
+        QAbstractAxis* across = chart->axes(Qt::Horizontal).front();
+        EXPECT_EQ(across->titleText().toStdString(), c.axis);
+        EXPECT_EQ(TicksOf(across).labels.join('|').toStdString(), c.weeks);
+    }
+    translations.Install({QStringLiteral("en")});
 }
 
 }  // namespace

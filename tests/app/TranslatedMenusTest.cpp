@@ -6,14 +6,18 @@
 #include <QTranslator>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
+#include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/KeptGames.h"
 #include "app/Translations.h"
+#include "game/CCorvaneDoc.h"
 
 namespace {
 
@@ -77,7 +81,9 @@ TEST(TranslationsTest, NoEntryOfAShippedTranslationIsUnfinished) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const QByteArray text = file.readAll();
         EXPECT_GT(text.count("<translation>"), 0) << language.toStdString();
-        for (const char* mark : {"type=\"unfinished\"", "<translation></translation>"})
+        for (const char* mark :
+             {"type=\"unfinished\"", "<translation></translation>", "<numerusform></numerusform>",
+              "type=\"vanished\"", "type=\"obsolete\""})
             EXPECT_FALSE(text.contains(mark)) << language.toStdString() << ": " << mark;
     }
 }
@@ -160,30 +166,133 @@ TEST_F(TranslatedMenusTest, GermanAndFrenchMenusAreTranslated) {
     }
 }
 
-// The status line: the rules' refusals and the idle text in the language, any other text
-// (a game's own words) as it comes.
+// The status line: the rules' refusals, the idle text and the table's other fixed sentences
+// in the language, any other text (a game's own words) as it comes.
 TEST_F(TranslatedMenusTest, TheStatusLineShowsTheRulesSentencesInTheLanguage) {
-    const std::string refusal = "Cards being moved are not in the same suit.";
+    const std::vector<std::string> english = {
+        "Ready", "Cards being moved are not in the same suit.", "We have a winner!",
+        "Drawing the cards\u2026", "Game #12345"};
     const struct {
         QString uiLanguage;
-        std::string ready;
-        std::string refusal;
+        std::vector<std::string> shown;
     } cases[] = {
-        {"en-US", "Ready", refusal},
-        {"de-DE", "Bereit", "Die bewegten Karten haben nicht dieselbe Farbe."},
-        {"fr-FR", "Prêt", "Les cartes déplacées ne sont pas de la même couleur."},
+        {"en-US", english},
+        {"de-DE",
+         {"Bereit", "Die bewegten Karten haben nicht dieselbe Farbe.", "Wir haben einen Gewinner!",
+          "Die Karten werden gezeichnet…", "Game #12345"}},
+        {"fr-FR",
+         {"Prêt", "Les cartes déplacées ne sont pas de la même couleur.", "Nous avons un gagnant !",
+          "Dessin des cartes…", "Game #12345"}},
     };
     for (const auto& c : cases) {
         translations.Install({c.uiLanguage});
         ASSERT_TRUE(Start());
         CMainFrame& frame = *app->MainFrame();
-        EXPECT_EQ(frame.StatusText().toStdString(), c.ready);
-        app->SetStatusText(refusal);
-        EXPECT_EQ(frame.StatusText().toStdString(), c.refusal);
-        app->SetStatusText("Game #12345");
-        EXPECT_EQ(frame.StatusText().toStdString(), "Game #12345");
+        EXPECT_EQ(frame.StatusText().toStdString(), c.shown.front());
+        for (size_t i = 1; i < english.size(); ++i) {
+            app->SetStatusText(english[i]);
+            EXPECT_EQ(frame.StatusText().toStdString(), c.shown[i]);
+        }
         Finish();
     }
+}
+
+// A game window in the language: its title, the main window's title that names it, and its
+// own menu, with no two items on one letter (Qt's own German gives minimise and close one).
+TEST_F(TranslatedMenusTest, GameWindowsAndTheirMenuSpeakTheLanguage) {
+    const struct {
+        QString uiLanguage;
+        std::string title;
+        std::string mainTitle;
+        std::vector<std::pair<std::string, std::string>> menu;
+    } cases[] = {
+        {"en-US",
+         "Game #%1",
+         "Corvane Solitaire - Game #%1",
+         {{"&Restore", "Restore the window to normal size"},
+          {"&Move", "Change the window position"},
+          {"&Size", "Change the window size"},
+          {"Mi&nimize", "Reduce the window to an icon"},
+          {"Ma&ximize", "Enlarge the window to full size"},
+          {"&Close\tCtrl+F4", "Close the active window"}}},
+        {"de-DE",
+         "Spiel Nr. %1",
+         "Corvane Solitär - Spiel Nr. %1",
+         {{"&Wiederherstellen", "Das Fenster auf normale Größe zurücksetzen"},
+          {"&Verschieben", "Die Position des Fensters ändern"},
+          {"&Größe ändern", "Die Größe des Fensters ändern"},
+          {"Mi&nimieren", "Das Fenster zu einem Symbol verkleinern"},
+          {"Ma&ximieren", "Das Fenster auf volle Größe vergrößern"},
+          {"&Schließen\tCtrl+F4", "Das aktive Fenster schließen"}}},
+        {"fr-FR",
+         "Partie n° %1",
+         "Corvane Solitaire - Partie n° %1",
+         {{"&Restaurer", "Rendre à la fenêtre sa taille normale"},
+          {"&Déplacer", "Modifier la position de la fenêtre"},
+          {"&Taille", "Modifier la taille de la fenêtre"},
+          {"Réd&uire", "Réduire la fenêtre en icône"},
+          {"A&grandir", "Agrandir la fenêtre à sa taille maximale"},
+          {"&Fermer\tCtrl+F4", "Fermer la fenêtre active"}}},
+    };
+    for (const auto& c : cases) {
+        translations.Install({c.uiLanguage});
+        WriteProfile("[GENERAL]\nAUTOPLAY=0\n");
+        ASSERT_TRUE(Start());
+        Run(cmd::NewGame);
+        CChildFrame* game = ActiveGame();
+        ASSERT_NE(game, nullptr);
+        const QString number = QString::number(game->Document().GameNumber());
+        EXPECT_EQ(game->windowTitle(), QString::fromStdString(c.title).arg(number));
+        EXPECT_EQ(app->MainFrame()->windowTitle(), QString::fromStdString(c.mainTitle).arg(number));
+        std::vector<std::pair<std::string, std::string>> items;
+        std::set<QChar> letters;
+        for (QAction* action : game->systemMenu()->actions()) {
+            if (action->isSeparator())
+                continue;
+            items.emplace_back(action->text().toStdString(), action->statusTip().toStdString());
+            const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
+            EXPECT_TRUE(amp >= 0 && letters.insert(action->text()[amp + 1].toLower()).second)
+                << action->text().toStdString();
+        }
+        EXPECT_EQ(items, c.menu) << c.uiLanguage.toStdString();
+        Finish();
+    }
+}
+
+// A count in a message: English as written for one and for more, the translations' plural
+// forms for each.
+TEST_F(TranslatedMenusTest, MessagesCountInTheLanguagesPluralForms) {
+    const struct {
+        QString uiLanguage;
+        size_t count;
+        std::string message;
+    } cases[] = {
+        {"en-US", 1,
+         "1 saved game was not reopened: its table is not one deck of 52 cards. It is left in "
+         "the profile as it was."},
+        {"en-US", 3,
+         "3 saved games were not reopened: their tables are not one deck of 52 cards. They are "
+         "left in the profile as they were."},
+        {"de-DE", 1,
+         "1 gespeichertes Spiel wurde nicht wieder geöffnet: Sein Tisch besteht nicht aus genau "
+         "einem Blatt mit 52 Karten. Es bleibt unverändert im Profil."},
+        {"de-DE", 3,
+         "3 gespeicherte Spiele wurden nicht wieder geöffnet: Ihre Tische bestehen nicht aus "
+         "genau einem Blatt mit 52 Karten. Sie bleiben unverändert im Profil."},
+        {"fr-FR", 1,
+         "1 partie enregistrée n'a pas été rouverte : sa table n'est pas un seul jeu de 52 "
+         "cartes. Elle reste telle quelle dans le profil."},
+        {"fr-FR", 2,
+         "2 parties enregistrées n'ont pas été rouvertes : leurs tables ne sont pas un seul jeu "
+         "de 52 cartes. Elles restent telles quelles dans le profil."},
+    };
+    for (const auto& c : cases) {
+        translations.Install({c.uiLanguage});
+        messages.clear();
+        ReportKeptGames(c.count);
+        EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.uiLanguage.toStdString();
+    }
+    translations.Install({QStringLiteral("en")});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTranslator>
 
 #include <iostream>
 
@@ -74,6 +76,39 @@ TEST(CardThemesTest, TheSearchListsThemesAndSaysWhyOthersAreLeftOut) {
 }
 
 // A theme Qt SVG cannot draw whole is left out, naming the first picture it lacks.
+// A German translation, as far as the theme names go.
+class GermanThemeNames : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("Cards") &&
+                       QLatin1String(source) == QLatin1String("Name")
+                   ? QStringLiteral("Name[de]")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// In the language installed a theme is named by its own translation of its name, where it
+// has one, and by its name where not; the file it is found by stays the same.
+TEST(CardThemesTest, AThemeIsNamedInTheLanguageInstalledWhereItHasTheName) {
+    ThemeFixture folder;
+    const QString translated = folder.AddKdeTheme(
+        "translated", ThemeFixture::KdeDescription("Translated", "translated.svg"));
+    const QString untranslated = folder.AddKdeTheme(
+        "untranslated",
+        "[KDE Backdeck]\nName=Untranslated\nName[fr]=Pas traduit\nSVG=untranslated.svg\n");
+    GermanThemeNames german;
+    QCoreApplication::installTranslator(&german);
+    const std::vector<CardTheme> expected = {
+        {"Andere", translated, CardTheme::Layout::Kde},
+        {"Untranslated", untranslated, CardTheme::Layout::Kde},
+    };
+    EXPECT_EQ(FindCardThemes({folder.Folder()}).themes, expected);
+    EXPECT_EQ(ThemeOfFile(translated), expected.front());
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(ThemeOfFile(translated).name, "Translated");
+}
+
 TEST(CardThemesTest, AThemeWithoutAllItsPicturesIsLeftOut) {
     ThemeFixture fixture;
     fixture.AddKdeTheme("whole", ThemeFixture::KdeDescription("Whole", "whole.svg"));

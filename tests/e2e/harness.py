@@ -274,8 +274,9 @@ class Session:
     # -- the program
 
     def env(self):
+        # LANGUAGE would pick a translation over LC_ALL: the scenarios read the English texts.
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND"))}
+               if not k.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND", "LANGUAGE"))}
         env.update(DISPLAY=self.display, HOME=self.home, XDG_CONFIG_HOME=self.config,
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
         if self.scale != 1:

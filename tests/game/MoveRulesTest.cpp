@@ -144,6 +144,12 @@ TEST_P(MoveRulesTest, SentenceAndSilence) {
     EXPECT_EQ(message, rule.sentence);
     // Without a buffer the answer is the same and nothing is said.
     EXPECT_EQ(doc.IsValidMove(step), rule.allowed);
+    // The reason behind the sentence, in a refusal an earlier call had filled.
+    MoveRefusal refusal;
+    refusal.reason = MoveRefusal::Reason::CardAlreadyThere;
+    EXPECT_EQ(doc.IsValidMove(step, refusal), rule.allowed);
+    EXPECT_EQ(refusal.reason == MoveRefusal::Reason::None ? UNTOUCHED : RefusalText(refusal),
+              rule.sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRule, MoveRulesTest, ::testing::ValuesIn(RULE_CASES),

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include "TableFixture.h"
 #include "view/TablePainter.h"
@@ -154,6 +155,39 @@ TEST_F(DragDrop, FailedDropsTellWhyAndPutTheCardsBack) {
         EXPECT_EQ(f.view->WindowSurface(), f.FreshPaint()) << c.what;
     }
     EXPECT_EQ(std::count(f.viewHost.sounds.begin(), f.viewHost.sounds.end(), SoundId::Drop), 0);
+}
+
+// Marks every text it is asked for, as a translation would change it.
+class MarkingTranslator : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QStringLiteral("<%1:%2>").arg(QString::fromLatin1(context),
+                                             QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A refused drop's sentence and the card and the count it names each come through the
+// translations, so that the player reads them in the language installed.
+TEST_F(DragDrop, RefusalsAreWordedThroughTheTranslations) {
+    f.Set(4, "2C");
+    f.Set(5, "3C");
+    f.Set(6, "4C");
+    f.Set(7, "5C");
+    f.Set(8, "5H");
+    f.Set(9, "7S 6S");
+    f.Set(10, "8H");
+    f.Start();
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    f.Drag(At(8, 0), f.Position(10, 0) + GRAB);
+    EXPECT_EQ(f.viewHost.status,
+              "<Rules:The destination card must be <Cards:the 6 of <Cards:Hearts>>.>");
+    f.Drag(At(9, 0), f.Position(14, 0) + GRAB);
+    EXPECT_EQ(f.viewHost.status,
+              "<Rules:You can only move 1 cards right now (see \"How to Play\").>");
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_EQ(f.doc->UndoCount(), 0);
 }
 
 TEST_F(DragDrop, RecordsTheDestinationIndex) {

@@ -6,6 +6,8 @@
 #                                         called with the data folder before the program runs
 #                                         (SCREEN=WxH, when set, is the X screen's size)
 #   new_game_by_number NUMBER             File, New Game (by Number), typed as a player would
+#                                         (NEW_GAME_TITLE, when set, is its dialog's title in
+#                                         the language the program shows)
 #   stop_corvane
 WORK=$(mktemp -d /tmp/corvane-screenshot.XXXXXX)
 XVFB_PID=
@@ -40,14 +42,15 @@ start_corvane() {
         XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" XDG_CACHE_HOME="$WORK/cache" \
         "$program" >/dev/null 2>&1 &
     APP_PID=$!
-    MAIN_WINDOW=$(xdotool search --sync --name '^Corvane Solitaire' | head -1)
+    # "Corvane Solitaire", "Corvane Solitär": the title in the language the program shows.
+    MAIN_WINDOW=$(xdotool search --sync --name '^Corvane Solit' | head -1)
 }
 
 new_game_by_number() {
     local dialog
     xdotool windowfocus --sync "$MAIN_WINDOW"
     xdotool key ctrl+g
-    dialog=$(xdotool search --sync --name '^New Game by Number' | head -1)
+    dialog=$(xdotool search --sync --name "${NEW_GAME_TITLE:-^New Game by Number}" | head -1)
     xdotool windowfocus --sync "$dialog"
     xdotool key Tab Tab ctrl+a type "$1"
     xdotool key Return

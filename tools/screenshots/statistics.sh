@@ -2,6 +2,7 @@
 # The Statistics window's three chart tabs over a prepared log of GAMES games, ending on
 # 25 December 2026: one PNG per tab, <prefix>-win-rate.png, -streaks.png and -moves.png.
 #   tools/screenshots/statistics.sh <corvane> <games> <prefix>
+# With LANGUAGE=de or fr in the environment the window is shown in that language.
 set -euo pipefail
 CORVANE=$1
 GAMES=$2
@@ -38,13 +39,19 @@ PY
 PROFILE=$(printf '%s\n' '[GENERAL]' VIEW_STATE=1 WIN_LEFT=0 WIN_TOP=0 WIN_RIGHT=1024 WIN_BOTTOM=768)
 start_corvane "$CORVANE" 1 "$PROFILE"
 xdotool windowfocus --sync "$MAIN_WINDOW"
-xdotool key alt+h
+# The Help menu's letter, Statistics' letter, the window's title and its tabs' letters.
+case "${LANGUAGE:-}" in
+    de) KEYS=(alt+h t '^Statistik$' g:win-rate r:streaks z:moves) ;;
+    fr) KEYS=(alt+a t '^Statistiques$' v:win-rate r:streaks c:moves) ;;
+    *) KEYS=(alt+h s '^Statistics$' w:win-rate t:streaks m:moves) ;;
+esac
+xdotool key "${KEYS[0]}"
 sleep 0.5
-xdotool key s
-DIALOG=$(xdotool search --sync --name '^Statistics$' | head -1)
+xdotool key "${KEYS[1]}"
+DIALOG=$(xdotool search --sync --name "${KEYS[2]}" | head -1)
 xdotool windowfocus --sync "$DIALOG"
 sleep 1
-for tab in w:win-rate t:streaks m:moves; do
+for tab in "${KEYS[@]:3}"; do
     xdotool key "alt+${tab%%:*}"
     sleep 0.7
     import -window "$DIALOG" "$PREFIX-${tab#*:}.png"

@@ -1,0 +1,41 @@
+#include "view/CardWords.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+const char* const SUITS[] = {
+    QT_TRANSLATE_NOOP("Cards", "Hearts"), QT_TRANSLATE_NOOP("Cards", "Diamonds"),
+    QT_TRANSLATE_NOOP("Cards", "Clubs"), QT_TRANSLATE_NOOP("Cards", "Spades")};
+
+// The Ace, Jack, Queen and King each have their own form, as their articles and word order
+// differ by language; then the form of the numbered cards, with the number as %1.
+using Forms = const char* const[5];
+Forms BARE = {QT_TRANSLATE_NOOP("Cards", "Ace of %1"), QT_TRANSLATE_NOOP("Cards", "Jack of %1"),
+              QT_TRANSLATE_NOOP("Cards", "Queen of %1"), QT_TRANSLATE_NOOP("Cards", "King of %1"),
+              QT_TRANSLATE_NOOP("Cards", "%1 of %2")};
+Forms WITH_ARTICLE = {
+    QT_TRANSLATE_NOOP("Cards", "the Ace of %1"), QT_TRANSLATE_NOOP("Cards", "the Jack of %1"),
+    QT_TRANSLATE_NOOP("Cards", "the Queen of %1"), QT_TRANSLATE_NOOP("Cards", "the King of %1"),
+    QT_TRANSLATE_NOOP("Cards", "the %1 of %2")};
+
+QString Named(CardCode card, const Forms& forms) {
+    const QString suit = QCoreApplication::translate(
+        "Cards", SUITS[std::clamp(SuitOf(card), int{HEARTS}, int{SPADES}) - HEARTS]);
+    const int rank = RankOf(card);
+    const int form = rank == ACE ? 0 : rank >= 11 ? rank - 10 : 4;
+    const QString text = QCoreApplication::translate("Cards", forms[form]);
+    return form == 4 ? text.arg(QString::number(rank), suit) : text.arg(suit);
+}
+
+}  // namespace
+
+QString CardWords(CardCode card) {
+    return Named(card, BARE);
+}
+
+QString CardPhrase(CardCode card) {
+    return Named(card, WITH_ARTICLE);
+}
