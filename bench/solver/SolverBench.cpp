@@ -4,6 +4,8 @@
 //   solver_bench deals [FROM TO]   (default 1 10000)
 //   solver_bench par [FROM TO]     (default 1 10000; par-csv also lists each deal)
 //   solver_bench live [GAMES]      (default 100)
+//   solver_bench bound-lines [FROM TO]   (default 1 200; see BoundCheck.h)
+//   solver_bench bound-random [POSITIONS] (default 300)
 #include <sys/resource.h>
 #include <time.h>
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BoundCheck.h"
 #include "game/CCorvaneDoc.h"
 #include "game/solver/Par.h"
 #include "game/solver/Solver.h"
@@ -197,10 +200,16 @@ int main(int argc, char** argv) {
     if (mode == "par" || mode == "par-csv")
         return Pars(argc > 2 ? std::atoi(argv[2]) : 1, argc > 3 ? std::atoi(argv[3]) : 10000,
                     mode == "par-csv");
+    if (mode == "bound-lines")
+        return BoundAlongParLines(argc > 2 ? std::atoi(argv[2]) : 1,
+                                  argc > 3 ? std::atoi(argv[3]) : 200);
+    if (mode == "bound-random")
+        return BoundAtRandomPositions(argc > 2 ? std::atoi(argv[2]) : 300);
     if (mode == "live")
         return Live(argc > 2 ? std::atoi(argv[2]) : 100);
     std::fputs(
-        "usage: solver_bench deals [FROM TO] | par [FROM TO] | par-csv [FROM TO] | live [GAMES]\n",
+        "usage: solver_bench deals [FROM TO] | par [FROM TO] | par-csv [FROM TO] | live [GAMES]\n"
+        "                  | bound-lines [FROM TO] | bound-random [POSITIONS]\n",
         stderr);
     return 2;
 }

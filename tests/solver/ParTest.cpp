@@ -9,6 +9,7 @@
 #include "PlayLine.h"
 #include "game/CCorvaneDoc.h"
 #include "game/solver/Par.h"
+#include "game/solver/ParBound.h"
 #include "game/solver/Position.h"
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
@@ -73,6 +74,24 @@ TEST(ParTest, ParLinesOfTheFirstDealsWinInParMoves) {
                       solver::Solve(solver::DealtTable(deal.game), solver::Limits()).moves.size()));
     }
     EXPECT_GT(proven, 150);
+}
+
+// Along a par line the par left is known at every position: the bound never exceeds it there
+// (a bound that did would let the search miss shorter lines that happen not to exist here).
+TEST(ParTest, TheBoundNeverExceedsTheParLeftAlongParLines) {
+    for (const DealPar& deal : FirstPars()) {
+        if (deal.result.kind != solver::ParKind::Proven)
+            continue;
+        Game game(deal.game);
+        for (size_t step = 0; step <= deal.result.moves.size(); ++step) {
+            solver::Position position;
+            ASSERT_TRUE(position.Load(solver::TableOf(game.doc)));
+            ASSERT_LE(solver::ParBound(position), deal.result.par - static_cast<int>(step))
+                << "game " << deal.game << " after " << step << " moves";
+            if (step < deal.result.moves.size())
+                PlayStep(game.doc, deal.result.moves[step]);
+        }
+    }
 }
 
 // The table as exact bytes: homes, workspaces, columns, nothing taken as equal to anything else.
