@@ -1,5 +1,7 @@
 #include "app/CStatisticsDlg.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -7,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -24,6 +27,12 @@
 namespace {
 
 using persistence::GameOutcome;
+
+// What a window manager's frame may take beside the window, the width a chart at its smallest
+// takes with the window's margins, and the table's width at its narrowest on a small screen.
+constexpr int FRAME_ROOM = 16;
+constexpr int CHART_ROOM = 290;
+constexpr int MIN_TABLE_WIDTH = 300;
 
 // The filter's entries: every game, then each outcome.
 const std::optional<GameOutcome> FILTERS[] = {std::nullopt, GameOutcome::Won,
@@ -150,8 +159,13 @@ CStatisticsDlg::CStatisticsDlg(persistence::GameLog* log, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    // Room for the table and for a chart at its smallest, with a little to spare.
-    resize(tableSide->minimumWidth() + 290, 560);
+    // Room for the table and for a chart at its smallest, with a little to spare; on a screen
+    // too narrow for that, the table gives up the width and scrolls its columns.
+    const QRect room = (parent ? parent->screen() : screen())->availableGeometry();
+    tableSide->setMinimumWidth(std::clamp(room.width() - FRAME_ROOM - CHART_ROOM,
+                                          std::min(MIN_TABLE_WIDTH, tableSide->minimumWidth()),
+                                          tableSide->minimumWidth()));
+    resize(tableSide->minimumWidth() + CHART_ROOM, std::min(560, room.height() - FRAME_ROOM));
 
     for (QPushButton* button : {m_openDeal, m_export, m_delete})
         button->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "verdict/Hint.h"
 #include "verdict/SolverService.h"
 #include "view/CCorvaneView.h"
+#include "view/HintSentence.h"
 
 ShowMe* ShowMe::Start(CCorvaneView& view, SolverService& solver, const AppRecord& record,
                       std::chrono::milliseconds step, persistence::GameLogRecorder* log) {
@@ -61,7 +62,7 @@ bool ShowMe::Step() {
         return true;  // the worker is deciding the table: the next tick looks again
     const Hint hint = FindHint(doc, known, m_record.m_autoPlay != 0);
     if (!hint.move || m_view.IsDragging()) {
-        m_view.SetStatus(hint.message);
+        m_view.SetStatus(HintSentence(hint).toStdString());
         Stop();
         return false;
     }

@@ -364,6 +364,56 @@ Ohne jede Gewährleistung.</translation>
         <source>%1 of %2</source>
         <translation>%2-%1</translation>
     </message>
+    <message>
+        <source>the Ace of %1</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>das %1-Ass</translation>
+    </message>
+    <message>
+        <source>the Jack of %1</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>den %1-Buben</translation>
+    </message>
+    <message>
+        <source>the Queen of %1</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>die %1-Dame</translation>
+    </message>
+    <message>
+        <source>the King of %1</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>den %1-König</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>die %2-%1</translation>
+    </message>
+    <message>
+        <source>the Ace of %1</source>
+        <comment>after from</comment>
+        <translation>dem %1-Ass</translation>
+    </message>
+    <message>
+        <source>the Jack of %1</source>
+        <comment>after from</comment>
+        <translation>dem %1-Buben</translation>
+    </message>
+    <message>
+        <source>the Queen of %1</source>
+        <comment>after from</comment>
+        <translation>der %1-Dame</translation>
+    </message>
+    <message>
+        <source>the King of %1</source>
+        <comment>after from</comment>
+        <translation>dem %1-König</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <comment>after from</comment>
+        <translation>der %2-%1</translation>
+    </message>
 </context>
 <context>
     <name>GameLogTableModel</name>
@@ -426,6 +476,49 @@ Ohne jede Gewährleistung.</translation>
     <message>
         <source>Shown</source>
         <translation>Vorgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>the run from %1</source>
+        <translation>die Folge ab %1</translation>
+    </message>
+    <message>
+        <source>Hint: move %1 home.</source>
+        <translation>Tipp: Legen Sie %1 auf den Zielstapel.</translation>
+    </message>
+    <message>
+        <source>Hint: move %1 to a free workspace.</source>
+        <translation>Tipp: Legen Sie %1 in eine freie Ablage.</translation>
+    </message>
+    <message>
+        <source>Hint: move %1 to the empty column.</source>
+        <translation>Tipp: Legen Sie %1 in die leere Spalte.</translation>
+    </message>
+    <message>
+        <source>Hint: move %1 onto %2.</source>
+        <translation>Tipp: Legen Sie %1 auf %2.</translation>
+    </message>
+    <message>
+        <source>Still thinking…</source>
+        <translation>Denke noch nach…</translation>
+    </message>
+    <message>
+        <source>This game cannot be won.</source>
+        <translation>Dieses Spiel ist nicht zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>This game can no longer be won: it was lost at move %1.</source>
+        <translation>Dieses Spiel ist nicht mehr zu gewinnen: Es wurde bei Zug %1 verloren.</translation>
+    </message>
+    <message>
+        <source>The solver could not decide this game.</source>
+        <translation>Der Löser konnte dieses Spiel nicht entscheiden.</translation>
+    </message>
+    <message>
+        <source>Every card is home.</source>
+        <translation>Alle Karten liegen auf den Zielstapeln.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1197,10 @@ Ohne jede Gewährleistung.</translation>
     <message>
         <source>Winnable, par at most %1 from here</source>
         <translation>Gewinnbar, Par höchstens %1 ab hier</translation>
+    </message>
+    <message>
+        <source>That move would lose the game: drop it again to make it anyway.</source>
+        <translation>Dieser Zug würde das Spiel verlieren: Legen Sie die Karten noch einmal ab, um ihn trotzdem zu machen.</translation>
     </message>
 </context>
 <context>

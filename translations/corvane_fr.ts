@@ -364,6 +364,56 @@ Il est fourni sans aucune garantie.</translation>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
+    <message>
+        <source>the Ace of %1</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>l&apos;as de %1</translation>
+    </message>
+    <message>
+        <source>the Jack of %1</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>le valet de %1</translation>
+    </message>
+    <message>
+        <source>the Queen of %1</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>la dame de %1</translation>
+    </message>
+    <message>
+        <source>the King of %1</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>le roi de %1</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <comment>the card moved or moved onto</comment>
+        <translation>le %1 de %2</translation>
+    </message>
+    <message>
+        <source>the Ace of %1</source>
+        <comment>after from</comment>
+        <translation>l&apos;as de %1</translation>
+    </message>
+    <message>
+        <source>the Jack of %1</source>
+        <comment>after from</comment>
+        <translation>le valet de %1</translation>
+    </message>
+    <message>
+        <source>the Queen of %1</source>
+        <comment>after from</comment>
+        <translation>la dame de %1</translation>
+    </message>
+    <message>
+        <source>the King of %1</source>
+        <comment>after from</comment>
+        <translation>le roi de %1</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <comment>after from</comment>
+        <translation>le %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>GameLogTableModel</name>
@@ -426,6 +476,49 @@ Il est fourni sans aucune garantie.</translation>
     <message>
         <source>Shown</source>
         <translation>Montrée</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>the run from %1</source>
+        <translation>la suite depuis %1</translation>
+    </message>
+    <message>
+        <source>Hint: move %1 home.</source>
+        <translation>Indice : posez %1 sur sa fondation.</translation>
+    </message>
+    <message>
+        <source>Hint: move %1 to a free workspace.</source>
+        <translation>Indice : posez %1 sur une réserve libre.</translation>
+    </message>
+    <message>
+        <source>Hint: move %1 to the empty column.</source>
+        <translation>Indice : posez %1 dans la colonne vide.</translation>
+    </message>
+    <message>
+        <source>Hint: move %1 onto %2.</source>
+        <translation>Indice : posez %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Still thinking…</source>
+        <translation>Réflexion en cours…</translation>
+    </message>
+    <message>
+        <source>This game cannot be won.</source>
+        <translation>Cette partie ne peut pas être gagnée.</translation>
+    </message>
+    <message>
+        <source>This game can no longer be won: it was lost at move %1.</source>
+        <translation>Cette partie ne peut plus être gagnée : elle a été perdue au coup %1.</translation>
+    </message>
+    <message>
+        <source>The solver could not decide this game.</source>
+        <translation>Le solveur n&apos;a pas pu trancher cette partie.</translation>
+    </message>
+    <message>
+        <source>Every card is home.</source>
+        <translation>Toutes les cartes sont sur les fondations.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1197,10 @@ Il est fourni sans aucune garantie.</translation>
     <message>
         <source>Winnable, par at most %1 from here</source>
         <translation>Gagnable, par : au plus %1 à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>That move would lose the game: drop it again to make it anyway.</source>
+        <translation>Ce coup ferait perdre la partie : lâchez les cartes encore une fois pour le jouer quand même.</translation>
     </message>
 </context>
 <context>

@@ -22,18 +22,35 @@ std::optional<UndoStep> HomeMove(const CCorvaneDoc& doc) {
     return std::nullopt;
 }
 
-std::string Describe(const CCorvaneDoc& doc, const UndoStep& step) {
-    const CardCode card = doc.CardAt(step.m_fromPile, step.m_fromIndex);
-    const bool run =
-        IsColumn(step.m_fromPile) && doc.PileCount(step.m_fromPile) - step.m_fromIndex > 1;
-    const std::string cards = (run ? "the run from the " : "the ") + CardName(card);
-    if (IsHome(step.m_toPile))
-        return "Hint: move " + cards + " home.";
-    if (IsWorkspace(step.m_toPile))
-        return "Hint: move " + cards + " to a free workspace.";
-    if (doc.PileCount(step.m_toPile) == 0)
-        return "Hint: move " + cards + " to the empty column.";
-    return "Hint: move " + cards + " onto the " + CardName(doc.TopCard(step.m_toPile)) + ".";
+Hint Describe(const CCorvaneDoc& doc, const UndoStep& step) {
+    Hint hint;
+    hint.kind = Hint::Kind::Move;
+    hint.move = step;
+    hint.card = doc.CardAt(step.m_fromPile, step.m_fromIndex);
+    hint.run = IsColumn(step.m_fromPile) && doc.PileCount(step.m_fromPile) - step.m_fromIndex > 1;
+    const std::string cards = (hint.run ? "the run from the " : "the ") + CardName(hint.card);
+    if (IsHome(step.m_toPile)) {
+        hint.target = Hint::Target::Home;
+        hint.message = "Hint: move " + cards + " home.";
+    } else if (IsWorkspace(step.m_toPile)) {
+        hint.target = Hint::Target::Workspace;
+        hint.message = "Hint: move " + cards + " to a free workspace.";
+    } else if (doc.PileCount(step.m_toPile) == 0) {
+        hint.target = Hint::Target::EmptyColumn;
+        hint.message = "Hint: move " + cards + " to the empty column.";
+    } else {
+        hint.target = Hint::Target::Card;
+        hint.targetCard = doc.TopCard(step.m_toPile);
+        hint.message = "Hint: move " + cards + " onto the " + CardName(hint.targetCard) + ".";
+    }
+    return hint;
+}
+
+Hint NoMove(Hint::Kind kind, std::string message) {
+    Hint hint;
+    hint.kind = kind;
+    hint.message = std::move(message);
+    return hint;
 }
 
 }  // namespace
@@ -46,14 +63,19 @@ bool DecidesHint(const VerdictTracker::Assessment& known) {
 Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, bool autoPlayOn) {
     switch (known.state) {
         case VerdictTracker::State::Thinking:
-            return {std::nullopt, "Still thinking\u2026"};
+            return NoMove(Hint::Kind::Thinking, "Still thinking\u2026");
         case VerdictTracker::State::NotWinnable:
-            return {std::nullopt, "This game cannot be won."};
-        case VerdictTracker::State::Lost:
-            return {std::nullopt, "This game can no longer be won: it was lost at move " +
-                                      std::to_string(PlayerMovesIn(doc, known.lostAtMove)) + "."};
+            return NoMove(Hint::Kind::NotWinnable, "This game cannot be won.");
+        case VerdictTracker::State::Lost: {
+            const int move = PlayerMovesIn(doc, known.lostAtMove);
+            Hint hint =
+                NoMove(Hint::Kind::Lost, "This game can no longer be won: it was lost at move " +
+                                             std::to_string(move) + ".");
+            hint.lostAtMove = move;
+            return hint;
+        }
         case VerdictTracker::State::Unknown:
-            return {std::nullopt, "The solver could not decide this game."};
+            return NoMove(Hint::Kind::Undecided, "The solver could not decide this game.");
         case VerdictTracker::State::Winnable:
             break;
     }
@@ -66,7 +88,9 @@ Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, b
         move = home;
     else if (lineFits)
         move = known.line.front();
+    else if (known.line.empty())
+        return NoMove(Hint::Kind::AllHome, "Every card is home.");
     else
-        return {std::nullopt, known.line.empty() ? "Every card is home." : "Still thinking\u2026"};
-    return {move, Describe(doc, *move)};
+        return NoMove(Hint::Kind::Thinking, "Still thinking\u2026");
+    return Describe(doc, *move);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/CardCode.h"
 #include "game/UndoStep.h"
 #include "verdict/VerdictTracker.h"
 
@@ -10,8 +11,20 @@ class CCorvaneDoc;
 
 // The Hint command: the next move of a winning line, or why there is none.
 struct Hint {
+    enum class Kind { Move, Thinking, NotWinnable, Lost, Undecided, AllHome };
+    // Where the move puts its cards.
+    enum class Target { Home, Workspace, EmptyColumn, Card };
+
+    Kind kind = Kind::Thinking;
     std::optional<UndoStep> move;
-    std::string message;  // for the status bar
+    // For a move: its card (the first of a run), whether it takes a run, and where it goes.
+    CardCode card = 0;
+    bool run = false;
+    Target target = Target::Home;
+    CardCode targetCard = 0;  // the card it goes onto, for Target::Card
+    int lostAtMove = 0;       // the player's move that lost the game, for Kind::Lost
+    // The sentence in the game's English; the view words it in the language installed.
+    std::string message;
 };
 
 // The hint for a game from what is known of its table. The solver's lines assume the

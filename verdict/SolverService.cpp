@@ -279,7 +279,7 @@ std::string SolverService::LosingMoveWarning(const UndoStep& step) {
         return {};
     }
     m_warned.emplace(step, std::move(table));
-    return "That move would lose the game: drop it again to make it anyway.";
+    return tr("That move would lose the game: drop it again to make it anyway.").toStdString();
 }
 
 void SolverService::SetWanted(bool wanted) {

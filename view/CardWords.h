@@ -12,3 +12,10 @@ QString CardWords(CardCode card);
 
 // With its article, as a sentence names it: "the Queen of Hearts", "the 10 of Clubs".
 QString CardPhrase(CardCode card);
+
+// The same English as CardPhrase, in the case a language gives the card a sentence moves or
+// moves something onto ("move the Queen of Hearts", "onto the Queen of Hearts") ...
+QString MovedCardPhrase(CardCode card);
+
+// ... and the card named after "from" ("the run from the Queen of Hearts").
+QString FromCardPhrase(CardCode card);
