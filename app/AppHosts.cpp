@@ -4,7 +4,7 @@
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
 #include "app/JournalKeeper.h"
-#include "app/StatusSentences.h"
+#include "view/StatusSentences.h"
 #include "persistence/GameLogRecorder.h"
 #include "verdict/SolverService.h"
 #include "view/CCorvaneView.h"

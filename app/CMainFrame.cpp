@@ -15,7 +15,7 @@
 #include "app/MainFrameHost.h"
 #include "app/MainMenus.h"
 #include "app/MdiConventions.h"
-#include "app/StatusSentences.h"
+#include "view/StatusSentences.h"
 #include "app/WindowListMenu.h"
 #include "game/CCorvaneDoc.h"
 #include "verdict/SolverService.h"

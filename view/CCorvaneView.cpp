@@ -5,6 +5,7 @@
 #include "game/CCorvaneDoc.h"
 #include "view/CardImageSet.h"
 #include "view/PileAccessible.h"
+#include "view/StatusSentences.h"
 #include "view/ViewHost.h"
 
 CCorvaneView::CCorvaneView(CCorvaneDoc& doc, ViewHost& host, QWidget* parent)
@@ -71,8 +72,9 @@ void CCorvaneView::OnUpdate(const platform::UpdateHint* hint) {
 
 void CCorvaneView::SetStatus(const std::string& text) {
     m_host.SetStatusText(text);
+    // Told as the status bar shows it, in the player's language.
     if (text != READY)
-        m_announcer.Say(text);
+        m_announcer.Say(ShownStatus(text).toStdString());
 }
 
 void CCorvaneView::SetDragging(bool value) {

@@ -18,6 +18,7 @@
 #include "app/KeptGames.h"
 #include "app/Translations.h"
 #include "game/CCorvaneDoc.h"
+#include "view/CCorvaneView.h"
 
 namespace {
 
@@ -193,6 +194,13 @@ TEST_F(TranslatedMenusTest, TheStatusLineShowsTheRulesSentencesInTheLanguage) {
             app->SetStatusText(english[i]);
             EXPECT_EQ(frame.StatusText().toStdString(), c.shown[i]);
         }
+        // A screen reader is told the sentence the status line shows.
+        Run(cmd::NewGame);
+        CCorvaneView& view = *ActiveGame()->View();
+        view.SetStatus(english[1]);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame.StatusText().toStdString(), c.shown[1]);
+        EXPECT_EQ(view.Announcer().LastAnnouncement(), c.shown[1]);
         Finish();
     }
 }

@@ -1,4 +1,4 @@
-#include "app/StatusSentences.h"
+#include "view/StatusSentences.h"
 
 #include <algorithm>
 #include <iterator>
