@@ -106,14 +106,17 @@ def fit_and_theme(s):
 
     # The themes join the dialog's list as their previews are drawn: until Oxygen's has,
     # typing its name finds nothing and OK keeps the built-in cards; then the dialog is
-    # opened again. On two busy cores the previews can take most of a minute.
+    # opened again, waiting longer each time: the previews start again with each opening,
+    # one at a time on two cores.
     themed = None
+    wait = 2
     deadline = time.monotonic() + 150
     while time.monotonic() < deadline:
         s.open_menu("alt+o")
         s.key("t")
         dialog = s.wait_window("^Card Theme$")
-        time.sleep(2)
+        time.sleep(wait)
+        wait = min(2 * wait, 40)
         s.type_text("Oxygen", window=dialog)
         s.key("Return", window=dialog)
         s.wait_gone(dialog)
