@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/DialogUnits.h"
+#include "view/ThemePreviewCache.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "view/ThemePreview.h"
-#include "view/ThemePreviewCache.h"
 
 class QLabel;
 class QListWidget;
+class ThemePreviewCache;
 
 // "Card Theme": the built-in pictures ("Corvane") and every card theme installed on the
 // desktop, each with a preview of a few faces and its back. The themes are checked and

@@ -185,12 +185,18 @@ TEST(CardThemeDialogTest, OpenedAgainListsEveryPreviewAtOnce) {
     ASSERT_TRUE(rewritten.setFileTime(QDateTime::currentDateTime().addSecs(60),
                                       QFileDevice::FileModificationTime));
     rewritten.close();
-    CCardThemeDlg dialog(gnome, kept, nullptr);
-    EXPECT_EQ(ListOf(dialog).names, (std::vector<std::string>{"Corvane", "Gamma"}));
-    EXPECT_FALSE(dialog.findChild<QLabel*>()->isHidden());
-    dialog.WaitForThemes();
+    {
+        CCardThemeDlg dialog(gnome, kept, nullptr);
+        EXPECT_EQ(ListOf(dialog).names, (std::vector<std::string>{"Corvane", "Gamma"}));
+        EXPECT_FALSE(dialog.findChild<QLabel*>()->isHidden());
+        dialog.WaitForThemes();
+        EXPECT_EQ(ListOf(dialog).names, (std::vector<std::string>{"Corvane", "Delta", "Gamma"}));
+        EXPECT_TRUE(dialog.findChild<QLabel*>()->isHidden());
+    }
+    // The rewritten theme's new verdict is kept in place of the old one.
+    const CCardThemeDlg dialog(gnome, kept, nullptr);
     EXPECT_EQ(ListOf(dialog).names, (std::vector<std::string>{"Corvane", "Delta", "Gamma"}));
-    EXPECT_TRUE(dialog.findChild<QLabel*>()->isHidden());
+    EXPECT_TRUE(dialog.findChild<QLabel*>()->isHidden()) << "a theme checked again";
 }
 
 // Kept by device pixel ratio: a screen of another ratio draws its own.
