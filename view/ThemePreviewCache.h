@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QDateTime>
+
+#include <vector>
 
 #include "view/ThemePreview.h"
 
