@@ -17,20 +17,15 @@ uint32_t SuitByte(Card card) {
     return uint32_t{1} << (8 * SuitIndex(card));
 }
 
-__extension__ using Bits = unsigned __int128;
-
-ParKey KeyFrom(Bits bits) {
-    return {static_cast<uint64_t>(bits), static_cast<uint64_t>(bits >> 64)};
+// The workspaces' cards in descending order, as the first word's first bits keep them.
+uint64_t WorkspaceBits(const std::array<Card, WORKSPACE_COUNT>& cards) {
+    const std::array<Card, WORKSPACE_COUNT> held = Descending(cards);
+    uint64_t bits = 0;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        bits |= static_cast<uint64_t>(held[w]) << (w * CARD_BITS);
+    return bits;
 }
-
-Bits BitsOf(const ParKey& key) {
-    return static_cast<Bits>(key.high) << 64 | key.low;
-}
-
-int Get(const ParKey& key, uint8_t at, uint8_t bits) {
-    const Bits all = BitsOf(key);
-    return static_cast<int>(static_cast<uint64_t>(all >> at) & ((uint64_t{1} << bits) - 1));
-}
+constexpr uint64_t WORKSPACE_MASK = (uint64_t{1} << WORKSPACE_COUNT * CARD_BITS) - 1;
 
 // How many cards two columns' storage share from the bottom, up to 16 and then card by card.
 int CommonCards(const Card* a, const Card* b, int limit) {
@@ -50,34 +45,19 @@ int CommonCards(const Card* a, const Card* b, int limit) {
     return std::min(common, limit);
 }
 
-// The workspaces' cards in descending order, where the key keeps them.
-template <typename Fields>
-Bits WorkspaceBits(const std::array<Card, WORKSPACE_COUNT>& cards, const Fields& fields) {
-    const std::array<Card, WORKSPACE_COUNT> workspaces = Descending(cards);
-    Bits bits = 0;
-    for (int w = 0; w < WORKSPACE_COUNT; ++w)
-        bits |= static_cast<Bits>(workspaces[w]) << fields[w].at;
-    return bits;
-}
-
-// The key with one field set anew.
-template <typename Field>
-Bits With(Bits key, Field field, int value) {
-    const Bits mask = ((Bits{1} << field.bits) - 1) << field.at;
-    return (key & ~mask) | static_cast<Bits>(value) << field.at;
-}
-
 }  // namespace
 
 ParKeyCoder::ParKeyCoder(const Position& start) {
-    int at = 0;
+    // The workspaces first (WorkspaceBits), then the King runs, then the start columns'.
+    int at = WORKSPACE_COUNT * CARD_BITS;
     const auto field = [&at](int bits) {
-        const Field placed{static_cast<uint8_t>(at), static_cast<uint8_t>(bits)};
+        if (at / 64 != (at + bits - 1) / 64)
+            at = (at + bits - 1) / 64 * 64;
+        const Field placed{static_cast<uint8_t>(at / 64), static_cast<uint8_t>(at % 64),
+                           static_cast<uint8_t>(bits)};
         at += bits;
         return placed;
     };
-    for (Field& workspace : m_workspace)
-        workspace = field(CARD_BITS);
     for (Field& run : m_kingRun)
         run = field(RUN_BITS);
     m_startOf.fill(-1);
@@ -85,7 +65,8 @@ ParKeyCoder::ParKeyCoder(const Position& start) {
     for (int suit = 0; suit < 4; ++suit)
         sources[m_sourceCount++] = {static_cast<Card>(13 * suit + KING),
                                     {-1, static_cast<int8_t>(suit)}};
-    // 52 cards in ten columns take 33 bits at most for their counts: 113 bits in all.
+    // 52 cards in ten columns take 33 bits at most for their counts: with a few bits left
+    // unused where a field would span two words, 118 bits in all.
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const int length = start.ColumnCount(c);
         m_startLength[c] = static_cast<uint8_t>(length);
@@ -109,7 +90,8 @@ ParKeyCoder::ParKeyCoder(const Position& start) {
 }
 
 ParKey ParKeyCoder::KeyOf(const Position& position) const {
-    Bits key = WorkspaceBits(position.m_workspace, m_workspace);
+    ParKey key;
+    key.words[0] = WorkspaceBits(position.m_workspace);
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const int length = position.m_length[c];
         if (length == 0)
@@ -117,15 +99,15 @@ ParKey ParKeyCoder::KeyOf(const Position& position) const {
         const Card* cards = position.m_column[c].data();
         const int s = m_startOf[cards[0]];
         if (s < 0) {
-            key |= static_cast<Bits>(length) << m_kingRun[SuitIndex(cards[0])].at;
+            m_kingRun[SuitIndex(cards[0])].Put(key, length);
             continue;
         }
         const int kept =
             CommonCards(cards, m_start[s].data(), std::min<int>(length, m_startLength[s]));
-        key |= static_cast<Bits>(kept) << m_kept[s].at;
-        key |= static_cast<Bits>(length - kept) << m_grown[s].at;
+        m_kept[s].Put(key, kept);
+        m_grown[s].Put(key, length - kept);
     }
-    return KeyFrom(key);
+    return key;
 }
 
 void ParKeyCoder::PositionOf(const ParKey& key, Position& position, Layout& layout) const {
@@ -134,38 +116,37 @@ void ParKeyCoder::PositionOf(const ParKey& key, Position& position, Layout& layo
     for (int s = 0; s < m_sourceCount && c < COLUMN_COUNT; ++s) {
         const Source source = m_sources[s];
         std::array<Card, Position::COLUMN_CAPACITY>& column = position.m_column[c];
-        int length = 0;
         if (source.start < 0) {
-            length = Get(key, m_kingRun[source.suit].at, RUN_BITS);
+            const int length = m_kingRun[source.suit].Of(key);
+            if (length == 0)
+                continue;
             const auto king = static_cast<Card>(13 * source.suit + KING);
             for (int i = 0; i < length; ++i)
                 column[i] = static_cast<Card>(king - i);
             onTable += static_cast<uint32_t>(length) << (8 * source.suit);
             layout.source[c] = static_cast<int8_t>(-1 - source.suit);
-        } else {
-            const Field kept = m_kept[source.start];
-            const int cards = Get(key, kept.at, kept.bits);
-            if (cards == 0)
-                continue;
-            const int grown = Get(key, m_grown[source.start].at, RUN_BITS);
-            // The whole storage in one fixed-size copy; what lies past the count is never read.
-            std::memcpy(column.data(), m_start[source.start].data(), Position::COLUMN_CAPACITY);
-            const Card top = column[cards - 1];
-            for (int i = 1; i <= grown; ++i)
-                column[cards + i - 1] = static_cast<Card>(top - i);
-            length = cards + grown;
-            layout.source[c] = source.start;
-            layout.kept[c] = static_cast<uint8_t>(cards);
-            onTable += m_keptSuits[source.start][cards] +
-                       (static_cast<uint32_t>(grown) << (8 * SuitIndex(top)));
-        }
-        if (length != 0)
             position.m_length[c++] = static_cast<uint8_t>(length);
+            continue;
+        }
+        const int kept = m_kept[source.start].Of(key);
+        if (kept == 0)
+            continue;
+        const int grown = m_grown[source.start].Of(key);
+        // The whole storage in one fixed-size copy; what lies past the count is never read.
+        std::memcpy(column.data(), m_start[source.start].data(), Position::COLUMN_CAPACITY);
+        const Card top = column[kept - 1];
+        for (int i = 1; i <= grown; ++i)
+            column[kept + i - 1] = static_cast<Card>(top - i);
+        onTable += m_keptSuits[source.start][kept] +
+                   (static_cast<uint32_t>(grown) << (8 * SuitIndex(top)));
+        layout.source[c] = source.start;
+        layout.kept[c] = static_cast<uint8_t>(kept);
+        position.m_length[c++] = static_cast<uint8_t>(kept + grown);
     }
     for (; c < COLUMN_COUNT; ++c)
         position.m_length[c] = 0;
     for (int w = 0; w < WORKSPACE_COUNT; ++w) {
-        const auto card = static_cast<Card>(Get(key, m_workspace[w].at, CARD_BITS));
+        const auto card = static_cast<Card>(key.words[0] >> (w * CARD_BITS) & 63);
         position.m_workspace[w] = card;
         onTable += card != 0 ? SuitByte(card) : 0;
     }
@@ -180,9 +161,15 @@ void ParKeyCoder::PositionOf(const ParKey& key, Position& position, Layout& layo
         position.m_home[h] = 0;
 }
 
-ParKey ParKeyCoder::KeyAfter(const ParKey& key, const Layout& layout, const Position& before,
-                             const Move& move, const Position& after) const {
-    Bits bits = BitsOf(key);
+ParKey ParKeyCoder::KeyOfMade(const Position& before, const Move& move) const {
+    Position after = before;
+    after.Apply(move);
+    return KeyOf(after);
+}
+
+ParKey ParKeyCoder::KeyAfter(const ParKey& parent, const Layout& layout, const Position& before,
+                             const Move& move) const {
+    ParKey key = parent;
     int moved = 1;
     Card lowest = 0;
     // The column a run or card left: fewer cards on its start column's cards, or on them and
@@ -194,11 +181,11 @@ ParKey ParKeyCoder::KeyAfter(const ParKey& key, const Layout& layout, const Posi
         lowest = before.m_column[c][left];
         const int source = layout.source[c];
         if (source < 0) {
-            bits = With(bits, m_kingRun[-1 - source], left);
+            m_kingRun[-1 - source].Set(key, left);
         } else {
             const int kept = std::min<int>(layout.kept[c], left);
-            bits = With(bits, m_kept[source], kept);
-            bits = With(bits, m_grown[source], left - kept);
+            m_kept[source].Set(key, kept);
+            m_grown[source].Set(key, left - kept);
         }
     } else {
         lowest = before.m_workspace[move.from - FIRST_WORKSPACE];
@@ -210,24 +197,27 @@ ParKey ParKeyCoder::KeyAfter(const ParKey& key, const Layout& layout, const Posi
             // A King's run into an empty column; one that was a start column's bottom card
             // makes that column again, as far as its cards go.
             if (m_startOf[lowest] >= 0)
-                return KeyOf(after);
-            bits = With(bits, m_kingRun[SuitIndex(lowest)], moved);
+                return KeyOfMade(before, move);
+            m_kingRun[SuitIndex(lowest)].Set(key, moved);
         } else if (const int source = layout.source[c]; source < 0) {
-            bits = With(bits, m_kingRun[-1 - source], length + moved);
+            m_kingRun[-1 - source].Set(key, length + moved);
         } else if (length == layout.kept[c] && length < m_startLength[source] &&
                    m_start[source][length] == lowest) {
             // Back where it lay at the start: the column's cards in place are more again.
-            return KeyOf(after);
+            return KeyOfMade(before, move);
         } else {
-            bits = With(bits, m_grown[source], length - layout.kept[c] + moved);
+            m_grown[source].Set(key, length - layout.kept[c] + moved);
         }
     }
     if (!IsColumn(move.from) || !IsColumn(move.to)) {
-        const Bits workspaces = WorkspaceBits(after.m_workspace, m_workspace);
-        // The workspaces are the key's first fields.
-        bits = (bits & ~((Bits{1} << (WORKSPACE_COUNT * CARD_BITS)) - 1)) | workspaces;
+        std::array<Card, WORKSPACE_COUNT> held = before.m_workspace;
+        if (!IsColumn(move.from))
+            held[move.from - FIRST_WORKSPACE] = 0;
+        if (!IsColumn(move.to))
+            held[move.to - FIRST_WORKSPACE] = lowest;
+        key.words[0] = (key.words[0] & ~WORKSPACE_MASK) | WorkspaceBits(held);
     }
-    return KeyFrom(bits);
+    return key;
 }
 
 }  // namespace solver

@@ -21,8 +21,7 @@
 namespace solver {
 
 struct ParKey {
-    uint64_t low = 0;
-    uint64_t high = 0;
+    std::array<uint64_t, 2> words{};
     bool operator==(const ParKey&) const = default;
 };
 
@@ -40,24 +39,37 @@ class ParKeyCoder {
 
     ParKey KeyOf(const Position& position) const;
     void PositionOf(const ParKey& key, Position& position, Layout& layout) const;
-    // The key of `after`, which a plain move made on `before` (made from `key`, laid out so)
-    // left, auto-play not run since: only the fields of the move's piles change.
+    // The key of the position a plain move made on `before` (made from `key`, laid out so)
+    // leaves, auto-play not run since: only the fields of the move's piles change.
     ParKey KeyAfter(const ParKey& key, const Layout& layout, const Position& before,
-                    const Move& move, const Position& after) const;
+                    const Move& move) const;
 
     static uint64_t HashOf(const ParKey& key) {
-        // One 128-bit product folded: every bit of both halves reaches the slot's bits.
+        // One 128-bit product folded: every bit of both words reaches the slot's bits.
         __extension__ using Wide = unsigned __int128;
-        const Wide product =
-            static_cast<Wide>(key.low ^ 0x9E3779B97F4A7C15ull) * (key.high ^ 0xC4CEB9FE1A85EC53ull);
+        const Wide product = static_cast<Wide>(key.words[0] ^ 0x9E3779B97F4A7C15ull) *
+                             (key.words[1] ^ 0xC4CEB9FE1A85EC53ull);
         return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
     }
 
   private:
-    // Where a field lies in the key: its first bit and its width.
+    // Where a field lies in the key: its word, its first bit there and its width; no field
+    // spans two words.
     struct Field {
+        uint8_t word = 0;
         uint8_t at = 0;
         uint8_t bits = 0;
+        int Of(const ParKey& key) const {
+            return static_cast<int>(key.words[word] >> at & ((uint64_t{1} << bits) - 1));
+        }
+        // Into a key whose field is still 0.
+        void Put(ParKey& key, int value) const {
+            key.words[word] |= static_cast<uint64_t>(value) << at;
+        }
+        void Set(ParKey& key, int value) const {
+            const uint64_t mask = ((uint64_t{1} << bits) - 1) << at;
+            key.words[word] = (key.words[word] & ~mask) | static_cast<uint64_t>(value) << at;
+        }
     };
     // A column as the key orders them: a start column, or the King run of a suit.
     struct Source {
@@ -65,13 +77,15 @@ class ParKeyCoder {
         int8_t suit = 0;    // with a King run
     };
 
+    // The key of the move's result, made in full where only the whole column tells.
+    ParKey KeyOfMade(const Position& before, const Move& move) const;
+
     std::array<std::array<Card, Position::COLUMN_CAPACITY>, COLUMN_COUNT> m_start{};
     std::array<uint8_t, COLUMN_COUNT> m_startLength{};
     std::array<int8_t, DECK + 1> m_startOf{};   // by bottom card: its start column, or -1
     std::array<Field, COLUMN_COUNT> m_kept{};   // by start column: its cards still in place
     std::array<Field, COLUMN_COUNT> m_grown{};  // by start column: the run on them
     std::array<Field, 4> m_kingRun{};           // by suit
-    std::array<Field, WORKSPACE_COUNT> m_workspace{};
     // By start column and cards kept: how many of each suit, a byte each.
     std::array<std::array<uint32_t, Position::COLUMN_CAPACITY + 1>, COLUMN_COUNT> m_keptSuits{};
     // The start columns and the King runs by bottom card.

@@ -33,12 +33,9 @@ uint64_t NextCards(const Position& position) {
 // with: the homes are as they were, and every card that lay open then but the one the move
 // covers lies open still; only the card the move uncovers in its column is new, and auto-play
 // starts only if that card is one a home needs next.
-bool Uncovers(const Position& after, const Move& move, uint64_t next) {
-    if (move.from < FIRST_COLUMN)
-        return false;
-    const int column = move.from - FIRST_COLUMN;
-    const int count = after.ColumnCount(column);
-    return count != 0 && (next >> after.ColumnCard(column, count - 1) & 1) != 0;
+bool Uncovers(const Position& before, const Move& move, uint64_t next) {
+    return move.from >= FIRST_COLUMN && move.index > 0 &&
+           (next >> before.ColumnCard(move.from - FIRST_COLUMN, move.index - 1) & 1) != 0;
 }
 
 class ParSearcher {
@@ -52,11 +49,13 @@ class ParSearcher {
     using Node = ParNodes::Node;
     static constexpr uint32_t NONE = ParNodes::NONE;
 
-    // A position a move leads to, its key and the key's hash.
+    // A position a move leads to, its key and the key's hash; the position itself is made
+    // only where auto-play runs or the position is new.
     struct Child {
         Position position;
         ParKey key;
         uint64_t hash;
+        bool made;
     };
 
     void Push(uint32_t node, const Node& n);
@@ -141,13 +140,14 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             children.resize(count);
         for (size_t i = 0; i < count; ++i) {
             Child& child = children[i];
-            child.position = position;
-            child.position.Apply(moves[i]);
-            if (Uncovers(child.position, moves[i], next)) {
+            child.made = Uncovers(position, moves[i], next);
+            if (child.made) {
+                child.position = position;
+                child.position.Apply(moves[i]);
                 child.position.HomeAll();
                 child.key = m_coder.KeyOf(child.position);
             } else {
-                child.key = m_coder.KeyAfter(node.key, layout, position, moves[i], child.position);
+                child.key = m_coder.KeyAfter(node.key, layout, position, moves[i]);
             }
             child.hash = ParKeyCoder::HashOf(child.key);
             m_table.PrefetchSlot(child.hash);
@@ -155,11 +155,15 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
         for (size_t i = 0; i < count; ++i)
             m_table.PrefetchNode(children[i].hash);
         for (size_t i = 0; i < count; ++i) {
-            const Child& child = children[i];
+            Child& child = children[i];
             const uint32_t index = m_table.Find(child.key, child.hash, fresh);
             Node& reached = m_table[index];
             if (!fresh && reached.steps <= steps + 1)
                 continue;
+            if (!child.made) {
+                child.position = position;
+                child.position.Apply(moves[i]);
+            }
             reached.parent = parent;
             reached.steps = static_cast<uint8_t>(steps + 1);
             if (child.position.IsWon()) {

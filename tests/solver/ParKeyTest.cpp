@@ -17,7 +17,7 @@ std::string CanonicalKey(const solver::Position& position) {
 }
 
 std::string Text(const solver::ParKey& key) {
-    return std::to_string(key.high) + ":" + std::to_string(key.low);
+    return std::to_string(key.words[1]) + ":" + std::to_string(key.words[0]);
 }
 
 // Random walks of the par search's moves from deals and from a walk's later position taken as
@@ -55,8 +55,7 @@ TEST(ParKeyTest, KeysNameCanonicalPositionsAndFollowEachMove) {
                     solver::Position after = made;
                     after.Apply(move);
                     if (solver::Position played = after; played.AutoPlay().from < 0) {
-                        EXPECT_EQ(coder.KeyAfter(key, layout, made, move, after),
-                                  coder.KeyOf(after))
+                        EXPECT_EQ(coder.KeyAfter(key, layout, made, move), coder.KeyOf(after))
                             << "game " << game << " step " << step;
                         ++movesChecked;
                     }
