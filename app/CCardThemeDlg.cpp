@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/DialogUnits.h"
+#include "view/ThemePreviewCache.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ constexpr int ORDER_ROLE = Qt::UserRole + 2;  // the built-in pictures first, th
 
 }  // namespace
 
-CCardThemeDlg::CCardThemeDlg(const QString& current, QWidget* owner)
-    : QDialog(owner), m_current(current) {
+CCardThemeDlg::CCardThemeDlg(const QString& current, ThemePreviewCache& kept, QWidget* owner)
+    : QDialog(owner), m_current(current), m_kept(kept), m_ratio(devicePixelRatioF()) {
     setWindowTitle(tr("Card Theme"));
     const DialogUnits units = DialogUnits::Prepare(*this, 320, 260);
 
@@ -43,21 +44,34 @@ CCardThemeDlg::CCardThemeDlg(const QString& current, QWidget* owner)
     cancel->setGeometry(units.Rect(166, 240, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    const double ratio = devicePixelRatioF();
-    Add(MakeThemePreview(CardTheme{QStringLiteral("Corvane"), {}, CardTheme::Layout::Kde}, ratio),
-        0);
+    const CardTheme builtIn{QStringLiteral("Corvane"), {}, CardTheme::Layout::Kde};
+    if (m_kept.Find(builtIn, m_ratio) == nullptr)
+        m_kept.Keep(MakeThemePreview(builtIn, m_ratio), m_ratio);
+    Add(*m_kept.Find(builtIn, m_ratio), 0);
     const ThemeSearch search = FindCardThemes(ThemeDataFolders());
-    connect(&m_previews, &QFutureWatcher<ThemePreview>::resultReadyAt, this,
-            [this](int index) { Add(m_previews.resultAt(index), index + 1); });
-    connect(&m_previews, &QFutureWatcher<ThemePreview>::finished, this, [this] {
-        m_searching->hide();
-        if (m_list->currentItem())
-            m_list->scrollToItem(m_list->currentItem());
+    std::vector<CardTheme> toDraw;
+    for (int i = 0; i < static_cast<int>(search.themes.size()); ++i) {
+        if (const ThemePreview* preview = m_kept.Find(search.themes[i], m_ratio)) {
+            Add(*preview, i + 1);
+        } else {
+            toDraw.push_back(search.themes[i]);
+            m_drawnOrder.push_back(i + 1);
+        }
+    }
+    if (toDraw.empty()) {
+        AllListed();
+        return;
+    }
+    connect(&m_previews, &QFutureWatcher<ThemePreview>::resultReadyAt, this, [this](int index) {
+        const ThemePreview preview = m_previews.resultAt(index);
+        m_kept.Keep(preview, m_ratio);
+        Add(preview, m_drawnOrder[index]);
     });
+    connect(&m_previews, &QFutureWatcher<ThemePreview>::finished, this, &CCardThemeDlg::AllListed);
     m_workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
     m_previews.setFuture(QtConcurrent::mapped(
-        &m_workers, search.themes,
-        [ratio](const CardTheme& theme) { return MakeThemePreview(theme, ratio); }));
+        &m_workers, toDraw,
+        [ratio = m_ratio](const CardTheme& theme) { return MakeThemePreview(theme, ratio); }));
 }
 
 CCardThemeDlg::~CCardThemeDlg() {
@@ -80,6 +94,12 @@ void CCardThemeDlg::Add(const ThemePreview& preview, int order) {
     m_list->insertItem(row, item);
     if (preview.theme.file == m_current)
         m_list->setCurrentItem(item);
+}
+
+void CCardThemeDlg::AllListed() {
+    m_searching->hide();
+    if (m_list->currentItem())
+        m_list->scrollToItem(m_list->currentItem());
 }
 
 CardTheme CCardThemeDlg::Chosen() const {

@@ -47,7 +47,7 @@ void CardDecks::SetTheme(const CardTheme& theme) {
 }
 
 void CardDecks::ChooseTheme(QWidget* owner) {
-    CCardThemeDlg dialog(m_choice.theme.file, owner);
+    CCardThemeDlg dialog(m_choice.theme.file, m_previews, owner);
     if (dialog.exec() == QDialog::Accepted)
         SetTheme(dialog.Chosen());
 }

@@ -8,6 +8,7 @@
 
 #include "persistence/ExtraSettings.h"
 #include "view/DeckCache.h"
+#include "view/ThemePreviewCache.h"
 #include "view/WindowDeck.h"
 
 class QWidget;
@@ -37,7 +38,8 @@ class CardDecks : public QObject {
     bool BuiltInTheme() const { return m_choice.theme.file.isEmpty(); }
     void ToggleFit();
     void SetTheme(const CardTheme& theme);
-    // "Card Theme...": the dialog, and the theme chosen in it.
+    // "Card Theme...": the dialog, and the theme chosen in it. The dialog's previews are kept
+    // for the run.
     void ChooseTheme(QWidget* owner);
 
     static std::string GoneSentence(const CardTheme& theme);
@@ -55,4 +57,5 @@ class CardDecks : public QObject {
     QString m_cacheFolder;
     CardLook m_choice;
     std::unique_ptr<DeckCache> m_cache;
+    ThemePreviewCache m_previews;
 };

@@ -1,7 +1,6 @@
 #include "verdict/Hint.h"
 
 #include "game/CCorvaneDoc.h"
-#include "game/CardName.h"
 #include "game/MoveNumber.h"
 
 namespace {
@@ -28,28 +27,22 @@ Hint Describe(const CCorvaneDoc& doc, const UndoStep& step) {
     hint.move = step;
     hint.card = doc.CardAt(step.m_fromPile, step.m_fromIndex);
     hint.run = IsColumn(step.m_fromPile) && doc.PileCount(step.m_fromPile) - step.m_fromIndex > 1;
-    const std::string cards = (hint.run ? "the run from the " : "the ") + CardName(hint.card);
     if (IsHome(step.m_toPile)) {
         hint.target = Hint::Target::Home;
-        hint.message = "Hint: move " + cards + " home.";
     } else if (IsWorkspace(step.m_toPile)) {
         hint.target = Hint::Target::Workspace;
-        hint.message = "Hint: move " + cards + " to a free workspace.";
     } else if (doc.PileCount(step.m_toPile) == 0) {
         hint.target = Hint::Target::EmptyColumn;
-        hint.message = "Hint: move " + cards + " to the empty column.";
     } else {
         hint.target = Hint::Target::Card;
         hint.targetCard = doc.TopCard(step.m_toPile);
-        hint.message = "Hint: move " + cards + " onto the " + CardName(hint.targetCard) + ".";
     }
     return hint;
 }
 
-Hint NoMove(Hint::Kind kind, std::string message) {
+Hint NoMove(Hint::Kind kind) {
     Hint hint;
     hint.kind = kind;
-    hint.message = std::move(message);
     return hint;
 }
 
@@ -63,19 +56,16 @@ bool DecidesHint(const VerdictTracker::Assessment& known) {
 Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, bool autoPlayOn) {
     switch (known.state) {
         case VerdictTracker::State::Thinking:
-            return NoMove(Hint::Kind::Thinking, "Still thinking\u2026");
+            return NoMove(Hint::Kind::Thinking);
         case VerdictTracker::State::NotWinnable:
-            return NoMove(Hint::Kind::NotWinnable, "This game cannot be won.");
+            return NoMove(Hint::Kind::NotWinnable);
         case VerdictTracker::State::Lost: {
-            const int move = PlayerMovesIn(doc, known.lostAtMove);
-            Hint hint =
-                NoMove(Hint::Kind::Lost, "This game can no longer be won: it was lost at move " +
-                                             std::to_string(move) + ".");
-            hint.lostAtMove = move;
+            Hint hint = NoMove(Hint::Kind::Lost);
+            hint.lostAtMove = PlayerMovesIn(doc, known.lostAtMove);
             return hint;
         }
         case VerdictTracker::State::Unknown:
-            return NoMove(Hint::Kind::Undecided, "The solver could not decide this game.");
+            return NoMove(Hint::Kind::Undecided);
         case VerdictTracker::State::Winnable:
             break;
     }
@@ -89,8 +79,8 @@ Hint FindHint(const CCorvaneDoc& doc, const VerdictTracker::Assessment& known, b
     else if (lineFits)
         move = known.line.front();
     else if (known.line.empty())
-        return NoMove(Hint::Kind::AllHome, "Every card is home.");
+        return NoMove(Hint::Kind::AllHome);
     else
-        return NoMove(Hint::Kind::Thinking, "Still thinking\u2026");
+        return NoMove(Hint::Kind::Thinking);
     return Describe(doc, *move);
 }

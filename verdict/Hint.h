@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "game/CardCode.h"
 #include "game/UndoStep.h"
@@ -23,8 +22,6 @@ struct Hint {
     Target target = Target::Home;
     CardCode targetCard = 0;  // the card it goes onto, for Target::Card
     int lostAtMove = 0;       // the player's move that lost the game, for Kind::Lost
-    // The sentence in the game's English; the view words it in the language installed.
-    std::string message;
 };
 
 // The hint for a game from what is known of its table. The solver's lines assume the

@@ -4,6 +4,6 @@
 
 struct Hint;
 
-// The hint as the player reads it, in the language installed. With no translation it is the
-// game's English (Hint::message), letter for letter.
+// The hint as the player reads it, in the language installed; the game's English with no
+// translation.
 QString HintSentence(const Hint& hint);

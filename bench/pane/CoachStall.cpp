@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include <string>
 
 #include "BenchProfile.h"
+#include "RunUntil.h"
 #include "app/CChildFrame.h"
 #include "app/CCorvaneApp.h"
 #include "app/CMainFrame.h"
@@ -29,24 +29,6 @@
 #include "platform/MessageBox.h"
 #include "platform/ProfileStore.h"
 #include "verdict/SolverService.h"
-
-namespace {
-
-// Runs the event loop until the condition holds or the time is up (QTest::qWaitFor would
-// sleep between its looks, which is a stall of its own).
-template <typename Condition>
-bool RunUntil(Condition condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "RunUntil.h"
 #include "game/CCorvaneDoc.h"
 #include "support/FakeGameHost.h"
 #include "support/RandomPlay.h"
@@ -39,18 +40,6 @@ class TimingApplication : public QCoreApplication {
     QObject* watched = nullptr;
     std::vector<qint64> nanoseconds;
 };
-
-template <typename Condition>
-bool RunUntil(Condition condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
 
 double Ms(qint64 ns) {
     return static_cast<double>(ns) / 1e6;

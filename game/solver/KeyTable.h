@@ -10,7 +10,7 @@
 #include "game/solver/Position.h"
 #include "platform/core/ByteHash.h"
 
-// The searches' transposition table: every canonical key filed once, with the search's own
+// The winnability search's transposition table: every canonical key filed once, with its own
 // record for it. A key's record and bytes lie together in one arena ([record][length][bytes]),
 // so that finding a key filed already costs the table's slot and one place in the arena; a
 // record is named by its offset there, which never changes.

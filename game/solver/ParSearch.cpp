@@ -1,11 +1,11 @@
-// A* over canonical keys: a table of every position met with the fewest steps that reached it,
-// and a queue in buckets by g + h, the deeper position first within a bucket.
+// A* over the par search's keys: a table of every position met with the fewest steps that
+// reached it, and a queue in buckets by g + h, the deeper position first within a bucket.
 #include "game/solver/ParSearch.h"
 
 #include <algorithm>
 
-#include "game/solver/KeyTable.h"
 #include "game/solver/ParBound.h"
+#include "game/solver/ParNodes.h"
 
 namespace solver {
 
@@ -33,34 +33,29 @@ uint64_t NextCards(const Position& position) {
 // with: the homes are as they were, and every card that lay open then but the one the move
 // covers lies open still; only the card the move uncovers in its column is new, and auto-play
 // starts only if that card is one a home needs next.
-bool Uncovers(const Position& after, const Move& move, uint64_t next) {
-    if (move.from < FIRST_COLUMN)
-        return false;
-    const int column = move.from - FIRST_COLUMN;
-    const int count = after.ColumnCount(column);
-    return count != 0 && (next >> after.ColumnCard(column, count - 1) & 1) != 0;
+bool Uncovers(const Position& before, const Move& move, uint64_t next) {
+    return move.from >= FIRST_COLUMN && move.index > 0 &&
+           (next >> before.ColumnCard(move.from - FIRST_COLUMN, move.index - 1) & 1) != 0;
 }
 
 class ParSearcher {
   public:
-    ParSearcher(const ParLimits& limits, const std::atomic<bool>* cancel)
-        : m_limits(limits), m_cancel(cancel), m_table(1 << 11) {}
+    ParSearcher(const Position& start, const ParLimits& limits, const std::atomic<bool>* cancel)
+        : m_limits(limits), m_cancel(cancel), m_coder(start), m_table(1 << 11) {}
 
     ParSearchOutcome Run(const Position& start, int known);
 
   private:
-    struct Node {
-        uint32_t parent;
-        uint8_t steps;  // g: the fewest steps known to reach it
-        uint8_t bound;  // h
-    };
-    static constexpr uint32_t NONE = KeyTable<Node>::NONE;
+    using Node = ParNodes::Node;
+    static constexpr uint32_t NONE = ParNodes::NONE;
 
-    // A position a move leads to, its key and the key's hash.
+    // A position a move leads to, its key and the key's hash; the position itself is made
+    // only where auto-play runs or the position is new.
     struct Child {
         Position position;
-        Key key;
+        ParKey key;
         uint64_t hash;
+        bool made;
     };
 
     void Push(uint32_t node, const Node& n);
@@ -69,7 +64,8 @@ class ParSearcher {
 
     ParLimits m_limits;
     const std::atomic<bool>* m_cancel;
-    KeyTable<Node> m_table;
+    ParKeyCoder m_coder;
+    ParNodes m_table;
     std::vector<std::vector<uint32_t>> m_buckets;
     size_t m_lowest = 0;
 };
@@ -83,7 +79,7 @@ void ParSearcher::Push(uint32_t node, const Node& n) {
 }
 
 uint64_t ParSearcher::Bytes() const {
-    uint64_t bytes = m_table.Capacity();
+    uint64_t bytes = m_table.Bytes();
     for (const std::vector<uint32_t>& bucket : m_buckets)
         bytes += bucket.capacity() * sizeof(uint32_t);
     return bytes;
@@ -98,21 +94,20 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
     ParSearchOutcome outcome;
     int best = known < 0 ? NO_LINE : known;
     uint32_t goal = NONE;
-    Key key;
-    start.KeyOf(key);
+    const ParKey key = m_coder.KeyOf(start);
     bool fresh = false;
-    const uint32_t root = m_table.Find(key, KeyTable<Node>::HashOf(key), {NONE, 0, 0}, fresh);
+    const uint32_t root = m_table.Find(key, ParKeyCoder::HashOf(key), fresh);
     if (start.IsWon()) {
         outcome.finished = true;
         return outcome;
     }
-    const Node first{NONE, 0, static_cast<uint8_t>(ParBound(start))};
-    m_table.Set(root, first);
-    if (first.bound < best)
-        Push(root, first);
+    m_table[root].bound = static_cast<uint8_t>(ParBound(start));
+    if (m_table[root].bound < best)
+        Push(root, m_table[root]);
     std::vector<Move> moves;
     std::vector<Child> children;
     Position position;
+    ParKeyCoder::Layout layout;
     outcome.finished = true;
     bool tooDeep = false;  // a position left out for its depth: the search proves nothing
     for (;;) {
@@ -126,7 +121,7 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             break;
         const uint32_t parent = m_buckets[m_lowest].back();
         m_buckets[m_lowest].pop_back();
-        const Node node = m_table.Get(parent);
+        const Node node = m_table[parent];
         if (node.steps != steps)
             continue;  // reached again by fewer steps, and queued again then
         if (outcome.nodes >= m_limits.maxNodes || (outcome.nodes % 1024 == 0 && OutOfRoom())) {
@@ -135,7 +130,7 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             break;
         }
         ++outcome.nodes;
-        position.FromKey(m_table.Bytes(parent), m_table.Length(parent));
+        m_coder.PositionOf(node.key, position, layout);
         position.PlayerMoves(moves);
         const uint64_t next = NextCards(position);
         // Every child's key first, so that the table's slots and records are on their way
@@ -145,26 +140,33 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             children.resize(count);
         for (size_t i = 0; i < count; ++i) {
             Child& child = children[i];
-            child.position = position;
-            child.position.Apply(moves[i]);
-            if (Uncovers(child.position, moves[i], next))
+            child.made = Uncovers(position, moves[i], next);
+            if (child.made) {
+                child.position = position;
+                child.position.Apply(moves[i]);
                 child.position.HomeAll();
-            child.position.KeyOf(child.key);
-            child.hash = KeyTable<Node>::HashOf(child.key);
+                child.key = m_coder.KeyOf(child.position);
+            } else {
+                child.key = m_coder.KeyAfter(node.key, layout, position, moves[i]);
+            }
+            child.hash = ParKeyCoder::HashOf(child.key);
             m_table.PrefetchSlot(child.hash);
         }
         for (size_t i = 0; i < count; ++i)
-            m_table.PrefetchRecord(children[i].hash);
+            m_table.PrefetchNode(children[i].hash);
         for (size_t i = 0; i < count; ++i) {
-            const Child& child = children[i];
-            const uint32_t index = m_table.Find(child.key, child.hash, {parent, 0, 0}, fresh);
-            Node reached = m_table.Get(index);
+            Child& child = children[i];
+            const uint32_t index = m_table.Find(child.key, child.hash, fresh);
+            Node& reached = m_table[index];
             if (!fresh && reached.steps <= steps + 1)
                 continue;
+            if (!child.made) {
+                child.position = position;
+                child.position.Apply(moves[i]);
+            }
             reached.parent = parent;
             reached.steps = static_cast<uint8_t>(steps + 1);
             if (child.position.IsWon()) {
-                m_table.Set(index, reached);
                 if (steps + 1 < best) {
                     best = steps + 1;
                     goal = index;
@@ -175,7 +177,6 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             // most one a step), and it raises a weak bound of the child's own.
             const int bound = fresh ? ParBound(child.position) : reached.bound;
             reached.bound = static_cast<uint8_t>(std::max(bound, node.bound - 1));
-            m_table.Set(index, reached);
             if (steps + 1 + reached.bound >= best)
                 continue;
             if (steps + 1 < DEPTHS)
@@ -188,8 +189,10 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
         outcome.finished = false;
     if (outcome.finished)
         outcome.lowerBound = best;
-    for (uint32_t at = goal; at != NONE && at != root; at = m_table.Get(at).parent)
-        m_table.CopyKey(at, outcome.line.emplace_back());
+    for (uint32_t at = goal; at != NONE && at != root; at = m_table[at].parent) {
+        m_coder.PositionOf(m_table[at].key, position, layout);
+        position.KeyOf(outcome.line.emplace_back());
+    }
     std::reverse(outcome.line.begin(), outcome.line.end());
     return outcome;
 }
@@ -198,7 +201,7 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
 
 ParSearchOutcome ParSearchFrom(const Position& start, int known, const ParLimits& limits,
                                const std::atomic<bool>* cancel) {
-    return ParSearcher(limits, cancel).Run(start, known);
+    return ParSearcher(start, limits, cancel).Run(start, known);
 }
 
 }  // namespace solver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -55,6 +56,22 @@ struct Move {
     Kind kind = PLAIN;
     bool operator==(const Move&) const = default;
 };
+
+// Four workspace cards in descending order, by a sorting network with no branch.
+inline std::array<Card, WORKSPACE_COUNT> Descending(std::array<Card, WORKSPACE_COUNT> cards) {
+    static_assert(WORKSPACE_COUNT == 4);
+    const auto order2 = [&cards](int a, int b) {
+        const Card high = std::max(cards[a], cards[b]);
+        cards[b] = std::min(cards[a], cards[b]);
+        cards[a] = high;
+    };
+    order2(0, 1);
+    order2(2, 3);
+    order2(0, 2);
+    order2(1, 3);
+    order2(1, 2);
+    return cards;
+}
 
 // Canonical key: the workspace cards in descending order, then every column that holds
 // cards, ordered by its bottom card, bottom up and closed by a 0. Homes are left out: a card
@@ -135,6 +152,9 @@ class Position {
     void FromKey(const uint8_t* key, int length);
 
   private:
+    // The par search's key reads and writes the piles directly (see ParKey.h).
+    friend class ParKeyCoder;
+
     // Where cards may go now, as both move generators see it: onto the column whose top card
     // is a card's successor, a King into the first empty column, into the first empty
     // workspace; and how many workspaces are empty.

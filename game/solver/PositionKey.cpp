@@ -2,23 +2,11 @@
 #include "game/solver/Position.h"
 
 #include <cstring>
-#include <utility>
 
 namespace solver {
 
 void Position::KeyOf(Key& key) const {
-    // Four cards in descending order by a sorting network, with no loop to branch on.
-    static_assert(WORKSPACE_COUNT == 4);
-    std::array<Card, WORKSPACE_COUNT> workspaces = m_workspace;
-    const auto order2 = [&workspaces](int a, int b) {
-        if (workspaces[a] < workspaces[b])
-            std::swap(workspaces[a], workspaces[b]);
-    };
-    order2(0, 1);
-    order2(2, 3);
-    order2(0, 2);
-    order2(1, 3);
-    order2(1, 2);
+    const std::array<Card, WORKSPACE_COUNT> workspaces = Descending(m_workspace);
     std::array<int, COLUMN_COUNT> order;
     int filled = 0;
     for (int c = 0; c < COLUMN_COUNT; ++c) {

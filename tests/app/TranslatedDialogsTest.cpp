@@ -28,6 +28,7 @@
 #include "persistence/GameLog.h"
 #include "persistence/GameLogDatabase.h"
 #include "support/ScoreCounters.h"
+#include "view/ThemePreviewCache.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ const std::vector<std::pair<const char*, std::function<std::unique_ptr<QDialog>(
             {"about", [] { return std::make_unique<CAboutDlg>(nullptr); }},
             {"card theme",
              [] {
-                 auto dialog = std::make_unique<CCardThemeDlg>(QString(), nullptr);
+                 // The previews are pictures alone: one cache serves every language.
+                 static ThemePreviewCache kept;
+                 auto dialog = std::make_unique<CCardThemeDlg>(QString(), kept, nullptr);
                  dialog->WaitForThemes();
                  return dialog;
              }},

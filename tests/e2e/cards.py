@@ -106,8 +106,8 @@ def fit_and_theme(s):
 
     # The themes join the dialog's list as their previews are drawn: until Oxygen's has,
     # typing its name finds nothing and OK keeps the built-in cards; then the dialog is
-    # opened again, waiting longer each time: the previews start again with each opening,
-    # one at a time on two cores.
+    # opened again, waiting longer each time. The previews drawn are kept for the run, so
+    # each opening goes on with those not drawn yet (one at a time on two cores).
     themed = None
     wait = 2
     deadline = time.monotonic() + 150

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "solver/PlayLine.h"
 #include "support/FakeGameHost.h"
@@ -20,8 +21,27 @@ struct Followed {
     bool won = false;
     int moves = 0;
     int searches = 0;
-    std::string stop;  // the hint's sentence where it named no move
+    std::string stop;  // why the hints named no move, where they stopped
 };
+
+// Why a hint names no move, for a failure's message.
+std::string WhyNoMove(const Hint& hint) {
+    switch (hint.kind) {
+        case Hint::Kind::Move:
+            break;
+        case Hint::Kind::Thinking:
+            return "still thinking";
+        case Hint::Kind::NotWinnable:
+            return "not winnable";
+        case Hint::Kind::Lost:
+            return "lost at move " + std::to_string(hint.lostAtMove);
+        case Hint::Kind::Undecided:
+            return "undecided";
+        case Hint::Kind::AllHome:
+            return "every card home";
+    }
+    return "a move";
+}
 
 // Follows Hint on the game until it is won or the budget is spent.
 Followed FollowHints(CCorvaneDoc& doc, bool autoPlayOn) {
@@ -37,10 +57,12 @@ Followed FollowHints(CCorvaneDoc& doc, bool autoPlayOn) {
         }
         const Hint hint = FindHint(doc, known, autoPlayOn);
         if (!hint.move) {
-            followed.stop = hint.message;
+            followed.stop = WhyNoMove(hint);
             break;
         }
-        EXPECT_TRUE(doc.IsValidMove(*hint.move)) << hint.message;
+        EXPECT_TRUE(doc.IsValidMove(*hint.move))
+            << "from pile " << hint.move->m_fromPile << " at " << hint.move->m_fromIndex
+            << " to pile " << hint.move->m_toPile;
         PlayStep(doc, *hint.move);
         ++followed.moves;
     }

@@ -68,7 +68,6 @@ TEST(HintSentence, WithoutATranslationEveryKindOfHintIsTheGamesEnglish) {
         known.lostAtMove = 3;
         const Hint hint = FindHint(*f.doc, known, c.autoPlayOn);
         EXPECT_EQ(HintSentence(hint).toStdString(), c.sentence);
-        EXPECT_EQ(hint.message, c.sentence);
     }
     // A line at its end on a table with nothing to send home.
     ViewFixture empty;
@@ -76,7 +75,6 @@ TEST(HintSentence, WithoutATranslationEveryKindOfHintIsTheGamesEnglish) {
     won.state = State::Winnable;
     const Hint hint = FindHint(*empty.doc, won, true);
     EXPECT_EQ(HintSentence(hint).toStdString(), "Every card is home.");
-    EXPECT_EQ(hint.message, "Every card is home.");
 }
 
 }  // namespace

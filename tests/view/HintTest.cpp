@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "TableFixture.h"
+#include "view/HintSentence.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ struct HintCase {
     std::vector<UndoStep> line;
     bool autoPlayOn;
     std::optional<UndoStep> move;
-    std::string message;
+    std::string sentence;  // as the view words it in English
 };
 
 TEST(FindHint, TheNextMoveOrWhyThereIsNone) {
@@ -149,7 +150,7 @@ TEST(FindHint, TheNextMoveOrWhyThereIsNone) {
         known.lostAtMove = 7;
         const Hint hint = FindHint(*f.doc, known, c.autoPlayOn);
         EXPECT_EQ(hint.move, c.move) << c.name;
-        EXPECT_EQ(hint.message, c.message) << c.name;
+        EXPECT_EQ(HintSentence(hint).toStdString(), c.sentence) << c.name;
     }
 }
 

@@ -1,0 +1,223 @@
+// The par search's key (see ParKey.h): the fields' places, and a position to its key and back.
+#include "game/solver/ParKey.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace solver {
+
+namespace {
+
+constexpr int CARD_BITS = 6;
+constexpr int RUN_BITS = 4;  // a run on a card, or a King's run: 13 cards at most
+
+uint32_t SuitByte(Card card) {
+    return uint32_t{1} << (8 * SuitIndex(card));
+}
+
+// The workspaces' cards in descending order, as the first word's first bits keep them.
+uint64_t WorkspaceBits(const std::array<Card, WORKSPACE_COUNT>& cards) {
+    const std::array<Card, WORKSPACE_COUNT> held = Descending(cards);
+    uint64_t bits = 0;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        bits |= static_cast<uint64_t>(held[w]) << (w * CARD_BITS);
+    return bits;
+}
+constexpr uint64_t WORKSPACE_MASK = (uint64_t{1} << WORKSPACE_COUNT * CARD_BITS) - 1;
+
+// How many cards two columns' storage share from the bottom, up to 16 and then card by card.
+int CommonCards(const Card* a, const Card* b, int limit) {
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&a1, a + 8, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&b1, b + 8, 8);
+    int common = 0;
+    if (a0 != b0)
+        common = std::countr_zero(a0 ^ b0) / 8;
+    else if (a1 != b1)
+        common = 8 + std::countr_zero(a1 ^ b1) / 8;
+    else
+        for (common = 16; common < limit && a[common] == b[common];)
+            ++common;
+    return std::min(common, limit);
+}
+
+}  // namespace
+
+ParKeyCoder::ParKeyCoder(const Position& start) {
+    // The workspaces first (WorkspaceBits), then the King runs, then the start columns'.
+    int at = WORKSPACE_COUNT * CARD_BITS;
+    const auto field = [&at](int bits) {
+        if (at / 64 != (at + bits - 1) / 64)
+            at = (at + bits - 1) / 64 * 64;
+        const Field placed{static_cast<uint8_t>(at / 64), static_cast<uint8_t>(at % 64),
+                           static_cast<uint8_t>(bits)};
+        at += bits;
+        return placed;
+    };
+    for (Field& run : m_kingRun)
+        run = field(RUN_BITS);
+    m_startOf.fill(-1);
+    std::array<std::pair<Card, Source>, COLUMN_COUNT + 4> sources;
+    for (int suit = 0; suit < 4; ++suit)
+        sources[m_sourceCount++] = {static_cast<Card>(13 * suit + KING),
+                                    {-1, static_cast<int8_t>(suit)}};
+    // 52 cards in ten columns take 33 bits at most for their counts: with a few bits left
+    // unused where a field would span two words, 118 bits in all.
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const int length = start.ColumnCount(c);
+        m_startLength[c] = static_cast<uint8_t>(length);
+        for (int i = 0; i < length; ++i) {
+            m_start[c][i] = start.ColumnCard(c, i);
+            m_keptSuits[c][i + 1] = m_keptSuits[c][i] + SuitByte(m_start[c][i]);
+        }
+        if (length == 0)
+            continue;
+        m_startOf[m_start[c][0]] = static_cast<int8_t>(c);
+        m_kept[c] = field(std::bit_width(static_cast<unsigned>(length)));
+        m_grown[c] = field(RUN_BITS);
+        sources[m_sourceCount++] = {m_start[c][0], {static_cast<int8_t>(c), 0}};
+    }
+    // A King that was a start column's bottom card never makes a King run of its own: either
+    // order of the two serves.
+    std::stable_sort(sources.begin(), sources.begin() + m_sourceCount,
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int s = 0; s < m_sourceCount; ++s)
+        m_sources[s] = sources[s].second;
+}
+
+ParKey ParKeyCoder::KeyOf(const Position& position) const {
+    ParKey key;
+    key.words[0] = WorkspaceBits(position.m_workspace);
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const int length = position.m_length[c];
+        if (length == 0)
+            continue;
+        const Card* cards = position.m_column[c].data();
+        const int s = m_startOf[cards[0]];
+        if (s < 0) {
+            m_kingRun[SuitIndex(cards[0])].Put(key, length);
+            continue;
+        }
+        const int kept =
+            CommonCards(cards, m_start[s].data(), std::min<int>(length, m_startLength[s]));
+        m_kept[s].Put(key, kept);
+        m_grown[s].Put(key, length - kept);
+    }
+    return key;
+}
+
+void ParKeyCoder::PositionOf(const ParKey& key, Position& position, Layout& layout) const {
+    uint32_t onTable = 0;  // by suit, a byte each
+    int c = 0;
+    for (int s = 0; s < m_sourceCount && c < COLUMN_COUNT; ++s) {
+        const Source source = m_sources[s];
+        std::array<Card, Position::COLUMN_CAPACITY>& column = position.m_column[c];
+        if (source.start < 0) {
+            const int length = m_kingRun[source.suit].Of(key);
+            if (length == 0)
+                continue;
+            const auto king = static_cast<Card>(13 * source.suit + KING);
+            for (int i = 0; i < length; ++i)
+                column[i] = static_cast<Card>(king - i);
+            onTable += static_cast<uint32_t>(length) << (8 * source.suit);
+            layout.source[c] = static_cast<int8_t>(-1 - source.suit);
+            position.m_length[c++] = static_cast<uint8_t>(length);
+            continue;
+        }
+        const int kept = m_kept[source.start].Of(key);
+        if (kept == 0)
+            continue;
+        const int grown = m_grown[source.start].Of(key);
+        // The whole storage in one fixed-size copy; what lies past the count is never read.
+        std::memcpy(column.data(), m_start[source.start].data(), Position::COLUMN_CAPACITY);
+        const Card top = column[kept - 1];
+        for (int i = 1; i <= grown; ++i)
+            column[kept + i - 1] = static_cast<Card>(top - i);
+        onTable += m_keptSuits[source.start][kept] +
+                   (static_cast<uint32_t>(grown) << (8 * SuitIndex(top)));
+        layout.source[c] = source.start;
+        layout.kept[c] = static_cast<uint8_t>(kept);
+        position.m_length[c++] = static_cast<uint8_t>(kept + grown);
+    }
+    for (; c < COLUMN_COUNT; ++c)
+        position.m_length[c] = 0;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        const auto card = static_cast<Card>(key.words[0] >> (w * CARD_BITS) & 63);
+        position.m_workspace[w] = card;
+        onTable += card != 0 ? SuitByte(card) : 0;
+    }
+    // A home holds its suit's cards that are not on the table; the suits in their order.
+    int h = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const int home = 13 - static_cast<int>(onTable >> (8 * suit) & 0xFF);
+        if (home > 0)
+            position.m_home[h++] = static_cast<Card>(13 * suit + home);
+    }
+    for (; h < HOME_COUNT; ++h)
+        position.m_home[h] = 0;
+}
+
+ParKey ParKeyCoder::KeyOfMade(const Position& before, const Move& move) const {
+    Position after = before;
+    after.Apply(move);
+    return KeyOf(after);
+}
+
+ParKey ParKeyCoder::KeyAfter(const ParKey& parent, const Layout& layout, const Position& before,
+                             const Move& move) const {
+    ParKey key = parent;
+    int moved = 1;
+    Card lowest = 0;
+    // The column a run or card left: fewer cards on its start column's cards, or on them and
+    // fewer of them, or a shorter King run.
+    if (IsColumn(move.from)) {
+        const int c = move.from - FIRST_COLUMN;
+        const int left = move.index;
+        moved = before.m_length[c] - left;
+        lowest = before.m_column[c][left];
+        const int source = layout.source[c];
+        if (source < 0) {
+            m_kingRun[-1 - source].Set(key, left);
+        } else {
+            const int kept = std::min<int>(layout.kept[c], left);
+            m_kept[source].Set(key, kept);
+            m_grown[source].Set(key, left - kept);
+        }
+    } else {
+        lowest = before.m_workspace[move.from - FIRST_WORKSPACE];
+    }
+    if (IsColumn(move.to)) {
+        const int c = move.to - FIRST_COLUMN;
+        const int length = before.m_length[c];
+        if (length == 0) {
+            // A King's run into an empty column; one that was a start column's bottom card
+            // makes that column again, as far as its cards go.
+            if (m_startOf[lowest] >= 0)
+                return KeyOfMade(before, move);
+            m_kingRun[SuitIndex(lowest)].Set(key, moved);
+        } else if (const int source = layout.source[c]; source < 0) {
+            m_kingRun[-1 - source].Set(key, length + moved);
+        } else if (length == layout.kept[c] && length < m_startLength[source] &&
+                   m_start[source][length] == lowest) {
+            // Back where it lay at the start: the column's cards in place are more again.
+            return KeyOfMade(before, move);
+        } else {
+            m_grown[source].Set(key, length - layout.kept[c] + moved);
+        }
+    }
+    if (!IsColumn(move.from) || !IsColumn(move.to)) {
+        std::array<Card, WORKSPACE_COUNT> held = before.m_workspace;
+        if (!IsColumn(move.from))
+            held[move.from - FIRST_WORKSPACE] = 0;
+        if (!IsColumn(move.to))
+            held[move.to - FIRST_WORKSPACE] = lowest;
+        key.words[0] = (key.words[0] & ~WORKSPACE_MASK) | WorkspaceBits(held);
+    }
+    return key;
+}
+
+}  // namespace solver

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/solver/Position.h"
+
+// The par search's key: a position told in sixteen bytes by what became of the columns of the
+// search's start.
+//
+// Cards join a column only as a run onto its top card, or as a King's run into an empty column.
+// So a column whose bottom card was the bottom card of a start column holds that column's first
+// cards as they were (its longest common beginning with it), then a run down from the last of
+// them; and a column whose bottom card was no start column's bottom card is a King's run. Each
+// start column is then two numbers (its cards still in place, the run on them), each suit's King
+// run one (its length, 0 for none), and the workspaces four cards in descending order; the homes
+// hold every card not on the table, by suit. Positions that differ only in the order of the
+// columns or of the workspaces, or in which home holds which suit, share a key, as they share
+// Position::KeyOf's; and a position is made again from a key in the order Position::FromKey
+// gives the columns (by bottom card), so the search meets its positions as it would with those.
+namespace solver {
+
+struct ParKey {
+    std::array<uint64_t, 2> words{};
+    bool operator==(const ParKey&) const = default;
+};
+
+class ParKeyCoder {
+  public:
+    // What each column of a position made from a key is in the key: a start column (its
+    // number) or a suit's King run (-1 - suit), and with a start column its cards in place.
+    struct Layout {
+        std::array<int8_t, COLUMN_COUNT> source;
+        std::array<uint8_t, COLUMN_COUNT> kept;
+    };
+
+    // For the positions a search from `start` can reach by moves and auto-play.
+    explicit ParKeyCoder(const Position& start);
+
+    ParKey KeyOf(const Position& position) const;
+    void PositionOf(const ParKey& key, Position& position, Layout& layout) const;
+    // The key of the position a plain move made on `before` (made from `key`, laid out so)
+    // leaves, auto-play not run since: only the fields of the move's piles change.
+    ParKey KeyAfter(const ParKey& key, const Layout& layout, const Position& before,
+                    const Move& move) const;
+
+    static uint64_t HashOf(const ParKey& key) {
+        // One 128-bit product folded: every bit of both words reaches the slot's bits.
+        __extension__ using Wide = unsigned __int128;
+        const Wide product = static_cast<Wide>(key.words[0] ^ 0x9E3779B97F4A7C15ull) *
+                             (key.words[1] ^ 0xC4CEB9FE1A85EC53ull);
+        return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
+    }
+
+  private:
+    // Where a field lies in the key: its word, its first bit there and its width; no field
+    // spans two words.
+    struct Field {
+        uint8_t word = 0;
+        uint8_t at = 0;
+        uint8_t bits = 0;
+        int Of(const ParKey& key) const {
+            return static_cast<int>(key.words[word] >> at & ((uint64_t{1} << bits) - 1));
+        }
+        // Into a key whose field is still 0.
+        void Put(ParKey& key, int value) const {
+            key.words[word] |= static_cast<uint64_t>(value) << at;
+        }
+        void Set(ParKey& key, int value) const {
+            const uint64_t mask = ((uint64_t{1} << bits) - 1) << at;
+            key.words[word] = (key.words[word] & ~mask) | static_cast<uint64_t>(value) << at;
+        }
+    };
+    // A column as the key orders them: a start column, or the King run of a suit.
+    struct Source {
+        int8_t start = -1;  // the start column, or -1 for a King run
+        int8_t suit = 0;    // with a King run
+    };
+
+    // The key of the move's result, made in full where only the whole column tells.
+    ParKey KeyOfMade(const Position& before, const Move& move) const;
+
+    std::array<std::array<Card, Position::COLUMN_CAPACITY>, COLUMN_COUNT> m_start{};
+    std::array<uint8_t, COLUMN_COUNT> m_startLength{};
+    std::array<int8_t, DECK + 1> m_startOf{};   // by bottom card: its start column, or -1
+    std::array<Field, COLUMN_COUNT> m_kept{};   // by start column: its cards still in place
+    std::array<Field, COLUMN_COUNT> m_grown{};  // by start column: the run on them
+    std::array<Field, 4> m_kingRun{};           // by suit
+    // By start column and cards kept: how many of each suit, a byte each.
+    std::array<std::array<uint32_t, Position::COLUMN_CAPACITY + 1>, COLUMN_COUNT> m_keptSuits{};
+    // The start columns and the King runs by bottom card.
+    std::array<Source, COLUMN_COUNT + 4> m_sources{};
+    int m_sourceCount = 0;
+};
+
+}  // namespace solver
