@@ -1,264 +1,255 @@
-// The bounds of ParBound.h, worked out on bit sets of cards.
+// The bounds of ParBound.h, worked out on bit sets of cards (bit n for card n). A maximal run
+// goes by its top card, so sets of runs are sets of cards too.
 #include "game/solver/ParBound.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace solver {
 
 namespace {
 
-// What a blocked King run waits for.
-constexpr Card EMPTY_COLUMN = DECK + 1;
-
-uint64_t Bit(int card) {
+constexpr uint64_t Bit(int card) {
     return uint64_t{1} << card;
 }
 
-// The position's columns seen as stayers: where each card lies, its maximal run, and which
-// cards are blocked.
+constexpr uint64_t KINGS = Bit(13) | Bit(26) | Bit(39) | Bit(52);
+constexpr uint64_t ACES = Bit(1) | Bit(14) | Bit(27) | Bit(40);
+constexpr uint64_t DECK_CARDS = Bit(DECK + 1) - 2;
+
+// By card: the cards of its suit above it, up to the King, and its successor in the suit (the
+// card it lies on in a run; none for a King).
+struct Cards {
+    uint64_t higher;
+    uint64_t successor;
+};
+constexpr std::array<Cards, DECK + 1> CARDS = [] {
+    std::array<Cards, DECK + 1> cards{};
+    for (int card = 1; card <= DECK; ++card) {
+        cards[card].higher = Bit(13 * SuitIndex(static_cast<Card>(card)) + 14) - Bit(card + 1);
+        cards[card].successor = Rank(static_cast<Card>(card)) == KING ? 0 : Bit(card + 1);
+    }
+    return cards;
+}();
+
+// By a home's top card (0 for an empty home): the cards home in its suit, and the change it
+// makes to the Aces as the cards each suit needs next.
+struct HomeFacts {
+    std::array<uint64_t, DECK + 1> cards{};
+    std::array<uint64_t, DECK + 1> next{};
+    constexpr HomeFacts() {
+        for (int card = 1; card <= DECK; ++card) {
+            const uint64_t ace = Bit(13 * SuitIndex(static_cast<Card>(card)) + 1);
+            cards[card] = Bit(card + 1) - ace;
+            next[card] = ace ^ (Rank(static_cast<Card>(card)) == KING ? 0 : Bit(card + 1));
+        }
+    }
+};
+constexpr HomeFacts HOME_FACTS;
+
+// The position's columns seen as stayers. Runs: `extending` holds every card that lies on its
+// successor in the suit, so a run is its lowest card and the cards above it in `extending`,
+// and adding a run's top card to `extending` carries up to the lowest.
 struct Stayers {
     explicit Stayers(const Position& position);
 
-    const Position& position;
-    std::array<int8_t, DECK + 1> columnOf;
-    std::array<int8_t, DECK + 1> runOf;   // maximal runs numbered up the columns
-    std::array<uint64_t, DECK> runCards;  // by run
-    // By run top: every card higher than some card of its own suit lying below it.
-    std::array<uint64_t, DECK + 1> above;
-    std::array<uint8_t, DECK> runStart;  // by run: the index of its lowest card
-    std::array<uint64_t, COLUMN_COUNT> columnCards;
-    uint64_t cards;
-    uint64_t blocked;
-    uint64_t blockedRuns;  // by run
-    uint64_t runTops;      // the top card of each maximal run
-    uint64_t workspaceCards;
+    // The cards of the runs whose top cards are `tops` (their carries run apart), and the
+    // lowest card of a run.
+    uint64_t Runs(uint64_t tops) const { return (extending + tops) ^ extending; }
+    int Lowest(int top) const { return std::countr_zero((extending + Bit(top)) & ~extending); }
+
+    // By card on a column.
+    std::array<uint64_t, DECK + 1> above;    // every card higher than one of its suit below it
+    std::array<uint64_t, DECK + 1> beneath;  // the top card of the run below its run, or bit 0
+    std::array<uint8_t, DECK + 1> order;     // its place in a walk up the columns, one by one
+    // For the runs in `waiting`: the successor of the lowest card, which must be on top of a
+    // column or moved before the run moves in one move, or 0 for a King run, which needs an
+    // empty column.
+    std::array<Card, DECK + 1> waitsFor;
+
+    uint64_t workspaces = 0;
+    uint64_t extending = 0;
+    uint64_t tops = 0;  // each column's top card, and bit 0 when a column is empty
+    uint64_t runTops = 0;
+    uint64_t blocked = 0;  // blocked cards (those of run tops are exact)
+    uint64_t columnBottoms = 0;
+    uint64_t waiting = 0;
     // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
     // below it: each takes a second move, its own or the successor's.
-    int splits;
-    // By run: for the other blocked runs of two or more cards, the successor of the lowest
-    // card, which must be on top of a column or moved before the run moves in one move, or
-    // EMPTY_COLUMN for a King run, which needs one; 0 for any other run.
-    std::array<Card, DECK> waitsFor;
+    int splits = 0;
 };
 
-// By card: the cards of its suit above it, up to the King.
-constexpr std::array<uint64_t, DECK + 1> HIGHER = [] {
-    std::array<uint64_t, DECK + 1> higher{};
-    for (int card = 1; card <= DECK; ++card)
-        higher[card] = (uint64_t{1} << (13 * SuitIndex(static_cast<Card>(card)) + 14)) -
-                       (uint64_t{1} << (card + 1));
-    return higher;
-}();
-
-Stayers::Stayers(const Position& p) : position(p) {
-    // Kept in locals while the card arrays are written: a byte store may alias any of them.
-    uint64_t inWorkspaces = 0;
+Stayers::Stayers(const Position& position) {
+    uint64_t home = 0;
+    for (int h = 0; h < HOME_COUNT; ++h)
+        home |= HOME_FACTS.cards[position.HomeTop(h)];
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
-        inWorkspaces |= Bit(p.Workspace(w));
-    inWorkspaces &= ~uint64_t{1};
-    uint64_t all = 0;
+        workspaces |= Bit(position.Workspace(w));
+    workspaces &= ~uint64_t{1};
     uint64_t blockedCards = 0;
-    uint64_t blockedRunSet = 0;
-    uint64_t tops = 0;
-    int splitCount = 0;
-    int runs = 0;
-    columnOf.fill(-1);
+    uint64_t onSuccessor = 0;
+    uint64_t columnTops = 0;
+    uint64_t bottoms = 0;
+    unsigned walked = 0;
     for (int c = 0; c < COLUMN_COUNT; ++c) {
-        const int length = p.ColumnCount(c);
-        std::array<Card, Position::COLUMN_CAPACITY> column;
-        for (int i = 0; i < length; ++i)
-            column[i] = p.ColumnCard(c, i);
-        uint64_t below = 0;
-        uint64_t inColumn = 0;
-        for (int i = 0; i < length;) {
-            // One maximal run, from its lowest card up.
-            const int start = i;
-            const int run = runs++;
-            const uint64_t beneath = below;  // a run's own cards never block it
-            uint64_t inRun = 0;
-            uint64_t belowCard = 0;
-            Card card = 0;
-            do {
-                card = column[i];
-                columnOf[card] = static_cast<int8_t>(c);
-                runOf[card] = static_cast<int8_t>(run);
-                belowCard = below;
-                inRun |= Bit(card);
-                below |= HIGHER[card];
-                ++i;
-            } while (i < length && column[i] + 1 == card && Rank(card) != ACE);
-            // In a run the cards above a blocked card are blocked, so the top card tells.
-            blockedCards |= beneath & inRun;
-            above[card] = belowCard;
-            runStart[run] = static_cast<uint8_t>(start);
-            runCards[run] = inRun;
-            inColumn |= inRun;
-            tops |= Bit(card);
-            waitsFor[run] = 0;
-            if ((blockedCards & Bit(card)) == 0)
-                continue;
-            blockedRunSet |= Bit(run);
-            if (start == i - 1)
-                continue;
-            // Its lowest card can go only onto its successor, never reachable here.
-            const Card lowest = column[start];
-            const auto successor = static_cast<Card>(lowest + 1);
-            if (Rank(lowest) == KING)
-                waitsFor[run] = EMPTY_COLUMN;
-            else if (columnOf[successor] == c || (inWorkspaces & Bit(successor)) != 0)
-                ++splitCount;
-            else
-                waitsFor[run] = successor;
+        const int length = position.ColumnCount(c);
+        uint64_t higher = 0;
+        uint64_t below = 1;  // the card below, bit 0 at the bottom
+        uint64_t base = 1;   // the top of the run below the card's
+        for (int i = 0; i < length; ++i) {
+            const Card card = position.ColumnCard(c, i);
+            const uint64_t bit = Bit(card);
+            const bool extends = below == CARDS[card].successor;
+            onSuccessor |= extends ? bit : 0;
+            base = extends ? base : below;
+            beneath[card] = base;
+            blockedCards |= higher & bit;
+            above[card] = higher;
+            order[card] = static_cast<uint8_t>(walked + i);
+            higher |= CARDS[card].higher;
+            below = bit;
         }
-        columnCards[c] = inColumn;
-        all |= inColumn;
+        walked += length;
+        columnTops |= below;
+        bottoms |= length != 0 ? Bit(position.ColumnCard(c, 0)) : 0;
     }
-    workspaceCards = inWorkspaces;
-    cards = all;
+    columnBottoms = bottoms;
+    extending = onSuccessor;
+    tops = columnTops;
     blocked = blockedCards;
-    blockedRuns = blockedRunSet;
-    runTops = tops;
-    splits = splitCount;
+    runTops = DECK_CARDS & ~home & ~workspaces & ~(extending << 1);
+    // In a run the cards above a blocked card are blocked, so its top card tells.
+    for (uint64_t longRuns = runTops & blocked & extending; longRuns != 0;
+         longRuns &= longRuns - 1) {
+        const int top = std::countr_zero(longRuns);
+        const int lowest = Lowest(top);
+        if (Rank(static_cast<Card>(lowest)) == KING) {
+            waiting |= Bit(top);
+            waitsFor[top] = 0;
+            continue;
+        }
+        // Its lowest card can go only onto its successor, never reachable there.
+        const auto successor = static_cast<Card>(lowest + 1);
+        uint64_t lies = workspaces;
+        for (uint64_t run = beneath[top]; run != 1; run = beneath[std::countr_zero(run)])
+            lies |= Runs(run);
+        const bool split = (lies & Bit(successor)) != 0;
+        splits += split ? 1 : 0;
+        waiting |= split ? 0 : Bit(top);
+        waitsFor[top] = successor;
+    }
 }
 
-// The relaxation as it goes: the next card each suit needs home, the free cards, the stayers
-// left and which of them lie on top.
-struct Relaxed {
-    uint64_t next = 0;  // one card of each suit not yet home
-    uint64_t free = 0;  // cards that go home when their suit reaches them
-    uint64_t top = 0;
-    unsigned filled = 0;  // the columns with stayers left
-    std::array<uint8_t, COLUMN_COUNT> height;
-};
-
-Relaxed Start(const Position& position) {
-    Relaxed relaxed;
-    std::array<int, 4> next = {1, 1, 1, 1};
-    for (int h = 0; h < HOME_COUNT; ++h) {
-        const Card top = position.HomeTop(h);
-        if (top != 0)
-            next[SuitIndex(top)] = Rank(top) + 1;
-    }
-    for (int suit = 0; suit < 4; ++suit)
-        relaxed.next |= next[suit] <= KING ? Bit(13 * suit + next[suit]) : 0;
-    for (int w = 0; w < WORKSPACE_COUNT; ++w)
-        relaxed.free |= Bit(position.Workspace(w));
-    relaxed.free &= ~uint64_t{1};
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        relaxed.height[c] = static_cast<uint8_t>(position.ColumnCount(c));
-        if (relaxed.height[c] != 0) {
-            relaxed.top |= Bit(position.ColumnCard(c, relaxed.height[c] - 1));
-            relaxed.filled |= 1u << c;
+// Crossings between unblocked runs, matched greedily in the order of the walk up the columns:
+// the tops of the pairs' runs, and how many pairs. Two runs cross exactly when their top cards
+// do: a top card lies above every card of its run, and a lower card of its suit below the
+// other run's card, not in its own run, is lower than it. Two of one column never cross: the
+// upper would be blocked.
+uint64_t Pairs(const Stayers& stayers, int& count) {
+    std::array<uint64_t, DECK> adjacent{};  // by order
+    std::array<Card, DECK> topOf;           // by order, for the runs in `linked` only
+    uint64_t linked = 0;
+    // Each pair once, from its card of higher rank: a card of high rank lies above more
+    // cards of its suit, so this looks at fewer runs that do not cross.
+    // A column's bottom card lies above no card: it crosses nothing.
+    uint64_t later = stayers.runTops & ~stayers.blocked & ~stayers.columnBottoms;
+    for (uint64_t rank = KINGS; later != 0; rank >>= 1) {
+        for (uint64_t xs = later & rank; xs != 0; xs &= xs - 1) {
+            const unsigned x = std::countr_zero(xs);
+            const uint64_t bit = xs & -xs;
+            later ^= bit;
+            uint64_t crossing = 0;
+            for (uint64_t zs = stayers.above[x] & later; zs != 0; zs &= zs - 1) {
+                const unsigned z = std::countr_zero(zs);
+                crossing |= (stayers.above[z] & bit) != 0 ? zs & -zs : 0;
+            }
+            for (; crossing != 0; crossing &= crossing - 1) {
+                const unsigned z = std::countr_zero(crossing);
+                const unsigned a = stayers.order[x];
+                const unsigned b = stayers.order[z];
+                adjacent[a] |= Bit(b);
+                adjacent[b] |= Bit(a);
+                linked |= Bit(a) | Bit(b);
+                topOf[a] = static_cast<Card>(x);
+                topOf[b] = static_cast<Card>(z);
+            }
         }
     }
-    return relaxed;
+    uint64_t matched = 0;  // by order
+    uint64_t tops = 0;
+    for (uint64_t runs = linked; runs != 0; runs &= runs - 1) {
+        const unsigned run = std::countr_zero(runs);
+        const uint64_t partners = adjacent[run] & ~matched;
+        if ((matched & Bit(run)) == 0 && partners != 0) {
+            const unsigned partner = std::countr_zero(partners);
+            matched |= Bit(run) | Bit(partner);
+            tops |= Bit(topOf[run]) | Bit(topOf[partner]);
+            ++count;
+        }
+    }
+    return tops;
 }
 
-// The column's height falls to `height`: its new top card is on top.
-void Lower(const Stayers& stayers, Relaxed& relaxed, int c, int height) {
-    relaxed.height[c] = static_cast<uint8_t>(height);
-    if (height != 0)
-        relaxed.top |= Bit(stayers.position.ColumnCard(c, height - 1));
-    else
-        relaxed.filled &= ~(1u << c);
-}
-
-void TakeTopRun(const Stayers& stayers, Relaxed& relaxed, int c) {
-    const int height = relaxed.height[c];
-    const Card card = stayers.position.ColumnCard(c, height - 1);
-    // The run's cards from its start up: those above the column's height are home already,
-    // and a card home is never asked about again.
-    relaxed.free |= stayers.runCards[stayers.runOf[card]];
-    relaxed.top &= ~Bit(card);
-    Lower(stayers, relaxed, c, stayers.runStart[stayers.runOf[card]]);
+// The cards each suit needs home next.
+uint64_t NextCards(const Position& position) {
+    uint64_t next = ACES;
+    for (int h = 0; h < HOME_COUNT; ++h)
+        next ^= HOME_FACTS.next[position.HomeTop(h)];
+    return next;
 }
 
 // The rounds of the relaxation: moves beyond those of the runs paid for, which move as soon as
-// they are on top.
-int Rounds(const Stayers& stayers, uint64_t paid, Relaxed relaxed) {
-    uint64_t paidCards = 0;
-    for (uint64_t runs = paid; runs != 0; runs &= runs - 1)
-        paidCards |= stayers.runCards[std::countr_zero(runs)];
+// they are on top. Its columns' stayers always end with a whole run: a top run that starts
+// going home goes home whole, each card then next for its suit.
+int Rounds(const Stayers& stayers, uint64_t paid, uint64_t next) {
+    uint64_t free = stayers.workspaces;
+    uint64_t tops = stayers.tops;
+    // The cards of runs but their top cards: a suit going home reaches one only through the
+    // card above it, so only those of top runs.
+    const uint64_t inRuns = stayers.extending << 1;
     int rounds = 0;
     for (;;) {
-        // Auto-play in the relaxation: free cards and stayers on top, each when next.
-        for (uint64_t ready; (ready = relaxed.next & (relaxed.free | relaxed.top)) != 0;) {
-            for (; ready != 0; ready &= ready - 1) {
-                const int card = std::countr_zero(ready);
-                relaxed.next ^= Bit(card);
-                relaxed.next |= Rank(static_cast<Card>(card)) != KING ? Bit(card + 1) : 0;
-                if ((relaxed.top & Bit(card)) != 0) {
-                    relaxed.top ^= Bit(card);
-                    const int c = stayers.columnOf[card];
-                    Lower(stayers, relaxed, c, relaxed.height[c] - 1);
-                }
-            }
+        // Auto-play: each suit goes home along its cards that are free or in top runs. Adding
+        // the next cards carries through them, stopping at the King's place at the latest.
+        for (;;) {
+            const uint64_t ready = free | tops | inRuns;
+            const uint64_t through = ready & ~KINGS;
+            const uint64_t stop = (through + next) & ~through;
+            const uint64_t kings = stop & KINGS & ready;
+            const uint64_t homed = (stop - next) | kings;
+            next = stop & ~kings;
+            uint64_t gone = tops & homed;
+            if (gone == 0)
+                break;
+            // The runs beneath them are on top.
+            for (tops ^= gone; gone != 0; gone &= gone - 1)
+                tops |= stayers.beneath[std::countr_zero(gone)];
         }
-        if (relaxed.next == 0)
+        if (next == 0)
             return rounds;
         // Runs paid for move when on top; else a round of every top run.
-        const auto ready = [&](int card) {
-            const Card successor = stayers.waitsFor[stayers.runOf[card]];
-            if (successor == 0)
-                return true;
-            if (successor == EMPTY_COLUMN)
-                return relaxed.filled != (1u << COLUMN_COUNT) - 1;
-            return ((relaxed.free | relaxed.top) & Bit(successor)) != 0;
-        };
-        unsigned paidOnTop = 0;  // by column
-        for (uint64_t tops = relaxed.top & paidCards; tops != 0; tops &= tops - 1) {
-            const int card = std::countr_zero(tops);
-            paidOnTop |= ready(card) ? 1u << stayers.columnOf[card] : 0;
+        const uint64_t paidOnTop = tops & paid;
+        uint64_t take = paidOnTop & ~stayers.waiting;
+        for (uint64_t waits = paidOnTop & stayers.waiting; waits != 0; waits &= waits - 1) {
+            const int top = std::countr_zero(waits);
+            take |= ((free | tops) >> stayers.waitsFor[top] & 1) << top;
         }
-        rounds += paidOnTop != 0 ? 0 : 1;
-        for (unsigned take = paidOnTop != 0 ? paidOnTop : relaxed.filled; take != 0;
-             take &= take - 1)
-            TakeTopRun(stayers, relaxed, std::countr_zero(take));
+        rounds += take != 0 ? 0 : 1;
+        take = take != 0 ? take : tops & ~uint64_t{1};
+        free |= stayers.Runs(take);
+        for (tops ^= take; take != 0; take &= take - 1)
+            tops |= stayers.beneath[std::countr_zero(take)];
     }
-}
-
-// Crossings between unblocked runs of two columns, matched greedily: the runs of the pairs.
-uint64_t Crossings(const Stayers& stayers) {
-    std::array<uint64_t, DECK> adjacent;  // by run, for the runs in `linked` only
-    uint64_t linked = 0;
-    const auto link = [&](int run, int other) {
-        adjacent[run] = ((linked & Bit(run)) != 0 ? adjacent[run] : 0) | Bit(other);
-        linked |= Bit(run);
-    };
-    // The cards of blocked runs are exactly the blocked cards (see Stayers). Two runs cross
-    // exactly when their top cards do: a top card lies above every card of its run, and a
-    // lower card of its suit below the other run's card, not in its own run, is lower than it.
-    const uint64_t open = stayers.cards & ~stayers.blocked & stayers.runTops;
-    for (uint64_t left = open; left != 0; left &= left - 1) {
-        const int x = std::countr_zero(left);
-        // Each pair once (z above x in number), never within a column.
-        const uint64_t others = open & ~stayers.columnCards[stayers.columnOf[x]] & -Bit(x + 1);
-        for (uint64_t zs = stayers.above[x] & others; zs != 0; zs &= zs - 1) {
-            const int z = std::countr_zero(zs);
-            if ((stayers.above[z] & Bit(x)) != 0) {
-                link(stayers.runOf[x], stayers.runOf[z]);
-                link(stayers.runOf[z], stayers.runOf[x]);
-            }
-        }
-    }
-    uint64_t matched = 0;
-    for (uint64_t runs = linked; runs != 0; runs &= runs - 1) {
-        const int run = std::countr_zero(runs);
-        const uint64_t partners = adjacent[run] & ~matched;
-        if ((matched & Bit(run)) == 0 && partners != 0)
-            matched |= Bit(run) | Bit(std::countr_zero(partners));
-    }
-    return matched;
 }
 
 }  // namespace
 
 int ParBound(const Position& position) {
     const Stayers stayers(position);
-    const uint64_t pairs = Crossings(stayers);
-    return std::popcount(stayers.blockedRuns) + stayers.splits + std::popcount(pairs) / 2 +
-           Rounds(stayers, stayers.blockedRuns | pairs, Start(position));
+    int pairs = 0;
+    const uint64_t blockedRuns = stayers.runTops & stayers.blocked;
+    const uint64_t paired = Pairs(stayers, pairs);
+    return std::popcount(blockedRuns) + stayers.splits + pairs +
+           Rounds(stayers, blockedRuns | paired, NextCards(position));
 }
 
 }  // namespace solver
