@@ -76,6 +76,8 @@ struct Stayers {
     // Blocked runs of two or more cards whose lowest card's successor lies in a workspace or
     // below it: each takes a second move, its own or the successor's.
     int splits = 0;
+    // The successors of such runs' lowest cards that lie in a workspace.
+    uint64_t splitsInWorkspaces = 0;
 };
 
 Stayers::Stayers(const Position& position) {
@@ -134,6 +136,7 @@ Stayers::Stayers(const Position& position) {
             lies |= Runs(run);
         const bool split = (lies & Bit(successor)) != 0;
         splits += split ? 1 : 0;
+        splitsInWorkspaces |= workspaces & Bit(successor);
         waiting |= split ? 0 : Bit(top);
         waitsFor[top] = successor;
     }
@@ -241,6 +244,127 @@ int Rounds(const Stayers& stayers, uint64_t paid, uint64_t next) {
     }
 }
 
+// The lines of ParBound.h's `exits`, followed from the position with no move out of a
+// workspace. A world's columns may end inside a run (its top card went into a workspace), so
+// `tops` holds top cards, not runs; a run below a top card still reaches down to its lowest
+// card, and when that top card goes home the rest of its run follows it.
+struct World {
+    uint64_t tops;        // each column's top card, and bit 0 once a column is empty
+    uint64_t free = 0;    // the cards moved onto columns, which lie on nothing here
+    uint64_t workspaces;  // which leave only home
+    uint64_t next;
+    int empty;  // workspaces without a card
+};
+
+// The card under a top card, or bit 0 for a column's bottom card.
+uint64_t Under(const Stayers& stayers, int card) {
+    return (stayers.extending >> card & 1) != 0 ? Bit(card + 1) : stayers.beneath[card];
+}
+
+// Auto-play and every move of a run onto a column the world allows, until none applies: each
+// only ever allows more.
+void Close(const Stayers& stayers, World& world) {
+    const uint64_t inRuns = stayers.extending << 1;
+    for (;;) {
+        // As in Rounds: the cards under a card of a run are ready once it has gone home.
+        for (;;) {
+            const uint64_t ready = world.free | world.tops | world.workspaces | inRuns;
+            const uint64_t through = ready & ~KINGS;
+            const uint64_t stop = (through + world.next) & ~through;
+            const uint64_t kings = stop & KINGS & ready;
+            const uint64_t homed = (stop - world.next) | kings;
+            world.next = stop & ~kings;
+            world.workspaces &= ~homed;
+            uint64_t gone = world.tops & homed;
+            if (gone == 0)
+                break;
+            for (world.tops ^= gone; gone != 0; gone &= gone - 1)
+                world.tops |= stayers.beneath[std::countr_zero(gone)];
+        }
+        world.empty = WORKSPACE_COUNT - std::popcount(world.workspaces);
+        if (world.next == 0)
+            return;
+        // A run moves whole (its lowest card's successor would lie under it otherwise), onto
+        // that successor on top or moved, a King's run into an empty column.
+        const uint64_t lands =
+            ((world.tops | world.free) >> 1 & ~KINGS) | ((world.tops & 1) != 0 ? KINGS : 0);
+        const uint64_t cards = world.tops & ~uint64_t{1};
+        uint64_t take = cards & ~stayers.extending & lands;
+        for (uint64_t longer = world.empty > 0 ? cards & stayers.extending : 0; longer != 0;
+             longer &= longer - 1) {
+            const int top = std::countr_zero(longer);
+            const int lowest = stayers.Lowest(top);
+            take |=
+                lowest - top <= world.empty && (lands >> lowest & 1) != 0 ? longer & -longer : 0;
+        }
+        if (take == 0)
+            return;
+        world.free |= stayers.Runs(take);
+        for (world.tops ^= take; take != 0; take &= take - 1)
+            world.tops |= stayers.beneath[std::countr_zero(take)];
+    }
+}
+
+// Whether a world at rest, all its workspaces full since a top card went into the last one and
+// uncovered `under`, can go on: only that card, or the column left empty, is new.
+bool Unblocks(const Stayers& stayers, const World& world, uint64_t under) {
+    if (under == 1)
+        return (world.tops & KINGS) != 0;
+    if ((under & world.next) != 0)
+        return true;
+    const int card = std::countr_zero(under);
+    const bool lands = (under & KINGS) != 0 ? (world.tops & 1) != 0
+                                            : ((world.tops | world.free) >> (card + 1) & 1) != 0;
+    if ((under & stayers.extending) == 0 && lands)
+        return true;
+    return (under & ACES) == 0 && (world.tops & ~stayers.extending & Bit(card - 1)) != 0;
+}
+
+// Whether some line of the world wins (true too once `budget` closures have been spent).
+// Cards put into workspaces one after another with nothing else between give one world in any
+// order: `later` holds the top cards that may follow the last one put there.
+bool Wins(const Stayers& stayers, World world, int& budget, uint64_t later = ~uint64_t{0}) {
+    if (--budget < 0)
+        return true;
+    const uint64_t tops = world.tops;
+    const uint64_t next = world.next;
+    Close(stayers, world);
+    if (world.next == 0)
+        return true;
+    if (world.empty == 0)
+        return false;
+    if (world.tops != tops || world.next != next)
+        later = ~uint64_t{0};
+    for (uint64_t parks = world.tops & later & ~uint64_t{1}; parks != 0; parks &= parks - 1) {
+        const int card = std::countr_zero(parks);
+        const uint64_t under = Under(stayers, card);
+        World parked = world;
+        parked.workspaces |= Bit(card);
+        --parked.empty;
+        parked.tops = (world.tops ^ Bit(card)) | under;
+        if (parked.empty == 0 && !Unblocks(stayers, parked, under))
+            continue;
+        const uint64_t after = (world.tops & -Bit(card + 1)) | (under & ~world.tops);
+        if (Wins(stayers, parked, budget, after))
+            return true;
+    }
+    return false;
+}
+
+// ParBound.h's `exits`: 1 when every line takes a card out of a workspace by a move and no
+// split may count that move already, else 0.
+int Exits(const Stayers& stayers, uint64_t next) {
+    // With fewer cards in workspaces the branches rarely end within the budget.
+    constexpr int FEWEST_FULL = 3;
+    constexpr int BUDGET = 32;  // closures
+    const int full = std::popcount(stayers.workspaces);
+    if (full < FEWEST_FULL || stayers.splitsInWorkspaces != 0)
+        return 0;
+    World world{stayers.tops, 0, stayers.workspaces, next, WORKSPACE_COUNT - full};
+    int budget = BUDGET;
+    return Wins(stayers, world, budget) ? 0 : 1;
+}
+
 }  // namespace
 
 int ParBound(const Position& position) {
@@ -248,8 +372,9 @@ int ParBound(const Position& position) {
     int pairs = 0;
     const uint64_t blockedRuns = stayers.runTops & stayers.blocked;
     const uint64_t paired = Pairs(stayers, pairs);
+    const uint64_t next = NextCards(position);
     return std::popcount(blockedRuns) + stayers.splits + pairs +
-           Rounds(stayers, blockedRuns | paired, NextCards(position));
+           Rounds(stayers, blockedRuns | paired, next) + Exits(stayers, next);
 }
 
 }  // namespace solver

@@ -46,6 +46,25 @@
 //    where it is. A line that moves it sooner splits it: that move is then
 //    counted as one of the run's moves beyond its last, which a round pays for (its last move
 //    stays the one `blocked runs` counts; a round takes every top run, so it is no less far on).
+//  - The terms above count moves that take stayers, but for `splits`, which may count a successor's
+//    move out of its workspace instead. A move out of a workspace takes no stayers: `exits` is 1
+//    when every line makes one and no split run's successor lies in a workspace. Take a line that
+//    makes none: its workspaces' cards leave only home, so while k of them hold cards at most 4 - k
+//    more can go there, and a run moves as one of at most 5 - k cards; onto a column it moves whole
+//    (else its lowest card's successor lies under it), onto that successor on top of a column, or
+//    as a King's run into an empty column. Follow instead worlds in which a card moved onto a
+//    column lies on nothing, every such move is made as soon as allowed (none is ever taken away),
+//    auto-play runs as in the relaxation, and which branch on the top card that goes into a
+//    workspace whenever one is free. By induction on the line one branch stays at least as far on:
+//    every stayer the line has moved is gone there too, every card it has homed is home, and the
+//    branch's workspaces hold no card the line's do not (so as much room). Each move of the line is
+//    then possible there or made already: a successor on top is there a stayer on top or a moved
+//    card, an empty column is empty of stayers, a card put into a workspace is a top or gone. So
+//    when no branch wins, every line makes a move out of a workspace. Cards put into workspaces one
+//    after another with nothing happening between are tried in one order only, the lower card
+//    first: the world is the same, and where the lower card's entry lets something happen before
+//    the other's, that branch is followed in full. Asked only with three or four workspaces full,
+//    and within a budget of worlds (beyond it, 0).
 namespace solver {
 
 int ParBound(const Position& position);

@@ -14,23 +14,6 @@
 
 namespace {
 
-// A whole table from the cards off the homes: every other card is home, each suit on its own
-// home from the Ace up (so each suit's cards off the homes must be its highest ones).
-void RestoreWithHomes(CCorvaneDoc& doc, std::string_view offHome) {
-    table_notation::RestoreTable(doc, offHome);
-    std::array<int, 5> lowestOut = {0, 14, 14, 14, 14};
-    for (const auto& [pile, cards] : table_notation::Parse(offHome)) {
-        for (CardCode card : cards)
-            lowestOut[SuitOf(card)] = std::min(lowestOut[SuitOf(card)], RankOf(card));
-    }
-    for (int suit = HEARTS; suit <= SPADES; ++suit) {
-        std::vector<CardCode> home;
-        for (int rank = ACE; rank < lowestOut[suit]; ++rank)
-            home.push_back(MakeCard(suit, rank));
-        doc.RestorePile(FIRST_HOME + suit - 1, home);
-    }
-}
-
 // Every move of the rules, off the homes too, so that this search takes none of the solver's
 // shortcuts: the legal moves of a drag plus each home's top card onto every other pile.
 std::vector<UndoStep> EveryMove(const CCorvaneDoc& doc) {
@@ -112,7 +95,7 @@ TEST_P(KnownPositionsTest, SolverAndPlainSearchAgree) {
     host.record.m_sound = 0;
     host.record.m_autoPlay = 1;
     CCorvaneDoc doc(host);
-    RestoreWithHomes(doc, known.offHome);
+    table_notation::RestoreWithHomes(doc, known.offHome);
     doc.MarkWonIfComplete();
 
     const solver::Result result = solver::Solve(solver::TableOf(doc), solver::Limits());

@@ -14,6 +14,7 @@
 #include "game/solver/Solver.h"
 #include "support/FakeGameHost.h"
 #include "support/RandomPlay.h"
+#include "support/TableNotation.h"
 
 namespace {
 
@@ -91,6 +92,52 @@ TEST(ParTest, TheBoundNeverExceedsTheParLeftAlongParLines) {
             if (step < deal.result.moves.size())
                 PlayStep(game.doc, deal.result.moves[step]);
         }
+    }
+}
+
+// Hand-made tables around full workspaces (cards off the homes, as KnownPositionsTest writes
+// them), where the bound is exact: above par it would be unsound, below it a move out of a
+// workspace that every line makes went uncounted.
+struct WorkspaceCase {
+    const char* name;
+    const char* offHome;
+    int par;
+};
+
+const WorkspaceCase WORKSPACE_CASES[] = {
+    // 9S, blocked by 8S, has 10S to go onto only once it leaves its workspace: every first
+    // move takes a card out of one (10S onto JS, or 9H onto 10H).
+    {"AFullWorkspaceMustGiveACard",
+     "4: 7H; 5: 8H; 6: 9H; 7: 10S; 8: 8S 6H 9S; 9: KS QS JS; 10: KH QH JH 10H", 2},
+    // The same, one workspace free: 9S goes there and everything follows it home.
+    {"AFreeWorkspaceTakesTheCard",
+     "4: 7H; 5: 8H; 7: 10S; 8: 8S 6H 9S; 9: KS QS JS; 10: KH QH JH 10H; 11: 9H", 1},
+    // Full, but 9S has 10S on top of a column: no workspace needs to give a card.
+    {"AFullWorkspaceWaitsForItsCardsToGoHome",
+     "4: 7H; 5: 8H; 6: 9H; 7: QS; 8: 8S 6H 9S; 9: KS JS 10S; 10: KH QH JH 10H", 1},
+    // 10S lies under 9S: a card must leave a workspace (KS into the empty column, or 9H onto
+    // 10H) before 9S can go there, and 10S, blocked by 8S, moves after it.
+    {"AKingLeavesItsWorkspaceForAnEmptyColumn",
+     "4: 7H; 5: 8H; 6: 9H; 7: KS; 8: 8S 10S 6H 9S; 9:; 10: KH QH JH 10H; 11: QS JS", 3},
+    // The blocked run 9S 8S moves whole onto 10S once 10S leaves its workspace: that move is
+    // the one the run's split is counted for, and counts once.
+    {"TheSplitsMoveOutOfAWorkspaceCountsOnce",
+     "4: 7H; 5: 8H; 6: 9H; 7: 10S; 8: 7S 6H 9S 8S; 9: KS QS JS; 10: KH QH JH 10H", 2},
+};
+
+TEST(ParTest, TheBoundCountsMovesOutOfFullWorkspaces) {
+    for (const WorkspaceCase& known : WORKSPACE_CASES) {
+        FakeGameHost host;
+        host.record.m_sound = 0;
+        CCorvaneDoc doc(host);
+        table_notation::RestoreWithHomes(doc, known.offHome);
+        const solver::Table table = solver::TableOf(doc);
+        const solver::ParResult result = solver::Par(table, solver::ParLimits());
+        ASSERT_EQ(result.kind, solver::ParKind::Proven) << known.name;
+        EXPECT_EQ(result.par, known.par) << known.name;
+        solver::Position position;
+        ASSERT_TRUE(position.Load(table)) << known.name;
+        EXPECT_EQ(solver::ParBound(position), known.par) << known.name;
     }
 }
 

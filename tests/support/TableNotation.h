@@ -10,6 +10,8 @@
 // empty. RestoreTable fills a document through the saved-game restore calls, so the
 // piles not named stay as they were (empty in a new document).
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -86,6 +88,23 @@ inline std::map<PileId, std::vector<CardCode>> Parse(std::string_view text) {
 inline void RestoreTable(CCorvaneDoc& doc, std::string_view text) {
     for (const auto& [pile, cards] : Parse(text))
         doc.RestorePile(pile, cards);
+}
+
+// A whole table from the cards off the homes: every other card is home, each suit on its own
+// home from the Ace up (so each suit's cards off the homes must be its highest ones).
+inline void RestoreWithHomes(CCorvaneDoc& doc, std::string_view offHome) {
+    RestoreTable(doc, offHome);
+    std::array<int, 5> lowestOut = {0, 14, 14, 14, 14};
+    for (const auto& [pile, cards] : Parse(offHome)) {
+        for (CardCode card : cards)
+            lowestOut[SuitOf(card)] = std::min(lowestOut[SuitOf(card)], RankOf(card));
+    }
+    for (int suit = HEARTS; suit <= SPADES; ++suit) {
+        std::vector<CardCode> home;
+        for (int rank = ACE; rank < lowestOut[suit]; ++rank)
+            home.push_back(MakeCard(suit, rank));
+        doc.RestorePile(FIRST_HOME + suit - 1, home);
+    }
 }
 
 // One pile as the notation writes it: "8C 10S 5S", "" when empty.
