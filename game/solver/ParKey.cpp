@@ -27,6 +27,31 @@ uint64_t WorkspaceBits(const std::array<Card, WORKSPACE_COUNT>& cards) {
 }
 constexpr uint64_t WORKSPACE_MASK = (uint64_t{1} << WORKSPACE_COUNT * CARD_BITS) - 1;
 
+// How many of the workspaces' cards, as a key's first word holds them, are higher than the card:
+// where the card lies among them, or would lie.
+int Above(uint64_t word, Card card) {
+    int above = 0;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        above += (word >> (w * CARD_BITS) & 63) > card;
+    return above;
+}
+uint64_t Below(int above) {
+    return (uint64_t{1} << above * CARD_BITS) - 1;
+}
+// The key's first word with a workspace card taken out, or put into an empty workspace; the
+// others stay in their order.
+uint64_t Without(uint64_t word, Card card) {
+    const uint64_t low = Below(Above(word, card));
+    return (word & ~WORKSPACE_MASK) | (word & low) | ((word & WORKSPACE_MASK) >> CARD_BITS & ~low);
+}
+uint64_t With(uint64_t word, Card card) {
+    const int above = Above(word, card);
+    const uint64_t low = Below(above);
+    return (word & ~WORKSPACE_MASK) | (word & low) |
+           static_cast<uint64_t>(card) << above * CARD_BITS |
+           ((word & WORKSPACE_MASK & ~low) << CARD_BITS & WORKSPACE_MASK);
+}
+
 // How many cards two columns' storage share from the bottom, up to 16 and then card by card.
 int CommonCards(const Card* a, const Card* b, int limit) {
     uint64_t a0, a1, b0, b1;
@@ -54,32 +79,50 @@ ParKeyCoder::ParKeyCoder(const Position& start) {
         if (at / 64 != (at + bits - 1) / 64)
             at = (at + bits - 1) / 64 * 64;
         const Field placed{static_cast<uint8_t>(at / 64), static_cast<uint8_t>(at % 64),
-                           static_cast<uint8_t>(bits)};
+                           static_cast<uint8_t>((1 << bits) - 1)};
         at += bits;
         return placed;
     };
     for (Field& run : m_kingRun)
         run = field(RUN_BITS);
     m_startOf.fill(-1);
+    constexpr int KING_ROWS = COLUMN_COUNT * (Position::COLUMN_CAPACITY + 1);
     std::array<std::pair<Card, Source>, COLUMN_COUNT + 4> sources;
-    for (int suit = 0; suit < 4; ++suit)
-        sources[m_sourceCount++] = {static_cast<Card>(13 * suit + KING),
-                                    {-1, static_cast<int8_t>(suit)}};
+    for (int suit = 0; suit < 4; ++suit) {
+        const auto king = static_cast<Card>(13 * suit + KING);
+        Row& row = m_rows[KING_ROWS + suit];
+        for (int i = 0; i < KING; ++i)
+            row.cards[i] = static_cast<Card>(king - i);
+        row.grown = SuitByte(king);
+        sources[m_sourceCount++] = {
+            king,
+            {static_cast<int8_t>(-1 - suit), static_cast<uint8_t>(KING_ROWS + suit), Field{},
+             m_kingRun[suit]}};
+    }
     // 52 cards in ten columns take 33 bits at most for their counts: with a few bits left
     // unused where a field would span two words, 118 bits in all.
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const int length = start.ColumnCount(c);
         m_startLength[c] = static_cast<uint8_t>(length);
-        for (int i = 0; i < length; ++i) {
+        for (int i = 0; i < length; ++i)
             m_start[c][i] = start.ColumnCard(c, i);
-            m_keptSuits[c][i + 1] = m_keptSuits[c][i] + SuitByte(m_start[c][i]);
-        }
         if (length == 0)
             continue;
+        const int first = c * (Position::COLUMN_CAPACITY + 1);
+        for (int kept = 1; kept <= length; ++kept) {
+            Row& row = m_rows[first + kept];
+            std::copy_n(m_start[c].begin(), kept, row.cards.begin());
+            for (int i = kept; i < Position::COLUMN_CAPACITY && Rank(row.cards[i - 1]) > ACE; ++i)
+                row.cards[i] = static_cast<Card>(row.cards[i - 1] - 1);
+            row.suits = m_rows[first + kept - 1].suits + SuitByte(m_start[c][kept - 1]);
+            row.grown = SuitByte(m_start[c][kept - 1]);
+        }
         m_startOf[m_start[c][0]] = static_cast<int8_t>(c);
         m_kept[c] = field(std::bit_width(static_cast<unsigned>(length)));
         m_grown[c] = field(RUN_BITS);
-        sources[m_sourceCount++] = {m_start[c][0], {static_cast<int8_t>(c), 0}};
+        sources[m_sourceCount++] = {
+            m_start[c][0],
+            {static_cast<int8_t>(c), static_cast<uint8_t>(first), m_kept[c], m_grown[c]}};
     }
     // A King that was a start column's bottom card never makes a King run of its own: either
     // order of the two serves.
@@ -114,32 +157,16 @@ void ParKeyCoder::PositionOf(const ParKey& key, Position& position, Layout& layo
     uint32_t onTable = 0;  // by suit, a byte each
     int c = 0;
     for (int s = 0; s < m_sourceCount && c < COLUMN_COUNT; ++s) {
-        const Source source = m_sources[s];
-        std::array<Card, Position::COLUMN_CAPACITY>& column = position.m_column[c];
-        if (source.start < 0) {
-            const int length = m_kingRun[source.suit].Of(key);
-            if (length == 0)
-                continue;
-            const auto king = static_cast<Card>(13 * source.suit + KING);
-            for (int i = 0; i < length; ++i)
-                column[i] = static_cast<Card>(king - i);
-            onTable += static_cast<uint32_t>(length) << (8 * source.suit);
-            layout.source[c] = static_cast<int8_t>(-1 - source.suit);
-            position.m_length[c++] = static_cast<uint8_t>(length);
+        const Source& source = m_sources[s];
+        const int kept = source.kept.Of(key);
+        const int grown = source.grown.Of(key);
+        if (kept + grown == 0)
             continue;
-        }
-        const int kept = m_kept[source.start].Of(key);
-        if (kept == 0)
-            continue;
-        const int grown = m_grown[source.start].Of(key);
+        const Row& row = m_rows[source.row + kept];
         // The whole storage in one fixed-size copy; what lies past the count is never read.
-        std::memcpy(column.data(), m_start[source.start].data(), Position::COLUMN_CAPACITY);
-        const Card top = column[kept - 1];
-        for (int i = 1; i <= grown; ++i)
-            column[kept + i - 1] = static_cast<Card>(top - i);
-        onTable += m_keptSuits[source.start][kept] +
-                   (static_cast<uint32_t>(grown) << (8 * SuitIndex(top)));
-        layout.source[c] = source.start;
+        std::memcpy(position.m_column[c].data(), row.cards.data(), Position::COLUMN_CAPACITY);
+        onTable += row.suits + static_cast<uint32_t>(grown) * row.grown;
+        layout.source[c] = source.layout;
         layout.kept[c] = static_cast<uint8_t>(kept);
         position.m_length[c++] = static_cast<uint8_t>(kept + grown);
     }
@@ -209,14 +236,10 @@ ParKey ParKeyCoder::KeyAfter(const ParKey& parent, const Layout& layout, const P
             m_grown[source].Set(key, length - layout.kept[c] + moved);
         }
     }
-    if (!IsColumn(move.from) || !IsColumn(move.to)) {
-        std::array<Card, WORKSPACE_COUNT> held = before.m_workspace;
-        if (!IsColumn(move.from))
-            held[move.from - FIRST_WORKSPACE] = 0;
-        if (!IsColumn(move.to))
-            held[move.to - FIRST_WORKSPACE] = lowest;
-        key.words[0] = (key.words[0] & ~WORKSPACE_MASK) | WorkspaceBits(held);
-    }
+    if (!IsColumn(move.from))
+        key.words[0] = Without(key.words[0], lowest);
+    if (!IsColumn(move.to))
+        key.words[0] = With(key.words[0], lowest);
     return key;
 }
 

@@ -53,28 +53,37 @@ class ParKeyCoder {
     }
 
   private:
-    // Where a field lies in the key: its word, its first bit there and its width; no field
-    // spans two words.
+    // Where a field lies in the key: its word, its first bit there and its mask; no field spans
+    // two words. A field of no bits is always 0.
     struct Field {
         uint8_t word = 0;
         uint8_t at = 0;
-        uint8_t bits = 0;
-        int Of(const ParKey& key) const {
-            return static_cast<int>(key.words[word] >> at & ((uint64_t{1} << bits) - 1));
-        }
+        uint8_t mask = 0;
+        int Of(const ParKey& key) const { return static_cast<int>(key.words[word] >> at & mask); }
         // Into a key whose field is still 0.
         void Put(ParKey& key, int value) const {
             key.words[word] |= static_cast<uint64_t>(value) << at;
         }
         void Set(ParKey& key, int value) const {
-            const uint64_t mask = ((uint64_t{1} << bits) - 1) << at;
-            key.words[word] = (key.words[word] & ~mask) | static_cast<uint64_t>(value) << at;
+            key.words[word] = (key.words[word] & ~(static_cast<uint64_t>(mask) << at)) |
+                              static_cast<uint64_t>(value) << at;
         }
     };
-    // A column as the key orders them: a start column, or the King run of a suit.
+    // A column as the key tells it: `kept` cards of a start column, then a run of `grown` down
+    // from the last of them. Its storage holds the kept cards and then that run as far as it
+    // goes, so a column is made in one copy; a King run is a row with none kept.
+    struct Row {
+        std::array<Card, Position::COLUMN_CAPACITY> cards{};
+        uint32_t suits = 0;  // how many of each suit the kept cards hold, a byte each
+        uint32_t grown = 0;  // what each card of the run adds to that
+    };
+    // A column as the key orders them: a start column, or the King run of a suit, with its
+    // rows (one for each count of cards kept) and its fields.
     struct Source {
-        int8_t start = -1;  // the start column, or -1 for a King run
-        int8_t suit = 0;    // with a King run
+        int8_t layout = 0;  // as Layout::source tells it
+        uint8_t row = 0;    // its first row in m_rows
+        Field kept;         // none for a King run
+        Field grown;        // a King run's length
     };
 
     // The key of the move's result, made in full where only the whole column tells.
@@ -86,8 +95,8 @@ class ParKeyCoder {
     std::array<Field, COLUMN_COUNT> m_kept{};   // by start column: its cards still in place
     std::array<Field, COLUMN_COUNT> m_grown{};  // by start column: the run on them
     std::array<Field, 4> m_kingRun{};           // by suit
-    // By start column and cards kept: how many of each suit, a byte each.
-    std::array<std::array<uint32_t, Position::COLUMN_CAPACITY + 1>, COLUMN_COUNT> m_keptSuits{};
+    // By start column the rows of every count kept, then one row for each suit's King run.
+    std::array<Row, COLUMN_COUNT*(Position::COLUMN_CAPACITY + 1) + 4> m_rows{};
     // The start columns and the King runs by bottom card.
     std::array<Source, COLUMN_COUNT + 4> m_sources{};
     int m_sourceCount = 0;

@@ -22,9 +22,10 @@ std::string Text(const solver::ParKey& key) {
 
 // Random walks of the par search's moves from deals and from a walk's later position taken as
 // a start: every position met, and every move's result, keyed as the search keys them. A key
-// names exactly one canonical position and makes it again; the key a move's result gets from
-// its parent's key alone is the one the whole result gets (cards put back where they lay at
-// the start, a King that was a column's bottom card into an empty column, auto-play after).
+// names exactly one canonical position and makes it again, pile for pile as the canonical key
+// does; the key a move's result gets from its parent's key alone is the one the whole result
+// gets (cards put back where they lay at the start, a King that was a column's bottom card into
+// an empty column, auto-play after).
 TEST(ParKeyTest, KeysNameCanonicalPositionsAndFollowEachMove) {
     std::mt19937 random(7);
     std::vector<solver::Move> moves;
@@ -48,6 +49,14 @@ TEST(ParKeyTest, KeysNameCanonicalPositionsAndFollowEachMove) {
                 solver::ParKeyCoder::Layout layout;
                 coder.PositionOf(key, made, layout);
                 ASSERT_EQ(CanonicalKey(made), canonical) << "game " << game << " step " << step;
+                // Pile for pile as the canonical key makes it: the search's moves come in the
+                // piles' order.
+                solver::Key canonicalKey;
+                position.KeyOf(canonicalKey);
+                solver::Position fromKey;
+                fromKey.FromKey(canonicalKey.bytes.data(), canonicalKey.length);
+                EXPECT_EQ(made.ToTable().piles, fromKey.ToTable().piles)
+                    << "game " << game << " step " << step;
                 made.PlayerMoves(moves);
                 if (moves.empty())
                     break;
