@@ -12,6 +12,7 @@ namespace {
 
 constexpr int CARD_BITS = 6;
 constexpr int RUN_BITS = 4;  // a run on a card, or a King's run: 13 cards at most
+constexpr uint64_t RUN_MASK = (1 << RUN_BITS) - 1;
 
 uint32_t SuitByte(Card card) {
     return uint32_t{1} << (8 * SuitIndex(card));
@@ -73,18 +74,21 @@ int CommonCards(const Card* a, const Card* b, int limit) {
 }  // namespace
 
 ParKeyCoder::ParKeyCoder(const Position& start) {
-    // The workspaces first (WorkspaceBits), then the King runs, then the start columns'.
+    // The workspaces first (WorkspaceBits), then the King runs, then the start columns' two
+    // counts side by side.
     int at = WORKSPACE_COUNT * CARD_BITS;
-    const auto field = [&at](int bits) {
+    const auto place = [&at](int bits) {
         if (at / 64 != (at + bits - 1) / 64)
             at = (at + bits - 1) / 64 * 64;
-        const Field placed{static_cast<uint8_t>(at / 64), static_cast<uint8_t>(at % 64),
-                           static_cast<uint8_t>((1 << bits) - 1)};
         at += bits;
-        return placed;
+        return at - bits;
+    };
+    const auto field = [](int at, int bits) {
+        return Field{static_cast<uint8_t>(at / 64), static_cast<uint8_t>(at % 64),
+                     static_cast<uint8_t>((1 << bits) - 1)};
     };
     for (Field& run : m_kingRun)
-        run = field(RUN_BITS);
+        run = field(place(RUN_BITS), RUN_BITS);
     m_startOf.fill(-1);
     constexpr int KING_ROWS = COLUMN_COUNT * (Position::COLUMN_CAPACITY + 1);
     std::array<std::pair<Card, Source>, COLUMN_COUNT + 4> sources;
@@ -94,13 +98,15 @@ ParKeyCoder::ParKeyCoder(const Position& start) {
         for (int i = 0; i < KING; ++i)
             row.cards[i] = static_cast<Card>(king - i);
         row.grown = SuitByte(king);
+        const Field run = m_kingRun[suit];
         sources[m_sourceCount++] = {
             king,
-            {static_cast<int8_t>(-1 - suit), static_cast<uint8_t>(KING_ROWS + suit), Field{},
-             m_kingRun[suit]}};
+            {static_cast<int8_t>(-1 - suit), static_cast<uint8_t>(KING_ROWS + suit), run.word,
+             run.at, 0, 0}};
     }
-    // 52 cards in ten columns take 33 bits at most for their counts: with a few bits left
-    // unused where a field would span two words, 118 bits in all.
+    // 52 cards in ten columns take 33 bits at most for their counts of cards in place: with 40
+    // for the runs on them, the workspaces' 24 and the King runs' 16, and fewer than 9 unused
+    // where a pair of counts would span the two words, 121 bits at most.
     for (int c = 0; c < COLUMN_COUNT; ++c) {
         const int length = start.ColumnCount(c);
         m_startLength[c] = static_cast<uint8_t>(length);
@@ -118,11 +124,14 @@ ParKeyCoder::ParKeyCoder(const Position& start) {
             row.grown = SuitByte(m_start[c][kept - 1]);
         }
         m_startOf[m_start[c][0]] = static_cast<int8_t>(c);
-        m_kept[c] = field(std::bit_width(static_cast<unsigned>(length)));
-        m_grown[c] = field(RUN_BITS);
+        const int keptBits = std::bit_width(static_cast<unsigned>(length));
+        const int counts = place(keptBits + RUN_BITS);
+        m_kept[c] = field(counts, keptBits);
+        m_grown[c] = field(counts + keptBits, RUN_BITS);
         sources[m_sourceCount++] = {
             m_start[c][0],
-            {static_cast<int8_t>(c), static_cast<uint8_t>(first), m_kept[c], m_grown[c]}};
+            {static_cast<int8_t>(c), static_cast<uint8_t>(first), m_kept[c].word, m_kept[c].at,
+             static_cast<uint8_t>(keptBits), m_kept[c].mask}};
     }
     // A King that was a start column's bottom card never makes a King run of its own: either
     // order of the two serves.
@@ -158,8 +167,9 @@ void ParKeyCoder::PositionOf(const ParKey& key, Position& position, Layout& layo
     int c = 0;
     for (int s = 0; s < m_sourceCount && c < COLUMN_COUNT; ++s) {
         const Source& source = m_sources[s];
-        const int kept = source.kept.Of(key);
-        const int grown = source.grown.Of(key);
+        const uint64_t counts = key.words[source.word] >> source.at;
+        const int kept = static_cast<int>(counts & source.keptMask);
+        const int grown = static_cast<int>(counts >> source.keptBits & RUN_MASK);
         if (kept + grown == 0)
             continue;
         const Row& row = m_rows[source.row + kept];

@@ -74,16 +74,20 @@ class ParKeyCoder {
     // goes, so a column is made in one copy; a King run is a row with none kept.
     struct Row {
         std::array<Card, Position::COLUMN_CAPACITY> cards{};
-        uint32_t suits = 0;  // how many of each suit the kept cards hold, a byte each
-        uint32_t grown = 0;  // what each card of the run adds to that
+        uint32_t suits = 0;   // how many of each suit the kept cards hold, a byte each
+        uint32_t grown = 0;   // what each card of the run adds to that
+        uint32_t unused = 0;  // a row in 32 bytes
     };
     // A column as the key orders them: a start column, or the King run of a suit, with its
-    // rows (one for each count of cards kept) and its fields.
+    // rows (one for each count of cards kept) and where its counts lie: the cards kept (none
+    // for a King run), then the run on them (a King run's length).
     struct Source {
         int8_t layout = 0;  // as Layout::source tells it
         uint8_t row = 0;    // its first row in m_rows
-        Field kept;         // none for a King run
-        Field grown;        // a King run's length
+        uint8_t word = 0;
+        uint8_t at = 0;
+        uint8_t keptBits = 0;
+        uint8_t keptMask = 0;
     };
 
     // The key of the move's result, made in full where only the whole column tells.
