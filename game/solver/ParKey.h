@@ -72,11 +72,10 @@ class ParKeyCoder {
     // A column as the key tells it: `kept` cards of a start column, then a run of `grown` down
     // from the last of them. Its storage holds the kept cards and then that run as far as it
     // goes, so a column is made in one copy; a King run is a row with none kept.
-    struct Row {
+    struct alignas(32) Row {  // 32 bytes: a row is found by a shift
         std::array<Card, Position::COLUMN_CAPACITY> cards{};
-        uint32_t suits = 0;   // how many of each suit the kept cards hold, a byte each
-        uint32_t grown = 0;   // what each card of the run adds to that
-        uint32_t unused = 0;  // a row in 32 bytes
+        uint32_t suits = 0;  // how many of each suit the kept cards hold, a byte each
+        uint32_t grown = 0;  // what each card of the run adds to that
     };
     // A column as the key orders them: a start column, or the King run of a suit, with its
     // rows (one for each count of cards kept) and where its counts lie: the cards kept (none
