@@ -38,7 +38,8 @@ class ParNodes {
     }
 
     // The key's node, filed now (no parent, no steps) with `fresh` true when the key is new.
-    uint32_t Find(const ParKey& key, uint64_t hash, bool& fresh) {
+    // Inlined: the search asks for every child it makes.
+    [[gnu::always_inline]] uint32_t Find(const ParKey& key, uint64_t hash, bool& fresh) {
         if (m_nodes.size() * 2 >= m_slots.size())
             Grow();
         const uint64_t tag = hash >> 32;

@@ -15,17 +15,25 @@ namespace {
 constexpr int DEPTHS = 128;
 constexpr int NO_LINE = 1 << 20;
 
+// By a home's top card (0 for an empty home): the Ace of its suit, whose bit the home's own next
+// card takes over (none after the King).
+struct NextFacts {
+    std::array<uint64_t, 64> change{};
+    constexpr NextFacts() {
+        for (int card = 1; card <= DECK; ++card)
+            change[card] = uint64_t{1} << (card - Rank(card) + 1) |
+                           (Rank(card) == KING ? 0 : uint64_t{1} << (card + 1));
+    }
+};
+constexpr NextFacts NEXT_FACTS;
+constexpr uint64_t ACES =
+    uint64_t{1} << 1 | uint64_t{1} << 14 | uint64_t{1} << 27 | uint64_t{1} << 40;
+
 // The card each suit needs home next, by card.
 uint64_t NextCards(const Position& position) {
-    std::array<int, 4> rank = {1, 1, 1, 1};
-    for (int h = 0; h < HOME_COUNT; ++h) {
-        const Card top = position.HomeTop(h);
-        if (top != 0)
-            rank[SuitIndex(top)] = Rank(top) + 1;
-    }
-    uint64_t next = 0;
-    for (int suit = 0; suit < 4; ++suit)
-        next |= rank[suit] <= KING ? uint64_t{1} << (13 * suit + rank[suit]) : 0;
+    uint64_t next = ACES;
+    for (int h = 0; h < HOME_COUNT; ++h)
+        next ^= NEXT_FACTS.change[position.HomeTop(h)];
     return next;
 }
 
