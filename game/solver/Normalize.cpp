@@ -1,4 +1,6 @@
 // The game's auto-play on the solver's position, and the search's normal position.
+#include <bit>
+
 #include "game/solver/Position.h"
 
 namespace solver {
@@ -116,21 +118,31 @@ void Position::HomeAll() {
         if (Rank(card) != KING)
             needed |= uint64_t{1} << (card + 1);
     };
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (Card& card : m_workspace) {
-            if (card != 0 && (needed >> card & 1) != 0) {
-                home(card);
-                card = 0;
-                moved = true;
-            }
-        }
-        for (int c = 0; c < COLUMN_COUNT; ++c) {
-            while (m_length[c] != 0 && (needed >> m_column[c][m_length[c] - 1] & 1) != 0) {
-                home(m_column[c][m_length[c] - 1]);
-                --m_length[c];
-                moved = true;
-            }
+    // The open cards, by card, and where each lies: its column, or -1 - its workspace (only
+    // an open card's entry is ever read). Homing a card opens at most the one below it.
+    std::array<int8_t, DECK + 1> where;
+    uint64_t open = 0;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w) {
+        const Card card = m_workspace[w];
+        open |= uint64_t{1} << card;
+        where[card] = static_cast<int8_t>(-1 - w);
+    }
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const Card top = m_length[c] != 0 ? m_column[c][m_length[c] - 1] : 0;
+        open |= uint64_t{1} << top;
+        where[top] = static_cast<int8_t>(c);
+    }
+    for (uint64_t ready = needed & open; ready != 0; ready = needed & open) {
+        const auto card = static_cast<Card>(std::countr_zero(ready));
+        home(card);
+        open &= ~(uint64_t{1} << card);
+        const int at = where[card];
+        if (at < 0) {
+            m_workspace[-1 - at] = 0;
+        } else if (--m_length[at] != 0) {
+            const Card below = m_column[at][m_length[at] - 1];
+            open |= uint64_t{1} << below;
+            where[below] = static_cast<int8_t>(at);
         }
     }
 }

@@ -57,9 +57,10 @@ bool SameKey(const solver::Key& a, const solver::Key& b) {
 
 // Random games with random moves of every kind (off the homes too, auto-play now on, now
 // off), checked at every table along the way: the solver's moves before pruning are exactly
-// the game's, each carried out gives the game's table, its auto-play is the game's, and every
-// move the pruning drops goes home, comes off a home, or reaches a table another kept move reaches
-// (or the table itself) under the canonical key.
+// the game's, each carried out gives the game's table, its auto-play is the game's (and its
+// auto-play in an order of its own homes the same cards), and every move the pruning drops goes
+// home, comes off a home, or reaches a table another kept move reaches (or the table itself)
+// under the canonical key.
 TEST(SolverMoveRulesTest, MovesBeforePruningAreExactlyTheGamesOnRandomTables) {
     std::mt19937 random(1212);
     FakeGameHost host;
@@ -79,6 +80,18 @@ TEST(SolverMoveRulesTest, MovesBeforePruningAreExactlyTheGamesOnRandomTables) {
             const StepSet allowed = AllowedByTheGame(doc);
             ASSERT_EQ(SetOf(StepsOf(position, legal)), allowed) << "game " << doc.GameNumber();
             ++tables;
+
+            // Auto-play in the search's own order homes the same cards, each home one suit's.
+            solver::Position autoPlayed = position;
+            autoPlayed.AutoPlay();
+            solver::Position homed = position;
+            homed.HomeAll();
+            solver::Key playedKey;
+            autoPlayed.KeyOf(playedKey);
+            solver::Key homedKey;
+            homed.KeyOf(homedKey);
+            ASSERT_TRUE(SameKey(homedKey, playedKey)) << "game " << doc.GameNumber();
+            ASSERT_TRUE(solver::Position().Load(homed.ToTable()));
 
             // The pruning, on the table's normal position.
             solver::Position normal = position;
