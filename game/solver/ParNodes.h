@@ -40,17 +40,12 @@ class ParNodes {
     // The key's node, filed now (no parent, no steps) with `fresh` true when the key is new.
     // Inlined: the search asks for every child it makes.
     [[gnu::always_inline]] uint32_t Find(const ParKey& key, uint64_t hash, bool& fresh) {
-        if (m_nodes.size() * 2 >= m_slots.size())
-            Grow();
         const uint64_t tag = hash >> 32;
         for (size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
             const uint64_t entry = m_slots[slot];
             if (entry == 0) {
-                const auto at = static_cast<uint32_t>(m_nodes.size());
-                m_nodes.push_back({key});
-                m_slots[slot] = tag << 32 | (uint64_t{at} + 1);
                 fresh = true;
-                return at;
+                return Add(key, hash, slot);
             }
             const auto at = static_cast<uint32_t>((entry & 0xFFFFFFFF) - 1);
             if (entry >> 32 == tag && m_nodes[at].key == key) {
@@ -72,6 +67,19 @@ class ParNodes {
 
   private:
     size_t Mask() const { return m_slots.size() - 1; }
+
+    // A new key's node at its free slot, the slots grown first when half of them are taken.
+    uint32_t Add(const ParKey& key, uint64_t hash, size_t slot) {
+        if (m_nodes.size() * 2 >= m_slots.size()) {
+            Grow();
+            for (slot = hash & Mask(); m_slots[slot] != 0;)
+                slot = (slot + 1) & Mask();
+        }
+        const auto at = static_cast<uint32_t>(m_nodes.size());
+        m_nodes.push_back({key});
+        m_slots[slot] = (hash >> 32) << 32 | (uint64_t{at} + 1);
+        return at;
+    }
 
     void Grow() {
         std::vector<uint64_t> slots(m_slots.size() * 2, 0);
