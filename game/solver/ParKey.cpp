@@ -10,7 +10,8 @@ namespace solver {
 
 namespace {
 
-constexpr int CARD_BITS = 6;
+using parkey::CARD_BITS;
+using parkey::WORKSPACE_MASK;
 constexpr int RUN_BITS = 4;  // a run on a card, or a King's run: 13 cards at most
 constexpr uint64_t RUN_MASK = (1 << RUN_BITS) - 1;
 
@@ -25,32 +26,6 @@ uint64_t WorkspaceBits(const std::array<Card, WORKSPACE_COUNT>& cards) {
     for (int w = 0; w < WORKSPACE_COUNT; ++w)
         bits |= static_cast<uint64_t>(held[w]) << (w * CARD_BITS);
     return bits;
-}
-constexpr uint64_t WORKSPACE_MASK = (uint64_t{1} << WORKSPACE_COUNT * CARD_BITS) - 1;
-
-// How many of the workspaces' cards, as a key's first word holds them, are higher than the card:
-// where the card lies among them, or would lie.
-int Above(uint64_t word, Card card) {
-    int above = 0;
-    for (int w = 0; w < WORKSPACE_COUNT; ++w)
-        above += (word >> (w * CARD_BITS) & 63) > card;
-    return above;
-}
-uint64_t Below(int above) {
-    return (uint64_t{1} << above * CARD_BITS) - 1;
-}
-// The key's first word with a workspace card taken out, or put into an empty workspace; the
-// others stay in their order.
-uint64_t Without(uint64_t word, Card card) {
-    const uint64_t low = Below(Above(word, card));
-    return (word & ~WORKSPACE_MASK) | (word & low) | ((word & WORKSPACE_MASK) >> CARD_BITS & ~low);
-}
-uint64_t With(uint64_t word, Card card) {
-    const int above = Above(word, card);
-    const uint64_t low = Below(above);
-    return (word & ~WORKSPACE_MASK) | (word & low) |
-           static_cast<uint64_t>(card) << above * CARD_BITS |
-           ((word & WORKSPACE_MASK & ~low) << CARD_BITS & WORKSPACE_MASK);
 }
 
 // How many cards two columns' storage share from the bottom, up to 16 and then card by card.
@@ -202,55 +177,6 @@ ParKey ParKeyCoder::KeyOfMade(const Position& before, const Move& move) const {
     Position after = before;
     after.Apply(move);
     return KeyOf(after);
-}
-
-ParKey ParKeyCoder::KeyAfter(const ParKey& parent, const Layout& layout, const Position& before,
-                             const Move& move) const {
-    ParKey key = parent;
-    int moved = 1;
-    Card lowest = 0;
-    // The column a run or card left: fewer cards on its start column's cards, or on them and
-    // fewer of them, or a shorter King run.
-    if (IsColumn(move.from)) {
-        const int c = move.from - FIRST_COLUMN;
-        const int left = move.index;
-        moved = before.m_length[c] - left;
-        lowest = before.m_column[c][left];
-        const int source = layout.source[c];
-        if (source < 0) {
-            m_kingRun[-1 - source].Set(key, left);
-        } else {
-            const int kept = std::min<int>(layout.kept[c], left);
-            m_kept[source].Set(key, kept);
-            m_grown[source].Set(key, left - kept);
-        }
-    } else {
-        lowest = before.m_workspace[move.from - FIRST_WORKSPACE];
-    }
-    if (IsColumn(move.to)) {
-        const int c = move.to - FIRST_COLUMN;
-        const int length = before.m_length[c];
-        if (length == 0) {
-            // A King's run into an empty column; one that was a start column's bottom card
-            // makes that column again, as far as its cards go.
-            if (m_startOf[lowest] >= 0)
-                return KeyOfMade(before, move);
-            m_kingRun[SuitIndex(lowest)].Set(key, moved);
-        } else if (const int source = layout.source[c]; source < 0) {
-            m_kingRun[-1 - source].Set(key, length + moved);
-        } else if (length == layout.kept[c] && length < m_startLength[source] &&
-                   m_start[source][length] == lowest) {
-            // Back where it lay at the start: the column's cards in place are more again.
-            return KeyOfMade(before, move);
-        } else {
-            m_grown[source].Set(key, length - layout.kept[c] + moved);
-        }
-    }
-    if (!IsColumn(move.from))
-        key.words[0] = Without(key.words[0], lowest);
-    if (!IsColumn(move.to))
-        key.words[0] = With(key.words[0], lowest);
-    return key;
 }
 
 }  // namespace solver

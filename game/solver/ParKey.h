@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -19,6 +20,39 @@
 // Position::KeyOf's; and a position is made again from a key in the order Position::FromKey
 // gives the columns (by bottom card), so the search meets its positions as it would with those.
 namespace solver {
+
+// The workspaces' cards in a key's first word: six bits each, in descending order.
+namespace parkey {
+
+constexpr int CARD_BITS = 6;
+constexpr uint64_t WORKSPACE_MASK = (uint64_t{1} << WORKSPACE_COUNT * CARD_BITS) - 1;
+
+// How many of the workspaces' cards, as a key's first word holds them, are higher than the card:
+// where the card lies among them, or would lie.
+inline int Above(uint64_t word, Card card) {
+    int above = 0;
+    for (int w = 0; w < WORKSPACE_COUNT; ++w)
+        above += (word >> (w * CARD_BITS) & 63) > card;
+    return above;
+}
+inline uint64_t Below(int above) {
+    return (uint64_t{1} << above * CARD_BITS) - 1;
+}
+// The key's first word with a workspace card taken out, or put into an empty workspace; the
+// others stay in their order.
+inline uint64_t Without(uint64_t word, Card card) {
+    const uint64_t low = Below(Above(word, card));
+    return (word & ~WORKSPACE_MASK) | (word & low) | ((word & WORKSPACE_MASK) >> CARD_BITS & ~low);
+}
+inline uint64_t With(uint64_t word, Card card) {
+    const int above = Above(word, card);
+    const uint64_t low = Below(above);
+    return (word & ~WORKSPACE_MASK) | (word & low) |
+           static_cast<uint64_t>(card) << above * CARD_BITS |
+           ((word & WORKSPACE_MASK & ~low) << CARD_BITS & WORKSPACE_MASK);
+}
+
+}  // namespace parkey
 
 struct ParKey {
     std::array<uint64_t, 2> words{};
@@ -104,5 +138,55 @@ class ParKeyCoder {
     std::array<Source, COLUMN_COUNT + 4> m_sources{};
     int m_sourceCount = 0;
 };
+
+// Inline: the search works out a key so for nearly every child it makes.
+inline ParKey ParKeyCoder::KeyAfter(const ParKey& parent, const Layout& layout,
+                                    const Position& before, const Move& move) const {
+    ParKey key = parent;
+    int moved = 1;
+    Card lowest = 0;
+    // The column a run or card left: fewer cards on its start column's cards, or on them and
+    // fewer of them, or a shorter King run.
+    if (IsColumn(move.from)) {
+        const int c = move.from - FIRST_COLUMN;
+        const int left = move.index;
+        moved = before.m_length[c] - left;
+        lowest = before.m_column[c][left];
+        const int source = layout.source[c];
+        if (source < 0) {
+            m_kingRun[-1 - source].Set(key, left);
+        } else {
+            const int kept = std::min<int>(layout.kept[c], left);
+            m_kept[source].Set(key, kept);
+            m_grown[source].Set(key, left - kept);
+        }
+    } else {
+        lowest = before.m_workspace[move.from - FIRST_WORKSPACE];
+    }
+    if (IsColumn(move.to)) {
+        const int c = move.to - FIRST_COLUMN;
+        const int length = before.m_length[c];
+        if (length == 0) {
+            // A King's run into an empty column; one that was a start column's bottom card
+            // makes that column again, as far as its cards go.
+            if (m_startOf[lowest] >= 0)
+                return KeyOfMade(before, move);
+            m_kingRun[SuitIndex(lowest)].Set(key, moved);
+        } else if (const int source = layout.source[c]; source < 0) {
+            m_kingRun[-1 - source].Set(key, length + moved);
+        } else if (length == layout.kept[c] && length < m_startLength[source] &&
+                   m_start[source][length] == lowest) {
+            // Back where it lay at the start: the column's cards in place are more again.
+            return KeyOfMade(before, move);
+        } else {
+            m_grown[source].Set(key, length - layout.kept[c] + moved);
+        }
+    }
+    if (!IsColumn(move.from))
+        key.words[0] = parkey::Without(key.words[0], lowest);
+    if (!IsColumn(move.to))
+        key.words[0] = parkey::With(key.words[0], lowest);
+    return key;
+}
 
 }  // namespace solver
