@@ -66,7 +66,8 @@ class ParSearcher {
         bool made;
     };
 
-    void Push(uint32_t node, const Node& n);
+    // Inlined: the search queues about one and a half children for each position it expands.
+    [[gnu::always_inline]] void Push(uint32_t node, const Node& n);
     uint64_t Bytes() const;
     bool OutOfRoom();
 
@@ -78,7 +79,7 @@ class ParSearcher {
     size_t m_lowest = 0;
 };
 
-void ParSearcher::Push(uint32_t node, const Node& n) {
+inline void ParSearcher::Push(uint32_t node, const Node& n) {
     const size_t at = static_cast<size_t>(n.steps + n.bound) * DEPTHS + (DEPTHS - 1 - n.steps);
     if (at >= m_buckets.size())
         m_buckets.resize(at + DEPTHS);
