@@ -14,6 +14,9 @@ using parkey::CARD_BITS;
 using parkey::WORKSPACE_MASK;
 constexpr int RUN_BITS = 4;  // a run on a card, or a King's run: 13 cards at most
 constexpr uint64_t RUN_MASK = (1 << RUN_BITS) - 1;
+// The King runs' lengths, right after the workspaces.
+constexpr uint64_t KING_RUNS_MASK = ((uint64_t{1} << 4 * RUN_BITS) - 1)
+                                    << WORKSPACE_COUNT * CARD_BITS;
 
 uint32_t SuitByte(Card card) {
     return uint32_t{1} << (8 * SuitIndex(card));
@@ -112,8 +115,11 @@ ParKeyCoder::ParKeyCoder(const Position& start) {
     // order of the two serves.
     std::stable_sort(sources.begin(), sources.begin() + m_sourceCount,
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (int s = 0; s < m_sourceCount; ++s)
+    for (int s = 0; s < m_sourceCount; ++s) {
         m_sources[s] = sources[s].second;
+        if (sources[s].second.layout >= 0)
+            m_startSources[m_startSourceCount++] = sources[s].second;
+    }
 }
 
 ParKey ParKeyCoder::KeyOf(const Position& position) const {
@@ -140,8 +146,12 @@ ParKey ParKeyCoder::KeyOf(const Position& position) const {
 void ParKeyCoder::PositionOf(const ParKey& key, Position& position, Layout& layout) const {
     uint32_t onTable = 0;  // by suit, a byte each
     int c = 0;
-    for (int s = 0; s < m_sourceCount && c < COLUMN_COUNT; ++s) {
-        const Source& source = m_sources[s];
+    // Mostly no King run is out: then only the start columns need a look.
+    const bool kingRuns = (key.words[0] & KING_RUNS_MASK) != 0;
+    const Source* sources = kingRuns ? m_sources.data() : m_startSources.data();
+    const int count = kingRuns ? m_sourceCount : m_startSourceCount;
+    for (int s = 0; s < count && c < COLUMN_COUNT; ++s) {
+        const Source& source = sources[s];
         const uint64_t counts = key.words[source.word] >> source.at;
         const int kept = static_cast<int>(counts & source.keptMask);
         const int grown = static_cast<int>(counts >> source.keptBits & RUN_MASK);

@@ -137,6 +137,9 @@ class ParKeyCoder {
     // The start columns and the King runs by bottom card.
     std::array<Source, COLUMN_COUNT + 4> m_sources{};
     int m_sourceCount = 0;
+    // The same without the King runs.
+    std::array<Source, COLUMN_COUNT> m_startSources{};
+    int m_startSourceCount = 0;
 };
 
 // Inline: the search works out a key so for nearly every child it makes.
