@@ -183,6 +183,44 @@ void ParKeyCoder::PositionOf(const ParKey& key, Position& position, Layout& layo
         position.m_home[h] = 0;
 }
 
+ParKey ParKeyCoder::KeyAfterHoming(const ParKey& parent, const Layout& layout,
+                                   const Position& before, const Move& move,
+                                   const Position& after) const {
+    const int to = move.to - FIRST_COLUMN;
+    // An empty column filled: nothing tells the column's layout.
+    if (IsColumn(move.to) && before.m_length[to] == 0)
+        return KeyOf(after);
+    ParKey key = KeyAfter(parent, layout, before, move);
+    std::array<int, COLUMN_COUNT> moved{};  // the columns' counts the move left
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        moved[c] = before.m_length[c];
+    int cards = 1;
+    if (IsColumn(move.from)) {
+        cards = before.m_length[move.from - FIRST_COLUMN] - move.index;
+        moved[move.from - FIRST_COLUMN] = move.index;
+    }
+    if (IsColumn(move.to))
+        moved[to] += cards;
+    for (int c = 0; c < COLUMN_COUNT; ++c) {
+        const int length = after.m_length[c];
+        if (length == moved[c])
+            continue;
+        // The move's own column may hold its start column's cards in place again.
+        if (c == to)
+            return KeyOf(after);
+        const int source = layout.source[c];
+        if (source < 0) {
+            m_kingRun[-1 - source].Set(key, length);
+        } else {
+            const int kept = std::min<int>(layout.kept[c], length);
+            m_kept[source].Set(key, kept);
+            m_grown[source].Set(key, length - kept);
+        }
+    }
+    key.words[0] = (key.words[0] & ~WORKSPACE_MASK) | WorkspaceBits(after.m_workspace);
+    return key;
+}
+
 ParKey ParKeyCoder::KeyOfMade(const Position& before, const Move& move) const {
     Position after = before;
     after.Apply(move);

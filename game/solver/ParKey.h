@@ -77,6 +77,10 @@ class ParKeyCoder {
     // leaves, auto-play not run since: only the fields of the move's piles change.
     ParKey KeyAfter(const ParKey& key, const Layout& layout, const Position& before,
                     const Move& move) const;
+    // The same with auto-play run since, `after` the position it left: besides the move's
+    // piles only the columns and workspaces it took cards from change.
+    ParKey KeyAfterHoming(const ParKey& key, const Layout& layout, const Position& before,
+                          const Move& move, const Position& after) const;
 
     static uint64_t HashOf(const ParKey& key) {
         // One 128-bit product folded: every bit of both words reaches the slot's bits.

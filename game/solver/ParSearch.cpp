@@ -154,7 +154,8 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
                 child.position = position;
                 child.position.Apply(moves[i]);
                 child.position.HomeAll();
-                child.key = m_coder.KeyOf(child.position);
+                child.key =
+                    m_coder.KeyAfterHoming(node.key, layout, position, moves[i], child.position);
             } else {
                 child.key = m_coder.KeyAfter(node.key, layout, position, moves[i]);
             }

@@ -30,6 +30,7 @@ TEST(ParKeyTest, KeysNameCanonicalPositionsAndFollowEachMove) {
     std::mt19937 random(7);
     std::vector<solver::Move> moves;
     int movesChecked = 0;
+    int homingChecked = 0;
     for (int32_t game = 1; game <= 40; ++game) {
         solver::Position start;
         ASSERT_TRUE(start.Load(solver::DealtTable(game)));
@@ -67,6 +68,12 @@ TEST(ParKeyTest, KeysNameCanonicalPositionsAndFollowEachMove) {
                         EXPECT_EQ(coder.KeyAfter(key, layout, made, move), coder.KeyOf(after))
                             << "game " << game << " step " << step;
                         ++movesChecked;
+                    } else {
+                        after.HomeAll();
+                        EXPECT_EQ(coder.KeyAfterHoming(key, layout, made, move, after),
+                                  coder.KeyOf(after))
+                            << "game " << game << " step " << step;
+                        ++homingChecked;
                     }
                 }
                 position = made;
@@ -79,6 +86,7 @@ TEST(ParKeyTest, KeysNameCanonicalPositionsAndFollowEachMove) {
         }
     }
     EXPECT_GT(movesChecked, 5'000);
+    EXPECT_GT(homingChecked, 300);
 }
 
 }  // namespace
