@@ -208,14 +208,7 @@ ParKey ParKeyCoder::KeyAfterHoming(const ParKey& parent, const Layout& layout,
         // The move's own column may hold its start column's cards in place again.
         if (c == to)
             return KeyOf(after);
-        const int source = layout.source[c];
-        if (source < 0) {
-            m_kingRun[-1 - source].Set(key, length);
-        } else {
-            const int kept = std::min<int>(layout.kept[c], length);
-            m_kept[source].Set(key, kept);
-            m_grown[source].Set(key, length - kept);
-        }
+        SetFewer(key, layout, c, length);
     }
     key.words[0] = (key.words[0] & ~WORKSPACE_MASK) | WorkspaceBits(after.m_workspace);
     return key;

@@ -127,6 +127,17 @@ class ParKeyCoder {
         uint8_t keptMask = 0;
     };
 
+    // A column of the layout left with only `length` of its cards.
+    void SetFewer(ParKey& key, const Layout& layout, int c, int length) const {
+        const int source = layout.source[c];
+        if (source < 0) {
+            m_kingRun[-1 - source].Set(key, length);
+        } else {
+            const int kept = std::min<int>(layout.kept[c], length);
+            m_kept[source].Set(key, kept);
+            m_grown[source].Set(key, length - kept);
+        }
+    }
     // The key of the move's result, made in full where only the whole column tells.
     ParKey KeyOfMade(const Position& before, const Move& move) const;
 
@@ -159,14 +170,7 @@ inline ParKey ParKeyCoder::KeyAfter(const ParKey& parent, const Layout& layout,
         const int left = move.index;
         moved = before.m_length[c] - left;
         lowest = before.m_column[c][left];
-        const int source = layout.source[c];
-        if (source < 0) {
-            m_kingRun[-1 - source].Set(key, left);
-        } else {
-            const int kept = std::min<int>(layout.kept[c], left);
-            m_kept[source].Set(key, kept);
-            m_grown[source].Set(key, left - kept);
-        }
+        SetFewer(key, layout, c, left);
     } else {
         lowest = before.m_workspace[move.from - FIRST_WORKSPACE];
     }
