@@ -56,7 +56,10 @@ inline uint64_t With(uint64_t word, Card card) {
 
 struct ParKey {
     std::array<uint64_t, 2> words{};
-    bool operator==(const ParKey&) const = default;
+    // Word by word: the array's own comparison calls memcmp.
+    bool operator==(const ParKey& other) const {
+        return ((words[0] ^ other.words[0]) | (words[1] ^ other.words[1])) == 0;
+    }
 };
 
 class ParKeyCoder {
