@@ -63,7 +63,7 @@ ParKeyCoder::ParKeyCoder(const Position& start) {
     };
     const auto field = [](int at, int bits) {
         return Field{static_cast<uint8_t>(at / 64), static_cast<uint8_t>(at % 64),
-                     static_cast<uint8_t>((1 << bits) - 1)};
+                     static_cast<uint16_t>((1 << bits) - 1)};
     };
     for (Field& run : m_kingRun)
         run = field(place(RUN_BITS), RUN_BITS);
@@ -106,10 +106,12 @@ ParKeyCoder::ParKeyCoder(const Position& start) {
         const int counts = place(keptBits + RUN_BITS);
         m_kept[c] = field(counts, keptBits);
         m_grown[c] = field(counts + keptBits, RUN_BITS);
+        m_counts[c] = field(counts, keptBits + RUN_BITS);
+        m_keptBits[c] = static_cast<uint8_t>(keptBits);
         sources[m_sourceCount++] = {
             m_start[c][0],
             {static_cast<int8_t>(c), static_cast<uint8_t>(first), m_kept[c].word, m_kept[c].at,
-             static_cast<uint8_t>(keptBits), m_kept[c].mask}};
+             static_cast<uint8_t>(keptBits), static_cast<uint8_t>(m_kept[c].mask)}};
     }
     // A King that was a start column's bottom card never makes a King run of its own: either
     // order of the two serves.

@@ -99,7 +99,7 @@ class ParKeyCoder {
     struct Field {
         uint8_t word = 0;
         uint8_t at = 0;
-        uint8_t mask = 0;
+        uint16_t mask = 0;
         int Of(const ParKey& key) const { return static_cast<int>(key.words[word] >> at & mask); }
         // Into a key whose field is still 0.
         void Put(ParKey& key, int value) const {
@@ -137,8 +137,7 @@ class ParKeyCoder {
             m_kingRun[-1 - source].Set(key, length);
         } else {
             const int kept = std::min<int>(layout.kept[c], length);
-            m_kept[source].Set(key, kept);
-            m_grown[source].Set(key, length - kept);
+            m_counts[source].Set(key, kept | (length - kept) << m_keptBits[source]);
         }
     }
     // The key of the move's result, made in full where only the whole column tells.
@@ -146,10 +145,12 @@ class ParKeyCoder {
 
     std::array<std::array<Card, Position::COLUMN_CAPACITY>, COLUMN_COUNT> m_start{};
     std::array<uint8_t, COLUMN_COUNT> m_startLength{};
-    std::array<int8_t, DECK + 1> m_startOf{};   // by bottom card: its start column, or -1
-    std::array<Field, COLUMN_COUNT> m_kept{};   // by start column: its cards still in place
-    std::array<Field, COLUMN_COUNT> m_grown{};  // by start column: the run on them
-    std::array<Field, 4> m_kingRun{};           // by suit
+    std::array<int8_t, DECK + 1> m_startOf{};    // by bottom card: its start column, or -1
+    std::array<Field, COLUMN_COUNT> m_kept{};    // by start column: its cards still in place
+    std::array<Field, COLUMN_COUNT> m_grown{};   // by start column: the run on them
+    std::array<Field, COLUMN_COUNT> m_counts{};  // by start column: both, side by side
+    std::array<uint8_t, COLUMN_COUNT> m_keptBits{};
+    std::array<Field, 4> m_kingRun{};  // by suit
     // By start column the rows of every count kept, then one row for each suit's King run.
     std::array<Row, COLUMN_COUNT*(Position::COLUMN_CAPACITY + 1) + 4> m_rows{};
     // The start columns and the King runs by bottom card.
