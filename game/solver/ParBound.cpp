@@ -369,7 +369,8 @@ int Exits(const Stayers& stayers, uint64_t next) {
     constexpr int FEWEST_FULL = 3;
     constexpr int BUDGET = 32;  // closures
     const int full = std::popcount(stayers.workspaces);
-    if (full < FEWEST_FULL)
+    // Only four full workspaces can leave nothing to happen.
+    if (full < FEWEST_FULL || (full < WORKSPACE_COUNT && stayers.splitsInWorkspaces != 0))
         return 0;
     World world{stayers.tops, 0, stayers.workspaces, next, WORKSPACE_COUNT - full};
     Close(stayers, world);
