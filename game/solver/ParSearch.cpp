@@ -170,13 +170,10 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             Node& reached = m_table[index];
             if (!fresh && reached.steps <= steps + 1)
                 continue;
-            if (!child.made) {
-                child.position = position;
-                child.position.Apply(moves[i]);
-            }
             reached.parent = parent;
             reached.steps = static_cast<uint8_t>(steps + 1);
-            if (child.position.IsWon()) {
+            // Won: no card on the table, every field of the key 0.
+            if (child.key == ParKey{}) {
                 if (steps + 1 < best) {
                     best = steps + 1;
                     goal = index;
@@ -185,7 +182,14 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
             }
             // Pathmax: one step less than the parent's bound is a bound too (par falls by at
             // most one a step), and it raises a weak bound of the child's own.
-            const int bound = fresh ? ParBound(child.position) : reached.bound;
+            int bound = reached.bound;
+            if (fresh) {
+                if (!child.made) {
+                    child.position = position;
+                    child.position.Apply(moves[i]);
+                }
+                bound = ParBound(child.position);
+            }
             reached.bound = static_cast<uint8_t>(std::max(bound, node.bound - 1));
             if (steps + 1 + reached.bound >= best)
                 continue;
