@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "game/solver/CrossingCover.h"
+
 namespace solver {
 
 namespace {
@@ -189,6 +191,10 @@ uint64_t Pairs(const Stayers& stayers, int& count) {
             ++count;
         }
     }
+    uint64_t widened = 0;
+    count += CoverBeyondMatching(adjacent, linked, matched, widened);
+    for (; widened != 0; widened &= widened - 1)
+        tops |= Bit(topOf[std::countr_zero(widened)]);
     return tops;
 }
 
