@@ -307,11 +307,17 @@ def killed_journal_writer(s):
 
 
 
+# The log waits 5 s for a lock before it says it cannot write; on two busy cores, or under the
+# sanitizers, the message may come well after that.
+LOCK_WAIT_S = 60
+
+
 def log_locked_at_exit(s):
     """Another program holds the game log's write lock from after the deal until after File,
-    Exit, so the log takes neither the Undo nor the saved game's mark: the exit says what it
-    could not write and keeps the game's log key beside the journal; the next start goes on
-    with the game's one row and, the log written again, removes the key."""
+    Exit, so the log takes neither the Undo nor the saved game's mark: the Undo's write, once it
+    has waited its time for the lock, is told in a message and the game goes on; the exit says
+    what it could not write and keeps the game's log key beside the journal; the next start
+    goes on with the game's one row and, the log written again, removes the key."""
     s.write_profile({"GENERAL": {**BIG_MAIN, "SOUND": 0}})
     s.start()
     open_game1_and_move(s)
@@ -321,12 +327,20 @@ def log_locked_at_exit(s):
     with contextlib.closing(sqlite3.connect(log, isolation_level=None)) as other:
         other.execute("BEGIN IMMEDIATE")
         s.key("ctrl+z")
+        # Waited for before the exit: a box that came up in the middle of File, Exit would take
+        # its keys, and the exit would never start.
+        s.answer_box(timeout=LOCK_WAIT_S)
         s.open_menu("alt+f")
         s.xdo("key", "x")
-        # The exit's report, and over it the write failure the log found meanwhile: the box
-        # on top, which has the focus, is answered first.
+        # The exit's report; a write failure the log found meanwhile would come over it, and
+        # the box on top, which has the focus, is answered first.
         answered = set()
+        deadline = time.monotonic() + LOCK_WAIT_S
         while s.app.poll() is None and len(answered) < 4:
+            check(time.monotonic() < deadline,
+                  f"the program was still running {LOCK_WAIT_S} s after File, Exit, "
+                  f"{len(answered)} messages answered; windows "
+                  f"{[(w, s.title(w)) for w in s.visible_windows()]}")
             shown = poll(lambda: s.search("^Corvane$"), timeout=5) or []
             focus = s.xdo("getwindowfocus")
             box = focus if focus in shown else (shown[-1] if shown else None)

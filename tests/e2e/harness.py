@@ -449,9 +449,9 @@ class Session:
         check(seen, f"main window title {self.title()!r} never matched /{pattern}/")
         return seen
 
-    def answer_box(self, key="Return", pattern="^Corvane$"):
+    def answer_box(self, key="Return", pattern="^Corvane$", timeout=WAIT_S):
         """Answers the message box that is showing; returns its window id."""
-        box = self.wait_window(pattern)
+        box = self.wait_window(pattern, timeout=timeout)
         self.key(key, window=box)
         self.wait_gone(box)
         return box
