@@ -33,14 +33,17 @@
 //    z, z goes home after w, w leaves after x: so a move takes x or z. Runs that cross
 //    (neither blocked) are paired off greedily; the pairs, run-disjoint, need a move each,
 //    none of them a blocked run's: `pairs`. More broadly the runs a line moves cover every
-//    crossing, each by a move of its own, so a component of the crossings (run-disjoint from
-//    the others) needs as many moves as its least cover: where that beats its pairs (three
-//    runs each crossing both others, a chain paired off from its middle), it counts the cover
-//    instead, and all its runs count as paid for below.
+//    crossing, each by a move of its own, so run-disjoint parts of the crossings need as many
+//    moves as their least covers. A pair with a run the pairing left out that crosses both its
+//    runs (three runs each crossing both others), or that crosses one of them while the other
+//    crosses another run left out (a chain of four paired from its middle), has a least cover
+//    of two: such pairs, apart from one another, count two, and their runs left out count as
+//    paid for below with the rest.
 //  - Taking more cards off never makes the relaxed rest longer (a free card is never in the
-//    way), so the relaxed position where every run already paid for (blocked, in a pair, or in
-//    a component counted by its cover) has moved as soon as it is on top, and auto-play has
-//    done all it can, is at least as far on as any relaxed line with as many other moves.
+//    way), so the relaxed position where every run already paid for (blocked, in a pair, or
+//    left out by the pairing but counted with one) has moved as soon as it is on top, and
+//    auto-play has done all it can, is at least as far on as any relaxed line with as many
+//    other moves.
 //    When that position is stuck with no such run on top, every line needs a move of another
 //    run; taking off every column's top run at once is again at least as far on. The number of
 //    such rounds until all is home adds to `blocked runs` + `splits` + `pairs`.
