@@ -270,6 +270,12 @@ uint64_t Under(const Stayers& stayers, int card) {
     return (stayers.extending >> card & 1) != 0 ? Bit(card + 1) : stayers.beneath[card];
 }
 
+// The cards that may go onto a column: those whose successor is on top or moved, and Kings
+// once a column is empty.
+uint64_t Landings(const World& world) {
+    return ((world.tops | world.free) >> 1 & ~KINGS) | ((world.tops & 1) != 0 ? KINGS : 0);
+}
+
 // Auto-play and every move of a run onto a column the world allows, until none applies: each
 // only ever allows more.
 void Close(const Stayers& stayers, World& world) {
@@ -295,8 +301,7 @@ void Close(const Stayers& stayers, World& world) {
             return;
         // A run moves whole (its lowest card's successor would lie under it otherwise), onto
         // that successor on top or moved, a King's run into an empty column.
-        const uint64_t lands =
-            ((world.tops | world.free) >> 1 & ~KINGS) | ((world.tops & 1) != 0 ? KINGS : 0);
+        const uint64_t lands = Landings(world);
         const uint64_t cards = world.tops & ~uint64_t{1};
         uint64_t take = cards & ~stayers.extending & lands;
         for (uint64_t longer = world.empty > 0 ? cards & stayers.extending : 0; longer != 0;
@@ -329,21 +334,27 @@ bool Unblocks(const Stayers& stayers, const World& world, uint64_t under) {
     return (under & ACES) == 0 && (world.tops & ~stayers.extending & Bit(card - 1)) != 0;
 }
 
-// Whether some line of the world wins (true too once `budget` closures have been spent).
+// Whether some line of a world at rest wins (true too once `budget` closures have been spent).
 // Cards put into workspaces one after another with nothing else between give one world in any
 // order: `later` holds the top cards that may follow the last one put there.
-bool Wins(const Stayers& stayers, World world, int& budget, uint64_t later = ~uint64_t{0}) {
+bool Wins(const Stayers& stayers, const World& world, int& budget, uint64_t later);
+
+// The same for a world not yet at rest.
+bool ClosesToWin(const Stayers& stayers, World world, int& budget, uint64_t later) {
     if (--budget < 0)
         return true;
     const uint64_t tops = world.tops;
     const uint64_t next = world.next;
     Close(stayers, world);
+    return Wins(stayers, world, budget,
+                world.tops != tops || world.next != next ? ~uint64_t{0} : later);
+}
+
+bool Wins(const Stayers& stayers, const World& world, int& budget, uint64_t later) {
     if (world.next == 0)
         return true;
     if (world.empty == 0)
         return false;
-    if (world.tops != tops || world.next != next)
-        later = ~uint64_t{0};
     for (uint64_t parks = world.tops & later & ~uint64_t{1}; parks != 0; parks &= parks - 1) {
         const int card = std::countr_zero(parks);
         const uint64_t under = Under(stayers, card);
@@ -354,24 +365,31 @@ bool Wins(const Stayers& stayers, World world, int& budget, uint64_t later = ~ui
         if (parked.empty == 0 && !Unblocks(stayers, parked, under))
             continue;
         const uint64_t after = (world.tops & -Bit(card + 1)) | (under & ~world.tops);
-        if (Wins(stayers, parked, budget, after))
+        if (ClosesToWin(stayers, parked, budget, after))
             return true;
     }
     return false;
 }
 
 // ParBound.h's `exits`: 1 when every line takes a card out of a workspace by a move and no
-// split may count that move already, else 0.
+// split may count that move already, NO_LINE_BOUND when no line wins, else 0.
 int Exits(const Stayers& stayers, uint64_t next) {
     // With fewer cards in workspaces the branches rarely end within the budget.
     constexpr int FEWEST_FULL = 3;
     constexpr int BUDGET = 32;  // closures
     const int full = std::popcount(stayers.workspaces);
-    if (full < FEWEST_FULL || stayers.splitsInWorkspaces != 0)
+    // Only four full workspaces can leave nothing to happen.
+    if (full < FEWEST_FULL || (full < WORKSPACE_COUNT && stayers.splitsInWorkspaces != 0))
         return 0;
     World world{stayers.tops, 0, stayers.workspaces, next, WORKSPACE_COUNT - full};
-    int budget = BUDGET;
-    return Wins(stayers, world, budget) ? 0 : 1;
+    Close(stayers, world);
+    // Full and at rest, with no workspace card that could leave: nothing can ever happen.
+    if (world.next != 0 && world.empty == 0 && (world.workspaces & Landings(world)) == 0)
+        return NO_LINE_BOUND;
+    if (stayers.splitsInWorkspaces != 0)
+        return 0;
+    int budget = BUDGET - 1;
+    return Wins(stayers, world, budget, ~uint64_t{0}) ? 0 : 1;
 }
 
 }  // namespace

@@ -72,7 +72,21 @@
 //    first: the world is the same, and where the lower card's entry lets something happen before
 //    the other's, that branch is followed in full. Asked only with three or four workspaces full,
 //    and within a budget of worlds (beyond it, 0).
+//  - No line wins at all when the four workspaces are full, the world above is at rest, and no
+//    card can leave a workspace in it (onto its successor on top of a column or moved, a King
+//    into an empty column). Let the worlds also move such a card, onto nothing: the induction
+//    then holds for lines with moves out of workspaces too. A card the line takes out of a
+//    workspace is gone there already, or in a workspace there and its move allowed: its
+//    successor on top of a column in the line is there a stayer on top or a moved card (in no
+//    workspace, as the line's hold it not; not home, as the card itself is not), and an empty
+//    column is empty of stayers. This world allows no move of any kind, so every line stays no
+//    further on than it, which is not won: the bound is then `NO_LINE_BOUND` or more, whatever
+//    the splits count.
 namespace solver {
+
+// The bound is this or more at a position from which it finds that no line wins: more than any
+// line from another one needs.
+constexpr int NO_LINE_BOUND = 100;
 
 int ParBound(const Position& position);
 

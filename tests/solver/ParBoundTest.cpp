@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/solver/Par.h"
 #include "game/solver/ParBound.h"
 #include "game/solver/Position.h"
 #include "support/TableNotation.h"
@@ -60,6 +61,44 @@ TEST(ParBound, CountsEachTermOnSmallTables) {
         solver::Position position;
         ASSERT_TRUE(position.Load(WithHomes(c.offHome))) << c.what;
         EXPECT_EQ(solver::ParBound(position), c.bound) << c.what << ": " << c.offHome;
+    }
+}
+
+struct StuckCase {
+    const char* what;
+    const char* offHome;  // all four workspaces full, nothing on the columns can move
+    bool noLine;
+};
+
+// Full workspaces where no top card can move (but for the one that moves first in one case): the
+// bound says that no line wins exactly when no workspace card can leave either. Each is checked
+// against the solver's verdict too.
+const StuckCase STUCK_CASES[] = {
+    {"no workspace card has its successor on top, no King is in one",
+     "4: 7H; 5: 8H; 6: 9H; 7: 10S; 8: 8S 6H 9S; 9: KS JS QS; 10: KH QH 10H JH", true},
+    {"a workspace card has its successor on top of a column",
+     "4: 7H; 5: 8H; 6: 9H; 7: 10S; 8: 8S 6H 9S; 9: KS JS QS; 10: KH QH JH 10H", false},
+    {"a workspace card's successor moves onto a column first",
+     "4: 7H; 5: 8H; 6: 9H; 7: 10S; 8: 8S 6H 9S; 9: KS JS QS; 10: KH QH JH; 11: 10H", false},
+    {"a King in a workspace has an empty column",
+     "4: 7H; 5: 8H; 6: 9H; 7: KS; 8: 8S 6H 9S; 9: 10S JS QS; 10: KH QH 10H JH", false},
+};
+
+TEST(ParBound, SaysNoLineWinsWhenNoWorkspaceCanEverEmpty) {
+    for (const StuckCase& c : STUCK_CASES) {
+        const solver::Table table = WithHomes(c.offHome);
+        solver::Position position;
+        ASSERT_TRUE(position.Load(table)) << c.what;
+        const int bound = solver::ParBound(position);
+        const solver::ParResult result = solver::Par(table, solver::ParLimits());
+        if (c.noLine) {
+            EXPECT_EQ(result.kind, solver::ParKind::NotWinnable) << c.what;
+            EXPECT_GE(bound, solver::NO_LINE_BOUND) << c.what;
+        } else {
+            ASSERT_EQ(result.kind, solver::ParKind::Proven) << c.what;
+            EXPECT_LE(bound, result.par) << c.what;
+            EXPECT_GT(bound, 0) << c.what;
+        }
     }
 }
 
