@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "game/solver/CrossingCover.h"
+
 namespace solver {
 
 namespace {
@@ -177,7 +179,8 @@ uint64_t Pairs(const Stayers& stayers, int& count) {
             }
         }
     }
-    uint64_t matched = 0;  // by order
+    uint64_t matched = 0;                 // by order
+    std::array<uint8_t, DECK> partnerOf;  // by order, for the runs in `matched` only
     uint64_t tops = 0;
     for (uint64_t runs = linked; runs != 0; runs &= runs - 1) {
         const unsigned run = std::countr_zero(runs);
@@ -185,10 +188,16 @@ uint64_t Pairs(const Stayers& stayers, int& count) {
         if ((matched & Bit(run)) == 0 && partners != 0) {
             const unsigned partner = std::countr_zero(partners);
             matched |= Bit(run) | Bit(partner);
+            partnerOf[run] = static_cast<uint8_t>(partner);
+            partnerOf[partner] = static_cast<uint8_t>(run);
             tops |= Bit(topOf[run]) | Bit(topOf[partner]);
             ++count;
         }
     }
+    uint64_t widened = 0;
+    count += CoverBeyondMatching(adjacent, linked, matched, partnerOf, widened);
+    for (; widened != 0; widened &= widened - 1)
+        tops |= Bit(topOf[std::countr_zero(widened)]);
     return tops;
 }
 

@@ -32,14 +32,21 @@
 //    suit and below z a lower card y of x's suit: unmoved, x goes home after y, y leaves after
 //    z, z goes home after w, w leaves after x: so a move takes x or z. Runs that cross
 //    (neither blocked) are paired off greedily; the pairs, run-disjoint, need a move each,
-//    none of them a blocked run's: `pairs`.
+//    none of them a blocked run's: `pairs`. More broadly the runs a line moves cover every
+//    crossing, each by a move of its own, so run-disjoint parts of the crossings need as many
+//    moves as their least covers. A pair with a run the pairing left out that crosses both its
+//    runs (three runs each crossing both others), or that crosses one of them while the other
+//    crosses another run left out (a chain of four paired from its middle), has a least cover
+//    of two: such pairs, apart from one another, count two, and their runs left out count as
+//    paid for below with the rest.
 //  - Taking more cards off never makes the relaxed rest longer (a free card is never in the
-//    way), so the relaxed position where every run already paid for (blocked, or in a pair)
-//    has moved as soon as it is on top, and auto-play has done all it can, is at least as far
-//    on as any relaxed line with as many other moves. When that position is stuck with no
-//    such run on top, every line needs a move of another run; taking off every column's top
-//    run at once is again at least as far on. The number of such rounds until all is home adds
-//    to `blocked runs` + `splits` + `pairs`.
+//    way), so the relaxed position where every run already paid for (blocked, in a pair, or
+//    left out by the pairing but counted with one) has moved as soon as it is on top, and
+//    auto-play has done all it can, is at least as far on as any relaxed line with as many
+//    other moves.
+//    When that position is stuck with no such run on top, every line needs a move of another
+//    run; taking off every column's top run at once is again at least as far on. The number of
+//    such rounds until all is home adds to `blocked runs` + `splits` + `pairs`.
 //  - A blocked run of two or more cards whose lowest card's successor is a stayer of another
 //    column moves in one move only once that successor is on top or has moved (a King run:
 //    once a column is empty, in the relaxation too then); until then the relaxation leaves it

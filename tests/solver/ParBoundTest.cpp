@@ -48,6 +48,8 @@ const BoundCase CASES[] = {
     {"two runs that cross take a move", "8: JD QH; 9: JH KD; 10: KH; 11: QD", 1},
     {"a King on the next suit's Ace is no run",
      "8: QD AD KH; 9: KD JD 2D; 10: 10D 9D 8D 7D 6D 5D 4D 3D; 11: JH QH", 1},
+    {"three runs each crossing both others take two moves",
+     "8: JD 10C QH; 9: JC 10H QD; 10: JH 10D QC; 11: KH; 12: KD; 13: KC", 2},
     {"blocked cards, and crossings paired greedily up the columns",
      "8: 9C KD JD QH; 9: JH QD 10C; 10: KH; 11: JC QC KC", 4},
     {"three open tops each on the card another needs take a round",
