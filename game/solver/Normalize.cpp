@@ -93,17 +93,10 @@ int Position::LowestKingInWorkspace() const {
 void Position::HomeAll() {
     // Auto-play in any order homes the same cards; only the game's own line needs its order.
     std::array<int8_t, 4> homeOf = {-1, -1, -1, -1};
-    uint64_t needed = 0;  // by card: the next card of each suit that goes home
-    for (int suit = 0; suit < 4; ++suit)
-        needed |= uint64_t{1} << (13 * suit + 1);
+    uint64_t needed = NextCards();
     for (int h = 0; h < HOME_COUNT; ++h) {
-        const Card top = m_home[h];
-        if (top != 0) {
-            homeOf[SuitIndex(top)] = static_cast<int8_t>(h);
-            needed &= ~(uint64_t{1} << (13 * SuitIndex(top) + 1));
-            if (Rank(top) != KING)
-                needed |= uint64_t{1} << (top + 1);
-        }
+        if (m_home[h] != 0)
+            homeOf[SuitIndex(m_home[h])] = static_cast<int8_t>(h);
     }
     const auto home = [&](Card card) {
         const int suit = SuitIndex(card);

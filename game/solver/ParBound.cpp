@@ -33,17 +33,12 @@ constexpr std::array<Cards, DECK + 1> CARDS = [] {
     return cards;
 }();
 
-// By a home's top card (0 for an empty home): the cards home in its suit, and the change it
-// makes to the Aces as the cards each suit needs next.
+// By a home's top card (0 for an empty home): the cards home in its suit.
 struct HomeFacts {
     std::array<uint64_t, DECK + 1> cards{};
-    std::array<uint64_t, DECK + 1> next{};
     constexpr HomeFacts() {
-        for (int card = 1; card <= DECK; ++card) {
-            const uint64_t ace = Bit(13 * SuitIndex(static_cast<Card>(card)) + 1);
-            cards[card] = Bit(card + 1) - ace;
-            next[card] = ace ^ (Rank(static_cast<Card>(card)) == KING ? 0 : Bit(card + 1));
-        }
+        for (int card = 1; card <= DECK; ++card)
+            cards[card] = Bit(card + 1) - Bit(13 * SuitIndex(static_cast<Card>(card)) + 1);
     }
 };
 constexpr HomeFacts HOME_FACTS;
@@ -199,14 +194,6 @@ uint64_t Pairs(const Stayers& stayers, int& count) {
     for (; widened != 0; widened &= widened - 1)
         tops |= Bit(topOf[std::countr_zero(widened)]);
     return tops;
-}
-
-// The cards each suit needs home next.
-uint64_t NextCards(const Position& position) {
-    uint64_t next = ACES;
-    for (int h = 0; h < HOME_COUNT; ++h)
-        next ^= HOME_FACTS.next[position.HomeTop(h)];
-    return next;
 }
 
 // The rounds of the relaxation: moves beyond those of the runs paid for, which move as soon as
@@ -399,7 +386,7 @@ int ParBound(const Position& position) {
     int pairs = 0;
     const uint64_t blockedRuns = stayers.runTops & stayers.blocked;
     const uint64_t paired = Pairs(stayers, pairs);
-    const uint64_t next = NextCards(position);
+    const uint64_t next = position.NextCards();
     return std::popcount(blockedRuns) + stayers.splits + pairs +
            Rounds(stayers, blockedRuns | paired, next) + Exits(stayers, next);
 }

@@ -15,28 +15,6 @@ namespace {
 constexpr int DEPTHS = 128;
 constexpr int NO_LINE = 1 << 20;
 
-// By a home's top card (0 for an empty home): the Ace of its suit, whose bit the home's own next
-// card takes over (none after the King).
-struct NextFacts {
-    std::array<uint64_t, 64> change{};
-    constexpr NextFacts() {
-        for (int card = 1; card <= DECK; ++card)
-            change[card] = uint64_t{1} << (card - Rank(card) + 1) |
-                           (Rank(card) == KING ? 0 : uint64_t{1} << (card + 1));
-    }
-};
-constexpr NextFacts NEXT_FACTS;
-constexpr uint64_t ACES =
-    uint64_t{1} << 1 | uint64_t{1} << 14 | uint64_t{1} << 27 | uint64_t{1} << 40;
-
-// The card each suit needs home next, by card.
-uint64_t NextCards(const Position& position) {
-    uint64_t next = ACES;
-    for (int h = 0; h < HOME_COUNT; ++h)
-        next ^= NEXT_FACTS.change[position.HomeTop(h)];
-    return next;
-}
-
 // Whether auto-play has anything to do after the move, made from a position it had finished
 // with: the homes are as they were, and every card that lay open then but the one the move
 // covers lies open still; only the card the move uncovers in its column is new, and auto-play
@@ -141,7 +119,7 @@ ParSearchOutcome ParSearcher::Run(const Position& start, int known) {
         ++outcome.nodes;
         m_coder.PositionOf(node.key, position, layout);
         position.PlayerMoves(moves);
-        const uint64_t next = NextCards(position);
+        const uint64_t next = position.NextCards();
         // Every child's key first, so that the table's slots and records are on their way
         // while the others are worked out.
         const size_t count = moves.size();

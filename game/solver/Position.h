@@ -24,13 +24,18 @@ constexpr CardCode CodeOf(Card card) {
     return MakeCard((card - 1) / 13 + 1, (card - 1) % 13 + 1);
 }
 // Suit (0-3) and rank (1-13) by table: the search asks for them on every card it looks at.
+// `homeNext` by a home's top card: its suit's Ace, whose bit the card after it takes over in the
+// cards the homes need next (none after the King; 0 for an empty home).
 struct CardFacts {
     std::array<uint8_t, 64> suit{};
     std::array<uint8_t, 64> rank{};
+    std::array<uint64_t, 64> homeNext{};
     constexpr CardFacts() {
         for (int card = 1; card <= DECK; ++card) {
             suit[card] = static_cast<uint8_t>((card - 1) / 13);
             rank[card] = static_cast<uint8_t>((card - 1) % 13 + 1);
+            homeNext[card] = uint64_t{1} << (card - rank[card] + 1) |
+                             (rank[card] == 13 ? 0 : uint64_t{1} << (card + 1));
         }
     }
 };
@@ -100,6 +105,14 @@ class Position {
     Card ColumnCard(int column, int index) const { return m_column[column][index]; }
     Card Workspace(int workspace) const { return m_workspace[workspace]; }
     Card HomeTop(int home) const { return m_home[home]; }
+    // The card each suit needs home next, a bit by card.
+    uint64_t NextCards() const {
+        uint64_t next =
+            uint64_t{1} << 1 | uint64_t{1} << 14 | uint64_t{1} << 27 | uint64_t{1} << 40;
+        for (const Card top : m_home)
+            next ^= CARD_FACTS.homeNext[top];
+        return next;
+    }
     int EmptyWorkspaces() const;
     bool IsWon() const;
 
