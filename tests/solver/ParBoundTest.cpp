@@ -13,16 +13,8 @@ namespace {
 // A whole table from the cards off the homes; each suit's other cards are home, from the Ace up.
 solver::Table WithHomes(std::string_view offHome) {
     solver::Table table;
-    std::array<int, SPADES + 1> lowestOut = {0, KING + 1, KING + 1, KING + 1, KING + 1};
-    for (const auto& [pile, cards] : table_notation::Parse(offHome)) {
+    for (const auto& [pile, cards] : table_notation::ParseWithHomes(offHome))
         table.piles[pile] = cards;
-        for (CardCode card : cards)
-            lowestOut[SuitOf(card)] = std::min(lowestOut[SuitOf(card)], RankOf(card));
-    }
-    for (int suit = HEARTS; suit <= SPADES; ++suit) {
-        for (int rank = ACE; rank < lowestOut[suit]; ++rank)
-            table.piles[FIRST_HOME + suit - 1].push_back(MakeCard(suit, rank));
-    }
     return table;
 }
 

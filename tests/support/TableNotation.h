@@ -92,19 +92,24 @@ inline void RestoreTable(CCorvaneDoc& doc, std::string_view text) {
 
 // A whole table from the cards off the homes: every other card is home, each suit on its own
 // home from the Ace up (so each suit's cards off the homes must be its highest ones).
-inline void RestoreWithHomes(CCorvaneDoc& doc, std::string_view offHome) {
-    RestoreTable(doc, offHome);
+inline std::map<PileId, std::vector<CardCode>> ParseWithHomes(std::string_view offHome) {
+    std::map<PileId, std::vector<CardCode>> piles = Parse(offHome);
     std::array<int, 5> lowestOut = {0, 14, 14, 14, 14};
-    for (const auto& [pile, cards] : Parse(offHome)) {
+    for (const auto& [pile, cards] : piles) {
         for (CardCode card : cards)
             lowestOut[SuitOf(card)] = std::min(lowestOut[SuitOf(card)], RankOf(card));
     }
     for (int suit = HEARTS; suit <= SPADES; ++suit) {
-        std::vector<CardCode> home;
+        std::vector<CardCode>& home = piles[FIRST_HOME + suit - 1];
         for (int rank = ACE; rank < lowestOut[suit]; ++rank)
             home.push_back(MakeCard(suit, rank));
-        doc.RestorePile(FIRST_HOME + suit - 1, home);
     }
+    return piles;
+}
+
+inline void RestoreWithHomes(CCorvaneDoc& doc, std::string_view offHome) {
+    for (const auto& [pile, cards] : ParseWithHomes(offHome))
+        doc.RestorePile(pile, cards);
 }
 
 // One pile as the notation writes it: "8C 10S 5S", "" when empty.
